@@ -1,0 +1,21 @@
+// The second half of the gluing: takes groups from the largest size down
+// until every target cell is covered, adds the cells without a partner, and
+// prunes contained and redundant terms.
+#pragma once
+
+#include "engine/Glue.h"
+#include "engine/TermLists.h"
+
+#include <vector>
+
+namespace tessel {
+
+struct CoverSelection {
+    std::vector<TTermCell> covered;
+    std::vector<TTerm> results;
+};
+
+/// Marks the Used flags of \a groups as the selection leaves them.
+CoverSelection selectCover(const GlueInput& input, std::vector<GroupList>& groups, int targetCount);
+
+} // namespace tessel

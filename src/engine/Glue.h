@@ -1,0 +1,58 @@
+// The gluing: pairs neighbouring cells, then doubles groups while CanMerge
+// allows. Pure functions over a snapshot of the map.
+#pragma once
+
+#include "engine/TermLists.h"
+#include "map/CellSet.h"
+#include "map/GlueMethod.h"
+#include "map/MapShape.h"
+#include "map/UserPort.h"
+
+#include <string_view>
+#include <vector>
+
+namespace tessel {
+
+/// What the analysis reads of the map.
+struct GlueInput {
+    MapShape shape;
+    TGlueMethod method = gmDNF;
+    CellSet targets; ///< cells holding the target value ("1" for gmDNF, "0" for gmKNF)
+    CellSet dontCares; ///< cells holding "*"
+
+    /// Reads a snapshot from cell texts: \a cellText(m) is the text of the cell of set number m.
+    template <typename CellText> static GlueInput fromCells(const MapShape& shape, TGlueMethod method, CellText cellText)
+    {
+        GlueInput in {shape, method, {}, {}};
+        const std::string_view target = method == gmDNF ? "1" : "0";
+        for (int m = 0; m < shape.cellCount(); ++m) {
+            const std::string_view text = cellText(m);
+            if (text == target)
+                in.targets.set(m);
+            else if (text == "*")
+                in.dontCares.set(m);
+        }
+        return in;
+    }
+    std::uint8_t targetKind() const { return method == gmDNF ? kKindOne : kKindZero; }
+};
+
+/// The groups that the first half of the gluing finds.
+struct GroupSearch {
+    std::vector<GroupList> groups;
+    int targetCount = 0;
+};
+
+/// Pair scan and growth. Advances \a progress (may be null) as the map grid's progress bar.
+GroupSearch findGroups(const GlueInput& input, ProgressIndicator* progress);
+
+/// May the groups \a a and \a b of one list be glued into one? Exposed for tests.
+bool CanMerge(const GlueInput& input, const GroupTerm& a, const GroupTerm& b);
+
+/// The cells of group \a term of list \a list, as set numbers in the order they were put together.
+std::vector<int> orderedCells(const std::vector<GroupList>& groups, int list, int term);
+
+/// The complete analysis: groups, cover selection and pruning.
+AnalysisState glueMap(const GlueInput& input, ProgressIndicator* progress);
+
+} // namespace tessel

@@ -1,0 +1,89 @@
+#include "engine/NeighbourRule.h"
+
+#include <bit>
+#include <cassert>
+
+namespace tessel {
+
+namespace {
+
+/// Position of \a pos inside its block of kBlockSize, from 1.
+int blockPosition(int pos)
+{
+    while (pos > kBlockSize)
+        pos -= kBlockSize;
+    return pos;
+}
+
+void appendIfInside(std::vector<int>& out, int pos, int length)
+{
+    if (pos >= 1 && pos <= length)
+        out.push_back(pos);
+}
+
+NeighbourTable buildTable(int variableCount)
+{
+    const MapShape shape {variableCount};
+    NeighbourTable table;
+    for (int c = 1; c <= shape.width(); ++c) {
+        for (int r = 1; r <= shape.height(); ++r) {
+            const int m = shape.setNumber(c, r);
+            auto& list = table.candidates[m];
+            for (int col : forwardCandidates(c, shape.width()))
+                list.push_back(static_cast<std::uint8_t>(shape.setNumber(col, r)));
+            for (int col : backwardCandidates(c, shape.width()))
+                list.push_back(static_cast<std::uint8_t>(shape.setNumber(col, r)));
+            for (int row : backwardCandidates(r, shape.height()))
+                list.push_back(static_cast<std::uint8_t>(shape.setNumber(c, row)));
+            for (int row : forwardCandidates(r, shape.height()))
+                list.push_back(static_cast<std::uint8_t>(shape.setNumber(c, row)));
+            for (int candidate : list) {
+                const unsigned diff = static_cast<unsigned>(candidate ^ m);
+                assert(std::popcount(diff) == 1);
+                table.flips[m] |= static_cast<std::uint8_t>(diff);
+            }
+            for (int v = 0; v < 8; ++v) {
+                if (table.flips[m] & (1U << v))
+                    table.offeredFlip[v].set(m);
+            }
+        }
+    }
+    return table;
+}
+
+} // namespace
+
+std::vector<int> forwardCandidates(int pos, int length)
+{
+    std::vector<int> out;
+    if (blockPosition(pos) == 1) {
+        for (int step = 1; pos + step <= length; step = 2 * step + 1)
+            out.push_back(pos + step);
+    } else {
+        appendIfInside(out, pos + 1, length);
+        appendIfInside(out, length - pos + 1, length);
+    }
+    return out;
+}
+
+std::vector<int> backwardCandidates(int pos, int length)
+{
+    std::vector<int> out;
+    appendIfInside(out, pos - 1, length);
+    appendIfInside(out, length - pos + 1, length);
+    return out;
+}
+
+const NeighbourTable& neighbourTable(int variableCount)
+{
+    assert(MapShape::isValidCount(variableCount));
+    static const auto tables = [] {
+        std::array<NeighbourTable, MapShape::kMaxVariables + 1> all;
+        for (int n = MapShape::kMinVariables; n <= MapShape::kMaxVariables; ++n)
+            all[n] = buildTable(n);
+        return all;
+    }();
+    return tables[variableCount];
+}
+
+} // namespace tessel

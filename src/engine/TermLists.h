@@ -1,0 +1,83 @@
+// The records of an analysis: cells of terms, terms, group lists, and the
+// state that one analysis leaves behind.
+#pragma once
+
+#include "map/CellSet.h"
+#include "map/MapShape.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tessel {
+
+/// One cell of a term or of the covered-cells list.
+struct TTermCell {
+    std::uint8_t Col = 0; ///< data column, from 1
+    std::uint8_t Row = 0; ///< data row, from 1
+    std::uint8_t Kind = 0; ///< 0 for "1", 1 for "0", 2 for "*"
+
+    friend bool operator==(const TTermCell&, const TTermCell&) = default;
+};
+
+/// Kind codes of the cells that an analysis takes.
+constexpr std::uint8_t kKindOne = 0;
+constexpr std::uint8_t kKindZero = 1;
+constexpr std::uint8_t kKindDontCare = 2;
+
+/// A group of cells, in the order in which they were put together.
+struct TTerm {
+    std::vector<TTermCell> Cells;
+    bool Used = false;
+    std::string Text; ///< always empty in kept terms; TermText produces texts on demand
+
+    int Count() const { return static_cast<int>(Cells.size()); }
+    friend bool operator==(const TTerm&, const TTerm&) = default;
+};
+
+/// The groups of one size, in the order in which they were found.
+struct TGroupList {
+    int Size = 0;
+    std::vector<TTerm> Terms;
+
+    int Count() const { return static_cast<int>(Terms.size()); }
+    friend bool operator==(const TGroupList&, const TGroupList&) = default;
+};
+
+/// A group as the gluing keeps it: a sub-cube of the map (every group is one)
+/// plus the two groups it was glued from, which give its cell order.
+struct GroupTerm {
+    CellSet cells; ///< by set number
+    std::uint8_t freeMask = 0; ///< set-number bits that vary over the group
+    std::uint8_t fixedValue = 0; ///< set-number bits that stay constant (free bits zero)
+    /// Size-1 list: first is the set number. Size-2 list: the set numbers of the two cells in order.
+    /// Larger: indices of the two source groups in the previous list.
+    std::uint16_t first = 0;
+    std::uint16_t second = 0;
+    bool used = false;
+};
+
+struct GroupList {
+    int size = 0;
+    std::vector<GroupTerm> terms;
+};
+
+/// Everything one analysis finds; replaced by the next one.
+struct AnalysisState {
+    std::vector<GroupList> groups; ///< the chain of group lists: sizes 1, 2, 4, ...; the last is empty
+    std::vector<TTermCell> covered; ///< covered target cells, in the order they were covered
+    std::vector<TTerm> results; ///< the chosen terms, in order
+    int targetCount = 0; ///< number of target cells in the map
+    MapShape shape; ///< the shape the analysis ran on
+    CellSet targets; ///< the target cells as the analysis read them
+    std::uint8_t targetKind = kKindOne; ///< kind code of the target value
+
+    /// The cell record of set number \a m as the analysis took it.
+    TTermCell cellOf(int m) const
+    {
+        return {static_cast<std::uint8_t>(shape.columnOf(m)), static_cast<std::uint8_t>(shape.rowOf(m)),
+                targets.test(m) ? targetKind : kKindDontCare};
+    }
+};
+
+} // namespace tessel

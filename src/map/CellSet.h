@@ -1,0 +1,93 @@
+// A set of map cells, indexed by set number (0 to 255), as four 64-bit words.
+#pragma once
+
+#include <array>
+#include <bit>
+#include <compare>
+#include <cstdint>
+
+namespace tessel {
+
+class CellSet {
+public:
+    static constexpr int kCapacity = 256;
+
+    constexpr CellSet() = default;
+
+    static constexpr CellSet single(int setNumber)
+    {
+        CellSet s;
+        s.set(setNumber);
+        return s;
+    }
+    /// The first \a count set numbers.
+    static constexpr CellSet firstN(int count)
+    {
+        CellSet s;
+        for (int w = 0; w < 4; ++w) {
+            const int bits = count - 64 * w;
+            if (bits >= 64)
+                s.m_words[w] = ~std::uint64_t {0};
+            else if (bits > 0)
+                s.m_words[w] = (std::uint64_t {1} << bits) - 1;
+        }
+        return s;
+    }
+
+    constexpr bool test(int i) const { return (m_words[i >> 6] >> (i & 63)) & 1U; }
+    constexpr void set(int i) { m_words[i >> 6] |= std::uint64_t {1} << (i & 63); }
+    constexpr void reset(int i) { m_words[i >> 6] &= ~(std::uint64_t {1} << (i & 63)); }
+
+    constexpr int count() const
+    {
+        return std::popcount(m_words[0]) + std::popcount(m_words[1]) + std::popcount(m_words[2])
+            + std::popcount(m_words[3]);
+    }
+    constexpr bool none() const { return (m_words[0] | m_words[1] | m_words[2] | m_words[3]) == 0; }
+    constexpr bool any() const { return !none(); }
+    constexpr bool isSubsetOf(const CellSet& other) const { return (*this & ~other).none(); }
+    constexpr bool intersects(const CellSet& other) const { return (*this & other).any(); }
+
+    constexpr CellSet operator&(const CellSet& o) const { return combine(o, [](auto a, auto b) { return a & b; }); }
+    constexpr CellSet operator|(const CellSet& o) const { return combine(o, [](auto a, auto b) { return a | b; }); }
+    constexpr CellSet operator^(const CellSet& o) const { return combine(o, [](auto a, auto b) { return a ^ b; }); }
+    constexpr CellSet operator~() const
+    {
+        CellSet r;
+        for (int w = 0; w < 4; ++w)
+            r.m_words[w] = ~m_words[w];
+        return r;
+    }
+    constexpr CellSet& operator&=(const CellSet& o) { return *this = *this & o; }
+    constexpr CellSet& operator|=(const CellSet& o) { return *this = *this | o; }
+
+    /// Calls \a f with every member, in ascending order.
+    template <typename F> constexpr void forEach(F&& f) const
+    {
+        for (int w = 0; w < 4; ++w) {
+            std::uint64_t bits = m_words[w];
+            while (bits) {
+                f(64 * w + std::countr_zero(bits));
+                bits &= bits - 1;
+            }
+        }
+    }
+
+    constexpr const std::array<std::uint64_t, 4>& words() const { return m_words; }
+
+    friend constexpr bool operator==(const CellSet&, const CellSet&) = default;
+    friend constexpr auto operator<=>(const CellSet&, const CellSet&) = default;
+
+private:
+    template <typename Op> constexpr CellSet combine(const CellSet& o, Op op) const
+    {
+        CellSet r;
+        for (int w = 0; w < 4; ++w)
+            r.m_words[w] = op(m_words[w], o.m_words[w]);
+        return r;
+    }
+
+    std::array<std::uint64_t, 4> m_words {};
+};
+
+} // namespace tessel

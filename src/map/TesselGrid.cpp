@@ -1,0 +1,160 @@
+#include "map/TesselGrid.h"
+
+#include <algorithm>
+
+namespace tessel {
+
+namespace {
+
+const std::string kEmptyText;
+
+/// Text of a name compared or stored with its first 10 characters (UTF-8 aware).
+std::string_view firstCharacters(std::string_view text, int count)
+{
+    std::size_t pos = 0;
+    for (int i = 0; i < count && pos < text.size(); ++i) {
+        ++pos;
+        while (pos < text.size() && (static_cast<unsigned char>(text[pos]) & 0xC0) == 0x80)
+            ++pos;
+    }
+    return text.substr(0, pos);
+}
+
+} // namespace
+
+TTesselGrid::TTesselGrid()
+{
+    SetVariableCount(4);
+}
+
+bool TTesselGrid::SetVariableCount(int n)
+{
+    if (!MapShape::isValidCount(n)) {
+        ShowMessage(MessageKind::Information, "Invalid number of variables");
+        return false;
+    }
+    m_shape.variableCount = n;
+    // The tables always belong to the current split before anybody reads them.
+    BuildAxisCodes(m_shape.rowVars(), m_rowCodes);
+    BuildAxisCodes(m_shape.colVars(), m_colCodes);
+    Repaint();
+    return true;
+}
+
+const std::string& TTesselGrid::Cells(int col, int row) const
+{
+    if (col < 0 || row < 0 || col >= kStoreSize || row >= kStoreSize)
+        return kEmptyText;
+    return m_cells[storeIndex(col, row)];
+}
+
+void TTesselGrid::SetCell(int col, int row, std::string_view text)
+{
+    if (col < 0 || row < 0 || col >= kStoreSize || row >= kStoreSize)
+        return;
+    m_cells[storeIndex(col, row)] = std::string(text);
+}
+
+const std::string& TTesselGrid::CellOfSet(int m) const
+{
+    return Cells(m_shape.columnOf(m), m_shape.rowOf(m));
+}
+
+void TTesselGrid::SetCellOfSet(int m, std::string_view text)
+{
+    SetCell(m_shape.columnOf(m), m_shape.rowOf(m), text);
+}
+
+std::string TTesselGrid::ColumnLabel(int col) const
+{
+    const std::string& entry = m_colCodes.at(col - 1);
+    return entry.substr(entry.size() - std::min<std::size_t>(entry.size(), ColVars()));
+}
+
+std::string TTesselGrid::RowLabel(int row) const
+{
+    const std::string& entry = m_rowCodes.at(row - 1);
+    return entry.substr(entry.size() - std::min<std::size_t>(entry.size(), RowVars()));
+}
+
+int TTesselGrid::FindVariable(std::string_view name) const
+{
+    const std::string_view wanted = firstCharacters(name, kNameCapacity);
+    for (int i = 1; i <= VariableCount(); ++i) {
+        if (m_varNames[i] == wanted)
+            return i;
+    }
+    return 0;
+}
+
+std::string TTesselGrid::VariablesText() const
+{
+    std::string text;
+    const int firstColumnVariable = VariableCount() / 2 + 1;
+    for (int i = 1; i <= VariableCount(); ++i) {
+        if (i == firstColumnVariable)
+            text += "\\ ";
+        text += m_varNames[i];
+        text += ' ';
+    }
+    return text;
+}
+
+bool TTesselGrid::ValidateCard()
+{
+    for (int c = 1; c <= DataColumns(); ++c) {
+        for (int r = 1; r <= DataRows(); ++r) {
+            const std::string& t = Cells(c, r);
+            const bool badFirst = !t.empty() && t[0] != '*' && t[0] != '0' && t[0] != '1';
+            if (badFirst || t.size() > 1) {
+                ShowMessage(MessageKind::Error, "Invalid data in cell.");
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+void TTesselGrid::FillCard(std::string_view value)
+{
+    if (ListBox && ListBox->lineCount() > 0) {
+        const MessageAnswer answer = ShowMessage(MessageKind::Warning, "Results of analyze will be lost, Continue?",
+                                                 MessageButtons::OkCancel);
+        if (answer == MessageAnswer::Ok)
+            ListBox->clear();
+    }
+    CleareCard();
+    for (int c = 1; c <= DataColumns(); ++c) {
+        for (int r = 1; r <= DataRows(); ++r)
+            SetCell(c, r, value);
+    }
+    Repaint();
+}
+
+void TTesselGrid::CleareCard()
+{
+    if (FileLoaded == 0)
+        return;
+    // More than the largest map, so that cells a loaded file left outside the shape go too.
+    for (int c = 1; c <= 32; ++c) {
+        for (int r = 1; r <= 32; ++r)
+            SetCell(c, r, "");
+    }
+    FileLoaded = 0;
+    Repaint();
+}
+
+MessageAnswer TTesselGrid::ShowMessage(MessageKind kind, std::string_view text, MessageButtons buttons)
+{
+    if (!Messages)
+        return defaultAnswer(buttons);
+    return Messages->showMessage(kind, text, buttons);
+}
+
+void TTesselGrid::Repaint()
+{
+    if (Observer)
+        Observer->mapRepaint();
+}
+
+} // namespace tessel

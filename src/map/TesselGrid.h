@@ -1,0 +1,134 @@
+// TTesselGrid: the Karnaugh map of the system. It holds the cell texts, the
+// variable count and its split onto the axes, the Gray-code axis tables, the
+// variable names and the state of the last analysis. Drawing is left to a
+// view that observes it; the operations here are the map's own, and those of
+// the analysis, the input parsers and the files, each defined in its folder.
+#pragma once
+
+#include "engine/TermLists.h"
+#include "map/GlueMethod.h"
+#include "map/GrayCode.h"
+#include "map/MapShape.h"
+#include "map/Result.h"
+#include "map/UserPort.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tessel {
+
+class TTesselGrid {
+public:
+    /// Cells are stored for columns and rows 0 to kStoreSize - 1, whatever the shape.
+    static constexpr int kStoreSize = 33;
+    static constexpr int kNameCapacity = 10;
+    static constexpr std::uint32_t kTeal = 0x808000; // stored colour value: red 0, green 128, blue 128
+
+    TTesselGrid();
+
+    // --- ports (not owned) -------------------------------------------------
+    MessagePort* Messages = nullptr;
+    ResultList* ListBox = nullptr;
+    ProgressIndicator* Progress = nullptr;
+    MapObserver* Observer = nullptr;
+
+    // --- published fields --------------------------------------------------
+    TGlueMethod GlueMethod = gmDNF;
+    std::uint32_t TermColor = 0; ///< colour of a highlighted term as 0x00BBGGRR; black until set
+    std::uint8_t FormulaType = 0; ///< 0: the formula filling reads a DNF, 1: a KNF
+    bool BitSave = false; ///< map files are written in the bit form
+    std::uint8_t FileLoaded = 0; ///< 2 after a map file was loaded, 0 once CleareCard erased it
+
+    // --- shape -------------------------------------------------------------
+    int VariableCount() const { return m_shape.variableCount; }
+    /// Reshapes the map; shows "Invalid number of variables" and changes nothing outside 2 to 8.
+    bool SetVariableCount(int n);
+    int ColVars() const { return m_shape.colVars(); }
+    int RowVars() const { return m_shape.rowVars(); }
+    /// Data columns (W) and data rows (H).
+    int DataColumns() const { return m_shape.width(); }
+    int DataRows() const { return m_shape.height(); }
+    const MapShape& Shape() const { return m_shape; }
+    int BlockSize() const { return m_blockSize; }
+
+    // --- cells -------------------------------------------------------------
+    /// The text of cell (col, row); empty outside the store.
+    const std::string& Cells(int col, int row) const;
+    /// Writes the text of cell (col, row); ignored outside the store. Does not repaint.
+    void SetCell(int col, int row, std::string_view text);
+    /// The text of the data cell that holds set number \a m.
+    const std::string& CellOfSet(int m) const;
+    void SetCellOfSet(int m, std::string_view text);
+
+    // --- axis tables -------------------------------------------------------
+    const AxisCodes& ColCodes() const { return m_colCodes; }
+    const AxisCodes& RowCodes() const { return m_rowCodes; }
+    /// Label of data column c (1-based): the last ColVars digits of ColCodes entry c - 1.
+    std::string ColumnLabel(int col) const;
+    /// Label of data row r (1-based): the last RowVars digits of RowCodes entry r - 1.
+    std::string RowLabel(int row) const;
+
+    // --- names -------------------------------------------------------------
+    /// Entry i (1 to 8) names variable i; entry 0 is unused.
+    const std::string& VarName(int i) const { return m_varNames.at(i); }
+    void SetVarName(int i, std::string_view name) { m_varNames.at(i) = std::string(name); }
+    /// The number (1 to n) of the variable called \a name, compared by its first 10 characters; 0 if none.
+    int FindVariable(std::string_view name) const;
+    /// The variable names in axis order: "X1 X2 \ X3 X4 " for 4 default names.
+    std::string VariablesText() const;
+
+    // --- cell check, fill and clear ----------------------------------------
+    /// True when every data cell holds nothing, "1", "0" or "*"; otherwise shows "Invalid data in cell.".
+    bool ValidateCard();
+    void FillCard(std::string_view value);
+    void CleareCard();
+
+    // --- analysis (engine) -------------------------------------------------
+    /// Glues the target cells into groups, chooses the result terms and builds ResultFormula.
+    void Glue();
+    /// One complete analysis: check, Glue, result lines and "Analyze Complete.". False when the check failed.
+    bool Test();
+    /// The formula text of one term with the current names, method and shape.
+    std::string TermText(const TTerm& term) const;
+    const std::string& ResultFormula() const { return m_resultFormula; }
+    const AnalysisState& Analysis() const { return m_analysis; }
+    const std::vector<TTerm>& Results() const { return m_analysis.results; }
+    const std::vector<TTermCell>& Covered() const { return m_analysis.covered; }
+    /// The chain of group lists with every group's cells in order (built on demand).
+    std::vector<TGroupList> Groups() const;
+
+    // --- input (set lists, formulas) ----------------------------------------
+    /// Writes \a symbol into every cell that the set list names; "Invalid symbol in string." writes nothing.
+    bool AnalyzeWorkString(std::string_view list, char symbol);
+    /// 0 when every literal names one of the first n variables, else the 1-based position of the first bad token.
+    int ValidateFormulaString(std::string_view formula) const;
+    /// Writes "1" (DNF) or "0" (KNF) into the cells covered by the formula's terms.
+    void AnalyzeFormulaString(std::string_view formula);
+
+    // --- files ---------------------------------------------------------------
+    Status SaveToFile(const std::string& fileName);
+    /// A missing file changes nothing and shows nothing; the status names the file for callers that report it.
+    Status LoadFromFile(const std::string& fileName);
+    Status SaveToHTMLFile(const std::string& fileName);
+
+    /// Shows a message through the message port, or gives the default answer without one.
+    MessageAnswer ShowMessage(MessageKind kind, std::string_view text, MessageButtons buttons = MessageButtons::Ok);
+    /// Asks the observer to draw the map again at once.
+    void Repaint();
+
+private:
+    static int storeIndex(int col, int row) { return row * kStoreSize + col; }
+
+    MapShape m_shape;
+    std::array<std::string, kStoreSize * kStoreSize> m_cells;
+    AxisCodes m_colCodes;
+    AxisCodes m_rowCodes;
+    std::array<std::string, 9> m_varNames;
+    int m_blockSize = 0;
+    std::string m_resultFormula;
+    AnalysisState m_analysis;
+};
+
+} // namespace tessel
