@@ -1,0 +1,45 @@
+// The text of an ini file as a list of lines, with the lookups and edits the
+// settings and language files need. It keeps every line it does not change
+// (comments, blank lines, entries of other sections) exactly as read.
+#pragma once
+
+#include "storage/IniFile.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tessel {
+
+class IniDocument {
+public:
+    /// Splits UTF-8 text at LF or CR LF.
+    static IniDocument parse(std::string_view text);
+
+    /// The entries of the first section called \a section, as IniFile::ReadSection describes.
+    std::vector<IniEntry> section(std::string_view section) const;
+    /// The first value of \a key in \a section; nullopt when there is none.
+    std::optional<std::string> value(std::string_view section, std::string_view key) const;
+    /// Replaces the value of \a key in its line, or adds the key (and the section) where it belongs.
+    /// \a section and \a key must be valid names (see isValidSectionName, isValidKeyName).
+    void set(std::string_view section, std::string_view key, std::string_view value);
+
+    /// The lines joined, each ending with CR LF.
+    std::string text() const;
+
+    static bool isValidSectionName(std::string_view name);
+    static bool isValidKeyName(std::string_view name);
+
+private:
+    struct SectionSpan {
+        std::size_t header; ///< line of "[name]"
+        std::size_t end; ///< line after the section's last line
+    };
+    std::optional<SectionSpan> findSection(std::string_view name) const;
+    std::optional<std::size_t> findKey(const SectionSpan& span, std::string_view key) const;
+
+    std::vector<std::string> m_lines;
+};
+
+} // namespace tessel

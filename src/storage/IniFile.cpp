@@ -1,0 +1,85 @@
+#include "storage/IniFile.h"
+
+#include "storage/AtomicFile.h"
+#include "storage/Cp1251.h"
+#include "storage/IniDocument.h"
+
+#include <algorithm>
+
+namespace tessel {
+
+namespace {
+
+/// The file as a document; a missing or unreadable file reads as an empty one.
+IniDocument readDocument(const std::string& path)
+{
+    const Result<std::string> bytes = readWholeFile(path);
+    return IniDocument::parse(bytes ? cp1251ToUtf8(*bytes) : std::string());
+}
+
+char asciiUpperChar(char c)
+{
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+Error invalidName(const std::string& path, std::string_view what, std::string_view name)
+{
+    return Error {"Cannot write file \"" + path + "\": \"" + std::string(name) + "\" is not a valid " + std::string(what)
+        + " name."};
+}
+
+} // namespace
+
+bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size()
+        && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return asciiUpperChar(x) == asciiUpperChar(y); });
+}
+
+std::string asciiUpper(std::string_view text)
+{
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(), asciiUpperChar);
+    return out;
+}
+
+IniFile::IniFile(std::string path)
+    : m_path(std::move(path))
+{
+}
+
+std::vector<IniEntry> IniFile::ReadSection(std::string_view section) const
+{
+    return readDocument(m_path).section(section);
+}
+
+std::string IniFile::ReadString(std::string_view section, std::string_view key, std::string_view defaultValue) const
+{
+    return readDocument(m_path).value(section, key).value_or(std::string(defaultValue));
+}
+
+Status IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value)
+{
+    return WriteStrings(section, {IniEntry {std::string(key), std::string(value)}});
+}
+
+Status IniFile::WriteStrings(std::string_view section, const std::vector<IniEntry>& entries)
+{
+    if (!IniDocument::isValidSectionName(section))
+        return invalidName(m_path, "section", section);
+    for (const auto& [key, value] : entries) {
+        if (!IniDocument::isValidKeyName(key))
+            return invalidName(m_path, "key", key);
+    }
+    // A file that exists but cannot be read must not be replaced by one that holds only the new entries.
+    const bool exists = fileExists(m_path);
+    const Result<std::string> bytes = exists ? readWholeFile(m_path) : Result<std::string>(std::string());
+    if (!bytes)
+        return Error {bytes.error()};
+    IniDocument document = IniDocument::parse(cp1251ToUtf8(*bytes));
+    for (const auto& [key, value] : entries)
+        document.set(section, key, value);
+    return writeFileAtomically(m_path, utf8ToCp1251(document.text()));
+}
+
+} // namespace tessel

@@ -1,0 +1,51 @@
+// An ini file of the settings and language files: sections in square brackets
+// holding key=value entries, Windows-1251 on disk, UTF-8 in memory. Nothing is
+// cached: every read reads the file and every write rewrites it whole, so two
+// objects (or two windows) on the same path always see each other's writes.
+#pragma once
+
+#include "map/Result.h"
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace tessel {
+
+/// One entry of a section: the key as the file spells it and the value, both trimmed.
+using IniEntry = std::pair<std::string, std::string>;
+
+class IniFile {
+public:
+    explicit IniFile(std::string path);
+
+    const std::string& FileName() const { return m_path; }
+
+    /// The entries of \a section in file order. An entry with an empty value counts as absent; of a key
+    /// that occurs twice (letter case aside) only the first counts. A missing file or section gives none.
+    std::vector<IniEntry> ReadSection(std::string_view section) const;
+
+    /// The value of \a key in \a section (both matched without letter case), or \a defaultValue when the
+    /// file, the section or the key is missing. A key that occurs twice gives its first value.
+    std::string ReadString(std::string_view section, std::string_view key, std::string_view defaultValue = {}) const;
+
+    /// Stores \a value under \a key: an existing key keeps its line and its spelling, a new key goes after
+    /// the last entry of its section, a new section goes to the end of the file. The file is replaced
+    /// whole or not at all; the error names the file. Line breaks in \a value become blanks.
+    Status WriteString(std::string_view section, std::string_view key, std::string_view value);
+
+    /// Stores several entries of one section in a single rewrite of the file, each as WriteString would.
+    Status WriteStrings(std::string_view section, const std::vector<IniEntry>& entries);
+
+private:
+    std::string m_path;
+};
+
+/// True when \a a and \a b are equal apart from the letter case of ASCII letters.
+bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b);
+
+/// \a text with ASCII letters a-z upper-cased; every other character stays.
+std::string asciiUpper(std::string_view text);
+
+} // namespace tessel

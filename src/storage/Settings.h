@@ -1,0 +1,68 @@
+// The user settings kept in the settings file beside the program: the option
+// keys of section "Options" (one table gives their spelling, default and
+// reading rule) and the two keys of section "Language".
+#pragma once
+
+#include "map/GlueMethod.h"
+#include "map/Result.h"
+#include "storage/IniFile.h"
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace tessel {
+
+inline constexpr std::string_view kOptionsSection = "Options";
+inline constexpr std::string_view kLanguageSection = "Language";
+inline constexpr std::string_view kSupportedLanguagesKey = "SupportedLanguages";
+inline constexpr std::string_view kCurrentLanguageKey = "CurrentLanguage";
+
+/// The folder of the program file, ending in '/' ("./" for a bare file name).
+std::string ProgramFolder(std::string_view programPath);
+/// The settings file of a program: its full path plus ".ini" (/opt/tessel/tessel -> /opt/tessel/tessel.ini).
+std::string SettingsFileName(std::string_view programPath);
+
+/// The settings of the options dialog; the defaults are those of a first run without a settings file.
+struct OptionSettings {
+    bool movableColRow = false; ///< rows and columns of the map can be dragged elsewhere
+    bool sizingColRow = false; ///< rows and columns of the map can be resized with the mouse
+    bool drawFocus = true; ///< the focused cell is drawn filled, like a selected cell
+    bool bitSave = false; ///< map files are saved in the bit form
+    TGlueMethod glueMethod = gmDNF; ///< gluing method of the analysis
+
+    friend bool operator==(const OptionSettings&, const OptionSettings&) = default;
+};
+
+/// One key of section "Options". Every key is a choice of two values: it reads as on only for exactly
+/// onText, as off for any other value, and as onWhenAbsent when missing or empty.
+struct OptionKey {
+    using Field = std::variant<bool OptionSettings::*, TGlueMethod OptionSettings::*>;
+
+    std::string_view name; ///< spelling when written; read in any letter case
+    Field field; ///< the setting it holds
+    std::string_view onText; ///< written for on, and the only value that reads as on
+    std::string_view offText; ///< written for off
+    bool onWhenAbsent; ///< the setting when the key is missing
+};
+
+/// The option keys in the order they are written.
+const std::vector<OptionKey>& optionKeys();
+
+/// Reads section "Options"; each key found sets its setting, every other setting keeps its default.
+OptionSettings readOptions(const IniFile& file);
+/// Writes every option key in table order; stops at the first failed write and returns its error.
+Status writeOptions(IniFile& file, const OptionSettings& options);
+
+/// The language names of "SupportedLanguages" (that exact spelling only), split at every comma with
+/// empty pieces kept; empty when the key is missing or empty.
+std::vector<std::string> readSupportedLanguages(const IniFile& file);
+/// Writes the names joined by "," (an empty list writes an empty value).
+Status writeSupportedLanguages(IniFile& file, const std::vector<std::string>& languages);
+
+/// The file name of the chosen language ("English.lng"); empty when none is chosen.
+std::string readCurrentLanguage(const IniFile& file);
+Status writeCurrentLanguage(IniFile& file, std::string_view languageFileName);
+
+} // namespace tessel

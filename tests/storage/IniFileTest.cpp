@@ -1,0 +1,207 @@
+// The ini file: reading sections and keys by the ini rules, editing in place,
+// the Windows-1251 file boundary and whole-or-nothing writes.
+#include "storage/IniFile.h"
+
+#include "storage/TempFolder.h"
+#include "support/ScopedWriteFailure.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+namespace tessel::testing {
+namespace {
+
+using Entries = std::vector<IniEntry>;
+
+class IniFileTest : public ::testing::Test {
+protected:
+    TempFolder folder;
+    std::string path = folder.path("tessel.ini");
+    IniFile ini {path};
+};
+
+struct SectionCase {
+    std::string_view name;
+    std::string file;
+    std::string_view section;
+    Entries expected;
+};
+
+const SectionCase kSectionCases[] = {
+    {"TrimmedInFileOrder", "[Options]\r\n  Zeta = 1 \r\nalpha=two words\t\r\n", "Options",
+     {{"Zeta", "1"}, {"alpha", "two words"}}},
+    {"EmptyValueIsAbsent", "[Options]\r\nGlueMethod=\r\nBitSave =  \r\nDrawFocus=true\r\n", "Options",
+     {{"DrawFocus", "true"}}},
+    {"RepeatedKeyCountsOnceWithItsFirstValue", "[Options]\r\nBitSave=true\r\nX=1\r\nBITSAVE=false\r\n", "Options",
+     {{"BitSave", "true"}, {"X", "1"}}},
+    {"SectionNameWithoutLetterCase", "[ options ]\r\nA=1\r\n", "OPTIONS", {{"A", "1"}}},
+    {"OnlyItsOwnSection", "[Language]\r\nA=1\r\n[Options]\r\nB=2\r\n[Other]\r\nC=3\r\n", "Options", {{"B", "2"}}},
+    {"CommentsAndBareLinesIgnored", "[Options]\r\n; A=1\r\nnoequals\r\n=nokey\r\n\r\nB=2\r\n", "Options", {{"B", "2"}}},
+    {"LineFeedOnlyAndNoFinalLineEnd", "[Options]\nA=1\nB=x=y", "Options", {{"A", "1"}, {"B", "x=y"}}},
+    {"EntriesBeforeAnySectionBelongToNone", "A=1\r\n[Options]\r\nB=2\r\n", "Options", {{"B", "2"}}},
+    {"FirstOfTwoSectionsOfOneName", "[Options]\r\nA=1\r\n[OPTIONS]\r\nB=2\r\n", "Options", {{"A", "1"}}},
+    {"MissingSection", "[Language]\r\nA=1\r\n", "Options", {}},
+};
+
+TEST_F(IniFileTest, ReadsASectionByTheIniRules)
+{
+    for (const SectionCase& c : kSectionCases) {
+        SCOPED_TRACE(c.name);
+        folder.write("tessel.ini", c.file);
+        EXPECT_EQ(ini.ReadSection(c.section), c.expected);
+    }
+}
+
+TEST_F(IniFileTest, AMissingFileReadsAsEmpty)
+{
+    EXPECT_TRUE(ini.ReadSection("Options").empty());
+    EXPECT_EQ(ini.ReadString("Language", "CurrentLanguage", "none"), "none");
+    EXPECT_EQ(folder.fileCount(), 0);
+}
+
+TEST_F(IniFileTest, ReadsOneKeyWithoutLetterCaseWhereverItStands)
+{
+    folder.write("tessel.ini",
+        "[Other]\r\nCurrentLanguage=Wrong.lng\r\n"
+        "[language]\r\nSupportedLanguages=English,Deutsch\r\n currentlanguage = Deutsch.lng \r\n"
+        "CurrentLanguage=Second.lng\r\nEmpty=\r\n");
+    EXPECT_EQ(ini.ReadString("Language", "CurrentLanguage"), "Deutsch.lng");
+    EXPECT_EQ(ini.ReadString("LANGUAGE", "CURRENTLANGUAGE"), "Deutsch.lng");
+    EXPECT_EQ(ini.ReadString("Language", "Empty", "default"), "");
+    EXPECT_EQ(ini.ReadString("Language", "Missing", "default"), "default");
+    EXPECT_EQ(ini.ReadString("Missing", "CurrentLanguage"), "");
+}
+
+struct Write {
+    std::string section;
+    std::string key;
+    std::string value;
+};
+
+struct EditCase {
+    std::string_view name;
+    std::string before; ///< empty: no file
+    std::vector<Write> writes;
+    std::string after;
+};
+
+const EditCase kEditCases[] = {
+    {"FirstWriteCreatesTheFile", "", {{"Options", "BitSave", "true"}}, "[Options]\r\nBitSave=true\r\n"},
+    {"RewrittenKeyKeepsItsLineAndCase", "[Options]\r\n bitsave = true \r\nX=1\r\n", {{"Options", "BitSave", "false"}},
+     "[Options]\r\nbitsave=false\r\nX=1\r\n"},
+    {"NewKeyAfterTheLastEntryOfItsSection",
+     "; settings\r\n[Options]\r\nA=1\r\n\r\n[Language]\r\nB=2\r\n",
+     {{"OPTIONS", "C", "3"}, {"Language", "D", "4"}},
+     "; settings\r\n[Options]\r\nA=1\r\nC=3\r\n\r\n[Language]\r\nB=2\r\nD=4\r\n"},
+    {"NewKeyInAnEmptySectionFollowsItsHeader", "[Options]\r\n\r\n[Language]\r\n", {{"Options", "A", "1"}},
+     "[Options]\r\nA=1\r\n\r\n[Language]\r\n"},
+    {"NewSectionAtTheEndOfTheFile", "[Language]\r\nB=2", {{"Options", "A", "1"}, {"Options", "C", "3"}},
+     "[Language]\r\nB=2\r\n[Options]\r\nA=1\r\nC=3\r\n"},
+    {"LineFeedFileIsWrittenWithCrLf", "[Options]\nA=1\n", {{"Options", "A", "2"}}, "[Options]\r\nA=2\r\n"},
+    {"FirstOfARepeatedKeyIsRewritten", "[Options]\r\nA=1\r\na=2\r\n", {{"Options", "A", "3"}},
+     "[Options]\r\nA=3\r\na=2\r\n"},
+    {"LineBreakInAValueCannotStartAnotherEntry", "", {{"Language", "CurrentLanguage", "x\r\n[Options]\r\nBitSave=true"}},
+     "[Language]\r\nCurrentLanguage=x  [Options]  BitSave=true\r\n"},
+    {"EmptyValueIsWritten", "[Language]\r\nSupportedLanguages=English\r\n", {{"Language", "SupportedLanguages", ""}},
+     "[Language]\r\nSupportedLanguages=\r\n"},
+};
+
+TEST_F(IniFileTest, WritesKeysWhereTheyBelong)
+{
+    for (const EditCase& c : kEditCases) {
+        SCOPED_TRACE(c.name);
+        ::unlink(path.c_str());
+        if (!c.before.empty())
+            folder.write("tessel.ini", c.before);
+        for (const Write& w : c.writes)
+            ASSERT_TRUE(ini.WriteString(w.section, w.key, w.value));
+        EXPECT_EQ(folder.read("tessel.ini"), c.after);
+        EXPECT_EQ(folder.fileCount(), 1);
+    }
+}
+
+TEST_F(IniFileTest, SeveralKeysInOneRewrite)
+{
+    folder.write("tessel.ini", "[Translations]\r\nForm1.N1.Caption=Файл\r\n");
+    ASSERT_TRUE(ini.WriteStrings("Translations", {{"Form1.N2.Caption", "Правка"}, {"form1.n1.caption", "File"}}));
+    EXPECT_EQ(ini.ReadSection("Translations"), (Entries {{"Form1.N1.Caption", "File"}, {"Form1.N2.Caption", "Правка"}}));
+}
+
+TEST_F(IniFileTest, CyrillicIsWindows1251OnDiskAndUtf8InMemory)
+{
+    ASSERT_TRUE(ini.WriteString("Translations", "Options.GroupBox.Caption", "Установки карты"));
+    EXPECT_EQ(folder.read("tessel.ini"),
+        "[Translations]\r\nOptions.GroupBox.Caption=\xD3\xF1\xF2\xE0\xED\xEE\xE2\xEA\xE8 \xEA\xE0\xF0\xF2\xFB\r\n");
+    EXPECT_EQ(ini.ReadString("Translations", "Options.GroupBox.Caption"), "Установки карты");
+
+    // A key that the file spells in Cyrillic is found and keeps its spelling.
+    folder.write("tessel.ini", "[\xC6]\r\n\xCA\xEB\xFE\xF7=1\r\n");
+    ASSERT_TRUE(ini.WriteString("Ж", "Ключ", "2"));
+    EXPECT_EQ(ini.ReadSection("Ж"), (Entries {{"Ключ", "2"}}));
+}
+
+TEST_F(IniFileTest, AFailedWriteLeavesTheFileAsItWasAndNamesIt)
+{
+    const std::string before = "[Options]\r\nBitSave=true\r\n";
+    folder.write("tessel.ini", before);
+    Status written;
+    {
+        ScopedWriteFailure full;
+        written = ini.WriteString("Options", "BitSave", "false");
+    }
+    ASSERT_FALSE(written);
+    EXPECT_NE(written.error().find(path), std::string::npos) << written.error();
+    EXPECT_EQ(folder.read("tessel.ini"), before);
+    EXPECT_EQ(folder.fileCount(), 1);
+}
+
+TEST_F(IniFileTest, AReadOnlyFolderKeepsTheOldFile)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "permission bits do not stop root";
+    const std::string before = "[Options]\r\nBitSave=true\r\n";
+    folder.write("tessel.ini", before);
+    std::filesystem::permissions(folder.folder(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    const Status written = ini.WriteString("Options", "BitSave", "false");
+    std::filesystem::permissions(folder.folder(), std::filesystem::perms::owner_all);
+    ASSERT_FALSE(written);
+    EXPECT_NE(written.error().find(path), std::string::npos) << written.error();
+    EXPECT_EQ(folder.read("tessel.ini"), before);
+}
+
+TEST_F(IniFileTest, AFileInAMissingFolderIsAnErrorNamingIt)
+{
+    IniFile lost(folder.path("missing/tessel.ini"));
+    const Status written = lost.WriteString("Options", "BitSave", "true");
+    ASSERT_FALSE(written);
+    EXPECT_NE(written.error().find(folder.path("missing/tessel.ini")), std::string::npos) << written.error();
+}
+
+TEST_F(IniFileTest, NamesThatWouldBreakTheFileAreRefused)
+{
+    const std::string before = "[Options]\r\nA=1\r\n";
+    const Write bad[] = {
+        {"Options", "", "1"}, {"Options", "A=B", "1"}, {"Options", "[Options]", "1"}, {"Options", "A\nB", "1"},
+        {"Options", "; A", "1"}, {"", "A", "1"}, {"Opt]ions", "A", "1"}, {"Opt\r\nions", "A", "1"},
+    };
+    for (const Write& w : bad) {
+        SCOPED_TRACE(w.section + "/" + w.key);
+        folder.write("tessel.ini", before);
+        const Status written = ini.WriteString(w.section, w.key, w.value);
+        EXPECT_FALSE(written);
+        EXPECT_NE(written.error().find(path), std::string::npos);
+        EXPECT_EQ(folder.read("tessel.ini"), before);
+    }
+}
+
+TEST(AsciiLetterCase, OnlyLatinLettersChange)
+{
+    EXPECT_EQ(asciiUpper("GlueMethod zä Ж ж"), "GLUEMETHOD Zä Ж ж");
+    EXPECT_TRUE(equalsIgnoringAsciiCase("DrawFocus", "DRAWFOCUS"));
+    EXPECT_FALSE(equalsIgnoringAsciiCase("ж", "Ж"));
+    EXPECT_FALSE(equalsIgnoringAsciiCase("Draw", "DrawFocus"));
+}
+
+} // namespace
+} // namespace tessel::testing

@@ -1,0 +1,188 @@
+// The settings file: where it lies, how the option and language keys are read
+// from hand-written files, and what the program writes.
+#include "storage/Settings.h"
+
+#include "storage/TempFolder.h"
+#include "support/ScopedWriteFailure.h"
+
+#include <gtest/gtest.h>
+
+namespace tessel::testing {
+namespace {
+
+TEST(SettingsLocation, LiesBesideTheProgram)
+{
+    struct Case {
+        std::string_view program, folder, settings;
+    };
+    const Case cases[] = {
+        {"/opt/tessel/tessel", "/opt/tessel/", "/opt/tessel/tessel.ini"},
+        {"/opt/tessel/tessel-renamed", "/opt/tessel/", "/opt/tessel/tessel-renamed.ini"},
+        {"/opt/tessel-1.0/tessel", "/opt/tessel-1.0/", "/opt/tessel-1.0/tessel.ini"},
+        {"tessel", "./", "tessel.ini"},
+        {"/tessel", "/", "/tessel.ini"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.program);
+        EXPECT_EQ(ProgramFolder(c.program), c.folder);
+        EXPECT_EQ(SettingsFileName(c.program), c.settings);
+    }
+}
+
+class SettingsTest : public ::testing::Test {
+protected:
+    TempFolder folder;
+    IniFile ini {folder.path("tessel.ini")};
+};
+
+OptionSettings options(bool movable, bool sizing, bool focus, bool bitSave, TGlueMethod method)
+{
+    return OptionSettings {movable, sizing, focus, bitSave, method};
+}
+
+struct OptionsCase {
+    std::string_view name;
+    std::string file;
+    OptionSettings expected;
+};
+
+const OptionsCase kOptionsCases[] = {
+    {"NoFileGivesTheFirstRunDefaults", "", options(false, false, true, false, gmDNF)},
+    {"AllOn", "[Options]\r\nMovableColRow=true\r\nSizingColRow=true\r\nDrawFocus=true\r\nBitSave=true\r\nGlueMethod=KNF\r\n",
+     options(true, true, true, true, gmKNF)},
+    {"AllOff", "[Options]\r\nMovableColRow=false\r\nSizingColRow=false\r\nDrawFocus=false\r\nBitSave=false\r\nGlueMethod=DNF\r\n",
+     options(false, false, false, false, gmDNF)},
+    {"KeyInAnyLetterCase", "[options]\r\nbitsave=true\r\nMOVABLECOLROW=true\r\nsizingColRow=true\r\n",
+     options(true, true, true, true, gmDNF)},
+    {"ValuesKeepTheirLetterCase", "[Options]\r\nBitSave=TRUE\r\nMovableColRow=True\r\nGlueMethod=dnf\r\n",
+     options(false, false, true, false, gmKNF)},
+    {"AnyOtherValueIsOffOrKnf", "[Options]\r\nDrawFocus=yes\r\nGlueMethod=both\r\n", options(false, false, false, false, gmKNF)},
+    {"EmptyValueCountsAsAbsent", "[Options]\r\nGlueMethod=\r\nDrawFocus=  \r\n", options(false, false, true, false, gmDNF)},
+    {"FirstOfARepeatedKeyWins", "[Options]\r\nBitSave=true\r\nBITSAVE=false\r\nGlueMethod=KNF\r\nglueMethod=DNF\r\n",
+     options(false, false, true, true, gmKNF)},
+    {"BlanksAroundValuesAreDropped", "[Options]\r\n  BitSave  =  true  \r\n", options(false, false, true, true, gmDNF)},
+    {"OtherSectionsDoNotCount", "[Language]\r\nBitSave=true\r\n[Opts]\r\nGlueMethod=KNF\r\n", options(false, false, true, false, gmDNF)},
+};
+
+TEST_F(SettingsTest, ReadsTheOptionKeys)
+{
+    for (const OptionsCase& c : kOptionsCases) {
+        SCOPED_TRACE(c.name);
+        folder.write("tessel.ini", c.file);
+        EXPECT_EQ(readOptions(ini), c.expected);
+    }
+}
+
+TEST_F(SettingsTest, DefaultsOfTheTableAndTheStructAgree)
+{
+    EXPECT_EQ(readOptions(ini), OptionSettings {});
+}
+
+TEST_F(SettingsTest, WritesEveryOptionKeyInItsOrderAndReadsItBack)
+{
+    const OptionSettings written = options(true, false, false, true, gmKNF);
+    ASSERT_TRUE(writeOptions(ini, written));
+    EXPECT_EQ(folder.read("tessel.ini"),
+        "[Options]\r\nMovableColRow=true\r\nSizingColRow=false\r\nDrawFocus=false\r\nBitSave=true\r\nGlueMethod=KNF\r\n");
+    EXPECT_EQ(readOptions(ini), written);
+
+    ASSERT_TRUE(writeOptions(ini, OptionSettings {}));
+    EXPECT_EQ(readOptions(ini), OptionSettings {});
+}
+
+TEST_F(SettingsTest, RewritingKeepsTheSpellingOfAHandWrittenKey)
+{
+    folder.write("tessel.ini", "[OPTIONS]\r\nbitsave=true\r\n; mine\r\n");
+    ASSERT_TRUE(writeOptions(ini, OptionSettings {}));
+    EXPECT_EQ(folder.read("tessel.ini"),
+        "[OPTIONS]\r\nbitsave=false\r\nMovableColRow=false\r\nSizingColRow=false\r\nDrawFocus=true\r\nGlueMethod=DNF\r\n"
+        "; mine\r\n");
+}
+
+TEST_F(SettingsTest, AFailedWriteStopsAndNamesTheFile)
+{
+    folder.write("tessel.ini", "[Options]\r\nBitSave=true\r\n");
+    Status written;
+    {
+        ScopedWriteFailure full;
+        written = writeOptions(ini, OptionSettings {});
+    }
+    ASSERT_FALSE(written);
+    EXPECT_NE(written.error().find(ini.FileName()), std::string::npos) << written.error();
+    EXPECT_EQ(folder.read("tessel.ini"), "[Options]\r\nBitSave=true\r\n");
+}
+
+TEST_F(SettingsTest, ReadsTheLanguageList)
+{
+    struct Case {
+        std::string_view name;
+        std::string file;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"FourInOrder", "[Language]\r\nSupportedLanguages=English,Deutsch,Polski,Czech\r\n",
+         {"English", "Deutsch", "Polski", "Czech"}},
+        {"EmptyPiecesKept", "[Language]\r\nSupportedLanguages=,English,,Deutsch,\r\n", {"", "English", "", "Deutsch", ""}},
+        {"PiecesTakenAsTheyStand", "[Language]\r\nSupportedLanguages= English , Deutsch \r\n", {"English ", " Deutsch"}},
+        {"OnlyTheExactSpellingCounts", "[Language]\r\nsupportedlanguages=English\r\n", {}},
+        {"AnEarlierOtherSpellingHidesIt", "[Language]\r\nSUPPORTEDLANGUAGES=English\r\nSupportedLanguages=Deutsch\r\n", {}},
+        {"EmptyValueIsAnEmptyList", "[Language]\r\nSupportedLanguages=\r\n", {}},
+        {"NoFile", "", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        folder.write("tessel.ini", c.file);
+        EXPECT_EQ(readSupportedLanguages(ini), c.expected);
+    }
+}
+
+TEST_F(SettingsTest, WritesTheLanguageList)
+{
+    ASSERT_TRUE(writeSupportedLanguages(ini, {"English", "Deutsch", "Polski", "Czech"}));
+    EXPECT_EQ(folder.read("tessel.ini"), "[Language]\r\nSupportedLanguages=English,Deutsch,Polski,Czech\r\n");
+    EXPECT_EQ(readSupportedLanguages(ini), (std::vector<std::string> {"English", "Deutsch", "Polski", "Czech"}));
+
+    ASSERT_TRUE(writeSupportedLanguages(ini, {}));
+    EXPECT_EQ(folder.read("tessel.ini"), "[Language]\r\nSupportedLanguages=\r\n");
+    EXPECT_TRUE(readSupportedLanguages(ini).empty());
+
+    ASSERT_TRUE(writeSupportedLanguages(ini, {"Русский"}));
+    EXPECT_EQ(readSupportedLanguages(ini), (std::vector<std::string> {"Русский"}));
+}
+
+TEST_F(SettingsTest, CurrentLanguageIsFoundInEitherOrder)
+{
+    const std::string files[] = {
+        "[Language]\r\nCurrentLanguage=Deutsch.lng\r\nSupportedLanguages=English,Deutsch\r\n",
+        "[Language]\r\nSupportedLanguages=English,Deutsch\r\ncurrentLANGUAGE=Deutsch.lng\r\n",
+    };
+    for (const std::string& file : files) {
+        folder.write("tessel.ini", file);
+        EXPECT_EQ(readCurrentLanguage(ini), "Deutsch.lng");
+    }
+    folder.write("tessel.ini", "[Language]\r\nCurrentLanguage=\r\n");
+    EXPECT_EQ(readCurrentLanguage(ini), "");
+}
+
+TEST_F(SettingsTest, KeysStandInTheOrderOfTheirFirstWriting)
+{
+    // The user picks English, which every window stores, and then closes the options dialog.
+    for (int window = 0; window < 7; ++window)
+        ASSERT_TRUE(writeCurrentLanguage(ini, "English.lng"));
+    ASSERT_TRUE(writeSupportedLanguages(ini, {"English"}));
+    ASSERT_TRUE(writeOptions(ini, OptionSettings {}));
+    EXPECT_EQ(folder.read("tessel.ini"),
+        "[Language]\r\n"
+        "CurrentLanguage=English.lng\r\n"
+        "SupportedLanguages=English\r\n"
+        "[Options]\r\n"
+        "MovableColRow=false\r\n"
+        "SizingColRow=false\r\n"
+        "DrawFocus=true\r\n"
+        "BitSave=false\r\n"
+        "GlueMethod=DNF\r\n");
+    EXPECT_EQ(readCurrentLanguage(ini), "English.lng");
+}
+
+} // namespace
+} // namespace tessel::testing
