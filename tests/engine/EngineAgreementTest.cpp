@@ -1,0 +1,100 @@
+// The fast engine against the plain port of the list algorithm, on seeded
+// random maps: every group list, the covered cells and the results must
+// match in content and order.
+#include "ReferenceGlue.h"
+#include "support/MapBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace tessel::testing {
+namespace {
+
+/// Fills every data cell with "1", "0", "*" or nothing, with weights drawn per map so that sparse,
+/// dense and don't-care-heavy maps all occur.
+void fillRandom(TestMap& map, std::mt19937& rng)
+{
+    std::uniform_int_distribution<int> weight(0, 10);
+    const std::array<int, 4> w {weight(rng) + 1, weight(rng), weight(rng) / 2, weight(rng) / 3};
+    std::discrete_distribution<int> pick(w.begin(), w.end());
+    static const std::array<const char*, 4> kValues {"1", "0", "*", ""};
+    for (int m = 0; m < map.grid.Shape().cellCount(); ++m)
+        map.grid.SetCellOfSet(m, kValues[pick(rng)]);
+}
+
+std::string describe(const std::vector<TTermCell>& cells)
+{
+    std::string s;
+    for (const auto& c : cells)
+        s += "(" + std::to_string(c.Col) + "," + std::to_string(c.Row) + "," + std::to_string(c.Kind) + ")";
+    return s;
+}
+
+void expectSameAnalysis(TestMap& map, TGlueMethod method)
+{
+    map.grid.GlueMethod = method;
+    map.grid.Glue();
+    const reference::Outcome ref = reference::glue(map.grid.DataColumns(), map.grid.DataRows(), method,
+                                                   [&](int c, int r) { return map.grid.Cells(c, r); });
+    ASSERT_EQ(map.grid.Analysis().targetCount, ref.targetCount);
+    const std::vector<TGroupList> groups = map.grid.Groups();
+    ASSERT_EQ(groups.size(), ref.groups.size());
+    for (std::size_t li = 0; li < groups.size(); ++li) {
+        SCOPED_TRACE("group list " + std::to_string(li));
+        ASSERT_EQ(groups[li].Size, ref.groups[li].Size);
+        ASSERT_EQ(groups[li].Count(), ref.groups[li].Count());
+        for (int t = 0; t < groups[li].Count(); ++t) {
+            ASSERT_EQ(describe(groups[li].Terms[t].Cells), describe(ref.groups[li].Terms[t].Cells)) << "term " << t;
+            ASSERT_EQ(groups[li].Terms[t].Used, ref.groups[li].Terms[t].Used) << "term " << t;
+        }
+    }
+    EXPECT_EQ(describe(map.grid.Covered()), describe(ref.covered));
+    ASSERT_EQ(map.grid.Results().size(), ref.results.size());
+    for (std::size_t k = 0; k < ref.results.size(); ++k)
+        EXPECT_EQ(describe(map.grid.Results()[k].Cells), describe(ref.results[k].Cells)) << "result " << k;
+}
+
+struct Batch {
+    int variables;
+    int maps;
+};
+
+class EngineAgreement : public ::testing::TestWithParam<Batch> { };
+
+TEST_P(EngineAgreement, FastEngineMatchesThePlainPortOnRandomMaps)
+{
+    const Batch batch = GetParam();
+    std::mt19937 rng(1234U + static_cast<unsigned>(batch.variables));
+    for (int i = 0; i < batch.maps; ++i) {
+        TestMap map(batch.variables);
+        fillRandom(map, rng);
+        SCOPED_TRACE("map " + std::to_string(i));
+        expectSameAnalysis(map, gmDNF);
+        expectSameAnalysis(map, gmKNF);
+        if (::testing::Test::HasFatalFailure())
+            return;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Engine, EngineAgreement,
+                         ::testing::Values(Batch {2, 600}, Batch {3, 600}, Batch {4, 600}, Batch {5, 500},
+                                           Batch {6, 300}, Batch {7, 60}, Batch {8, 30}),
+                         [](const auto& info) { return std::to_string(info.param.variables) + "Variables"; });
+
+/// Uniform maps stress the largest lists: every cell the same value, or all "*" but one target.
+TEST(EngineAgreementDense, UniformAndNearlyUniformMapsMatch)
+{
+    for (int n = 2; n <= 8; ++n) {
+        SCOPED_TRACE(std::to_string(n) + " variables");
+        TestMap ones(n);
+        ones.fill("1");
+        expectSameAnalysis(ones, gmDNF);
+        TestMap stars(n);
+        stars.fill("*").set({n}, "1");
+        expectSameAnalysis(stars, gmDNF);
+    }
+}
+
+} // namespace
+} // namespace tessel::testing
