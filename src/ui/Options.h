@@ -1,0 +1,106 @@
+// TOptions: the options dialog. Its controls are the program's live settings
+// (map grid options, variable names, gluing method, interface language); it
+// loads them from the settings file when created and stores them on closing.
+#pragma once
+
+#include "storage/Settings.h"
+#include "ui/AppContext.h"
+#include "ui/VoxLanguage.h"
+
+#include <QDialog>
+
+#include <array>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+
+namespace tessel::ui {
+
+class TOptions : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TOptions(AppContext& context, QWidget* parent = nullptr);
+
+    /// The windows that a language switch reaches, in the order main window, set input dialog, about window,
+    /// help window, formula dialog, truth table dialog, options dialog. Until set, only this dialog.
+    void SetLanguageTargets(std::vector<QWidget*> windows);
+
+    /// The name field of variable \a i (1 to 8): Edit2 for X1 ... Edit9 for X8.
+    QLineEdit* NameEdit(int i) const;
+    /// The settings that the check boxes and the gluing buttons hold now.
+    OptionSettings Settings() const;
+
+    QTabWidget* PageControl1 = nullptr;
+    QWidget* TabSheet1 = nullptr;
+    QGroupBox* GroupBox = nullptr;
+    QCheckBox* MoveColRow = nullptr;
+    QCheckBox* ColRowSizing = nullptr;
+    QCheckBox* DrawFocus = nullptr;
+    QCheckBox* BitSave = nullptr;
+    QWidget* TabSheet2 = nullptr;
+    QGroupBox* GroupBox2 = nullptr;
+    QLineEdit* Edit2 = nullptr;
+    QLineEdit* Edit3 = nullptr;
+    QLineEdit* Edit4 = nullptr;
+    QLineEdit* Edit5 = nullptr;
+    QLineEdit* Edit6 = nullptr;
+    QLineEdit* Edit7 = nullptr;
+    QLineEdit* Edit8 = nullptr;
+    QLineEdit* Edit9 = nullptr;
+    QGroupBox* RadioGroup1 = nullptr;
+    QRadioButton* RadioButton1 = nullptr;
+    QRadioButton* RadioButton2 = nullptr;
+    QWidget* TabSheet3 = nullptr;
+    QLabel* Label1 = nullptr;
+    QComboBox* ComboBox1 = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    TvoxLanguage voxLanguage1;
+
+    /// Outcome of the last validation of the names by OK; closing is refused while it is false.
+    bool NamesValid = false;
+
+public slots:
+    /// OK: validates the eight names (a message for each fault), then asks to close.
+    void BitBtn1Click();
+    /// The text of the language box changed: switches every target window to that language.
+    void ComboBox1Change();
+    /// Offers the language named in Edit1 when its file lies in the Languages folder.
+    void Button1Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    /// Esc and other cancels do nothing: the dialog closes only through its closing rules.
+    void reject() override;
+
+private:
+    void createControls();
+    QWidget* createMapPage();
+    QWidget* createFunctionPage();
+    QWidget* createLanguagePage();
+    void FormCreate();
+    bool FormCloseQuery();
+    void FormClose();
+    void showError(const std::string& text);
+    void applySettings(const OptionSettings& settings);
+
+    AppContext& m_context;
+    std::array<QLineEdit*, 8> m_names {};
+    std::vector<QWidget*> m_languageTargets;
+    bool m_switchingLanguage = false;
+    bool m_storeFailed = false;
+    bool m_centred = false;
+};
+
+} // namespace tessel::ui

@@ -1,0 +1,176 @@
+#include "ui/VoxLanguage.h"
+
+#include "storage/AtomicFile.h"
+#include "storage/IniFile.h"
+#include "storage/Settings.h"
+#include "ui/ComponentText.h"
+
+#include <QHash>
+#include <QWidget>
+
+#include <vector>
+
+namespace tessel::ui {
+
+namespace {
+
+const QLatin1String kLineBreakMark("~~");
+
+// An ini value holds one line; every line break of a text is stored as "~~".
+QString markLineBreaks(QString text)
+{
+    text.replace(QLatin1String("\r\n"), kLineBreakMark);
+    text.replace(QLatin1Char('\n'), kLineBreakMark);
+    text.replace(QLatin1Char('\r'), kLineBreakMark);
+    return text;
+}
+
+// A component whose name cannot stand between the dots of a key is left out of the template.
+bool isAddressable(const QString& name)
+{
+    return !name.contains(QLatin1Char('.')) && !name.contains(QLatin1Char('=')) && !name.startsWith(QLatin1Char('['))
+        && !name.startsWith(QLatin1Char(';')) && name.trimmed() == name;
+}
+
+bool seenBefore(QStringList& seen, const QString& name)
+{
+    for (const QString& earlier : seen) {
+        if (equalsIgnoringAsciiCase(earlier, name))
+            return true;
+    }
+    seen << name;
+    return false;
+}
+
+void appendTemplateEntries(const QString& window, QObject* component, std::vector<IniEntry>& entries)
+{
+    const QString prefix = window + QLatin1Char('.') + component->objectName() + QLatin1Char('.');
+    const auto add = [&](const char* property, const QString& value) {
+        entries.emplace_back((prefix + QLatin1String(property)).toStdString(), markLineBreaks(value).toStdString());
+    };
+    if (const auto caption = readTextProperty(component, u"Caption")) {
+        if (!caption->isEmpty() && *caption != QLatin1String("-"))
+            add("Caption", *caption);
+    }
+    if (const auto hint = readTextProperty(component, u"Hint"); hint && !hint->isEmpty())
+        add("Hint", *hint);
+    if (const auto text = readTextProperty(component, u"Text"); text && !text->isEmpty())
+        add("Text", *text);
+}
+
+struct EntryKey {
+    QString window;
+    QString component;
+    QString property;
+};
+
+// "Window.Component.Property": the property part keeps any further dots. Fewer than two dots match nothing.
+std::optional<EntryKey> splitKey(const QString& key)
+{
+    const qsizetype first = key.indexOf(QLatin1Char('.'));
+    if (first < 0)
+        return std::nullopt;
+    const qsizetype second = key.indexOf(QLatin1Char('.'), first + 1);
+    if (second < 0)
+        return std::nullopt;
+    return EntryKey {key.left(first), key.mid(first + 1, second - first - 1), key.mid(second + 1)};
+}
+
+QString asciiLower(const QString& text)
+{
+    QString out = text;
+    for (QChar& c : out) {
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            c = QChar(c.unicode() - u'A' + u'a');
+    }
+    return out;
+}
+
+std::string fileNameOnly(const std::string& path)
+{
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+} // namespace
+
+std::string languageFilePath(const AppContext& context, const QString& name)
+{
+    return context.programFolder + kLanguagesFolderName + "/" + name.toStdString() + ".lng";
+}
+
+TvoxLanguage::TvoxLanguage(AppContext& context)
+    : m_context(context)
+{
+}
+
+bool TvoxLanguage::InitLanguage(QWidget* form)
+{
+    LanguageFile = m_context.programFolder + kLanguageTemplateName;
+    if (const Status written = WriteTemplate(form, LanguageFile); !written) {
+        if (m_context.messages)
+            m_context.messages->showMessage(MessageKind::Error, written.error(), MessageButtons::Ok);
+        return false;
+    }
+    const std::string current = readCurrentLanguage(IniFile(m_context.settingsFileName));
+    if (!current.empty()) {
+        const auto dot = current.find('.');
+        LanguageName = dot == std::string::npos ? std::string() : current.substr(0, dot);
+        LanguageFile = m_context.programFolder + kLanguagesFolderName + "/" + current;
+    }
+    if (fileExists(LanguageFile))
+        ApplyLanguage(form, LanguageFile);
+    return true;
+}
+
+Status TvoxLanguage::WriteTemplate(QWidget* form, const std::string& fileName)
+{
+    const QString window = form->objectName();
+    std::vector<IniEntry> entries;
+    QStringList seen;
+    for (QObject* component : ownedComponents(form)) {
+        const QString name = component->objectName();
+        if (!isAddressable(name) || seenBefore(seen, name))
+            continue;
+        appendTemplateEntries(window, component, entries);
+    }
+    IniFile file(fileName);
+    return file.WriteStrings(kTranslationsSection, entries);
+}
+
+void TvoxLanguage::ApplyLanguage(QWidget* form, const std::string& fileName)
+{
+    const std::vector<IniEntry> entries = IniFile(fileName).ReadSection("TRANSLATIONS");
+    if (entries.empty())
+        return;
+    const QString window = form->objectName();
+    QHash<QString, QObject*> byName; // first component of each name, any letter case
+    for (QObject* component : ownedComponents(form)) {
+        const QString key = asciiLower(component->objectName());
+        if (!byName.contains(key))
+            byName.insert(key, component);
+    }
+    for (const auto& [key, value] : entries) {
+        const auto parts = splitKey(QString::fromStdString(key));
+        if (!parts || parts->window != window)
+            continue;
+        QObject* component = byName.value(asciiLower(parts->component));
+        if (!component)
+            continue;
+        QString text = QString::fromStdString(value);
+        text.replace(kLineBreakMark, QStringLiteral("\n"));
+        writeTextProperty(component, parts->property, text);
+    }
+}
+
+bool TvoxLanguage::SetLanguage(QWidget* form)
+{
+    IniFile settings(m_context.settingsFileName);
+    const Status stored = writeCurrentLanguage(settings, fileNameOnly(LanguageFile));
+    if (!stored && m_context.messages)
+        m_context.messages->showMessage(MessageKind::Error, stored.error(), MessageButtons::Ok);
+    ApplyLanguage(form, LanguageFile);
+    return stored.ok();
+}
+
+} // namespace tessel::ui

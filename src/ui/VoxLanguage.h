@@ -1,0 +1,58 @@
+// TvoxLanguage: the language component of a window. It records the window's
+// built-in captions, hints and texts in the template language file, applies
+// language files to the window and remembers the chosen language.
+#pragma once
+
+#include "map/Result.h"
+#include "ui/AppContext.h"
+
+#include <QString>
+
+#include <string>
+
+class QWidget;
+
+namespace tessel::ui {
+
+/// Name of the template language file in the program folder.
+inline constexpr const char* kLanguageTemplateName = "Language.lng";
+/// Folder below the program folder that holds one language file per language.
+inline constexpr const char* kLanguagesFolderName = "Languages";
+/// The section of a language file that holds the entries "Window.Component.Property=text".
+inline constexpr const char* kTranslationsSection = "Translations";
+
+/// The language file of the language \a name: ProgramFolder + "Languages/" + name + ".lng".
+std::string languageFilePath(const AppContext& context, const QString& name);
+
+class TvoxLanguage {
+public:
+    explicit TvoxLanguage(AppContext& context);
+
+    /// Full path of the language file that this component set up last; SetLanguage applies it.
+    std::string LanguageFile;
+    /// The current language's name: the stored "CurrentLanguage" up to its first "." (empty without one).
+    std::string LanguageName;
+
+    /// Run while \a form is created: writes its texts to the template, then applies the current language
+    /// (the template itself when none is chosen). False, after an error box naming the file, when the
+    /// template cannot be written; nothing is applied then.
+    bool InitLanguage(QWidget* form);
+
+    /// Records the Caption, Hint and Text of every component of \a form in section "Translations" of
+    /// \a fileName, keeping the entries of other windows. Line breaks are written as "~~".
+    Status WriteTemplate(QWidget* form, const std::string& fileName);
+
+    /// Sets every text property that an entry of \a fileName names for \a form: the window name must match
+    /// exactly, the component and property names in any letter case. Entries that match nothing, a missing
+    /// file and a missing section are passed over silently.
+    void ApplyLanguage(QWidget* form, const std::string& fileName);
+
+    /// Stores the file name of LanguageFile as "CurrentLanguage" and applies LanguageFile to \a form. A
+    /// failed store shows an error naming the settings file and returns false; the file is applied anyway.
+    bool SetLanguage(QWidget* form);
+
+private:
+    AppContext& m_context;
+};
+
+} // namespace tessel::ui
