@@ -145,6 +145,7 @@ private:
     {
         const std::vector<GroupTerm>& list = m_out.groups[li].terms;
         std::vector<GroupTerm>& next = m_out.groups[li + 1].terms;
+        next.reserve(list.size() * 2);
         const int n = m_in.shape.variableCount;
         for (std::size_t a = 0; a < list.size(); ++a) {
             const GroupTerm& A = list[a];
@@ -165,7 +166,7 @@ private:
             }
             for (int p = 0; p < partnerCount; ++p) {
                 const auto [b, v] = partners[p];
-                if (!canMergeFlip(A, v))
+                if (!canMergeFlip(A, v, m_out.groups[li].size))
                     continue;
                 const unsigned freeMask = A.freeMask | (1U << v);
                 const unsigned fixedValue = A.fixedValue & ~(1U << v);
@@ -187,10 +188,9 @@ private:
 
     /// CanMerge for A and the group A flipped across bit v: every cell of A must be offered its flip, or the
     /// two groups are the two halves of the map.
-    bool canMergeFlip(const GroupTerm& A, int v) const
+    bool canMergeFlip(const GroupTerm& A, int v, int groupSize) const
     {
-        const int count = A.cells.count();
-        if (2 * count == m_in.shape.cellCount())
+        if (2 * groupSize == m_in.shape.cellCount())
             return true;
         return (A.cells & ~m_rule.offeredFlip[v]).none();
     }
