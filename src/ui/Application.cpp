@@ -1,0 +1,59 @@
+#include "ui/Application.h"
+
+#include "storage/Settings.h"
+#include "ui/AboutBox.h"
+#include "ui/Form1.h"
+#include "ui/Help.h"
+#include "ui/InputForm.h"
+#include "ui/InputFormula.h"
+#include "ui/Options.h"
+#include "ui/TruthTableForm.h"
+
+namespace tessel::ui {
+
+Application::Application(const QString& programPath, const QStringList& arguments, MessagePort* messages)
+{
+    const std::string path = programPath.toStdString();
+    m_context.messages = messages ? messages : &m_port;
+    m_context.programFolder = ProgramFolder(path);
+    m_context.settingsFileName = SettingsFileName(path);
+
+    m_form1 = std::make_unique<TForm1>(m_context, arguments);
+    m_inputForm = std::make_unique<TInputForm>(m_context);
+    m_options = std::make_unique<TOptions>(m_context);
+    m_form1->SetSaveCounter(1);
+    m_aboutBox = std::make_unique<TAboutBox>(m_context);
+    m_inputFormula = std::make_unique<TInputFormula>(m_context, m_form1->MapGrid());
+    m_truthTableForm = std::make_unique<TTruthTableForm>(m_context);
+    m_help = std::make_unique<THelp>(m_context);
+
+    m_options->SetLanguageTargets({m_form1.get(), m_inputForm.get(), m_aboutBox.get(), m_help.get(),
+                                   m_inputFormula.get(), m_truthTableForm.get(), m_options.get()});
+    TForm1::Windows windows;
+    windows.InputForm = m_inputForm.get();
+    windows.Options = m_options.get();
+    windows.AboutBox = m_aboutBox.get();
+    windows.InputFormula = m_inputFormula.get();
+    windows.TruthTableForm = m_truthTableForm.get();
+    windows.Help = m_help.get();
+    m_form1->SetWindows(windows);
+}
+
+Application::~Application()
+{
+    // Dialogs first, the main window with the map last.
+    m_help.reset();
+    m_truthTableForm.reset();
+    m_inputFormula.reset();
+    m_aboutBox.reset();
+    m_options.reset();
+    m_inputForm.reset();
+    m_form1.reset();
+}
+
+void Application::Show()
+{
+    m_form1->show();
+}
+
+} // namespace tessel::ui

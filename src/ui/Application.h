@@ -1,0 +1,54 @@
+// The start of the desktop application: the message port and the shared
+// context, and every window created once, in the order the windows expect.
+#pragma once
+
+#include "ui/AppContext.h"
+#include "ui/QtMessagePort.h"
+
+#include <QStringList>
+
+#include <memory>
+
+namespace tessel::ui {
+
+class TAboutBox;
+class TForm1;
+class THelp;
+class TInputForm;
+class TInputFormula;
+class TOptions;
+class TTruthTableForm;
+
+class Application {
+public:
+    /// \a programPath is the program file; \a arguments follow the program name (the first names a map file).
+    /// \a messages replaces the message boxes (tests); by default they are real ones.
+    Application(const QString& programPath, const QStringList& arguments, MessagePort* messages = nullptr);
+    ~Application();
+
+    AppContext& Context() { return m_context; }
+    TForm1& Form1() { return *m_form1; }
+    TInputForm& InputForm() { return *m_inputForm; }
+    TOptions& Options() { return *m_options; }
+    TAboutBox& AboutBox() { return *m_aboutBox; }
+    TInputFormula& InputFormula() { return *m_inputFormula; }
+    TTruthTableForm& TruthTableForm() { return *m_truthTableForm; }
+    THelp& Help() { return *m_help; }
+
+    /// Shows the main window; the caller then runs the event loop.
+    void Show();
+
+private:
+    QtMessagePort m_port;
+    AppContext m_context;
+    // The main window goes last: the dialogs look at its map while they live.
+    std::unique_ptr<TForm1> m_form1;
+    std::unique_ptr<TInputForm> m_inputForm;
+    std::unique_ptr<TOptions> m_options;
+    std::unique_ptr<TAboutBox> m_aboutBox;
+    std::unique_ptr<TInputFormula> m_inputFormula;
+    std::unique_ptr<TTruthTableForm> m_truthTableForm;
+    std::unique_ptr<THelp> m_help;
+};
+
+} // namespace tessel::ui

@@ -1,0 +1,722 @@
+#include "ui/Form1.h"
+
+#include "input/TruthTable.h"
+#include "ui/ColorValue.h"
+#include "ui/FileDialog.h"
+#include "ui/InputForm.h"
+#include "ui/InputFormula.h"
+#include "ui/MainWindowRules.h"
+#include "ui/TesselGridView.h"
+#include "ui/ToolIcons.h"
+#include "ui/TruthTableForm.h"
+#include "ui/UpDown.h"
+#include "ui/WidgetPorts.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QColorDialog>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QStyledItemDelegate>
+#include <QToolButton>
+
+namespace tessel::ui {
+
+namespace {
+
+// Design sizes of the client area; controls anchored right or bottom keep their distance to that edge.
+constexpr int kDesignWidth = 592;
+constexpr int kDesignHeight = 242;
+constexpr int kListLineHeight = 15;
+
+/// Gives every line of the result list the same height.
+class FixedLineDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), kListLineHeight};
+    }
+};
+
+QFont pixelFont(const QString& family, int pixels, bool bold)
+{
+    QFont font(family);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+void setHint(QWidget* widget, const QString& hint)
+{
+    widget->setStatusTip(hint);
+    widget->setToolTip(hint);
+}
+
+} // namespace
+
+TForm1::TForm1(AppContext& context, const QStringList& arguments, QWidget* parent)
+    : QMainWindow(parent), voxLanguage1(context), m_context(context)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral(TESSEL_PRODUCT_NAME));
+    setWindowIcon(icons::application());
+    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    RunModal = [](QDialog& dialog) { return dialog.exec(); };
+    m_grid.Messages = context.messages;
+
+    setCentralWidget(new QWidget(this));
+    createMapAndList();
+    createToolbar();
+    createSpinner();
+    createMenus();
+    createPopupMenus();
+    createStatusBar();
+    createDialogs();
+
+    setMinimumSize(600, 305);
+    resize(600, 305);
+    FormCreate(arguments);
+}
+
+TForm1::~TForm1()
+{
+    m_grid.ListBox = nullptr;
+    m_grid.Progress = nullptr;
+}
+
+void TForm1::createMapAndList()
+{
+    QWidget* client = centralWidget();
+    m_view = new TesselGridView(m_grid, client);
+    m_view->setObjectName(QStringLiteral("TesselGrid1"));
+    m_view->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_view, &TesselGridView::KeyDown, this, &TForm1::TesselGrid1KeyDown);
+
+    m_list = new QListWidget(client);
+    m_list->setObjectName(QStringLiteral("ListBox1"));
+    m_list->setFont(pixelFont(QStringLiteral("Times New Roman"), 13, true));
+    m_list->setItemDelegate(new FixedLineDelegate(m_list));
+    m_list->setUniformItemSizes(true);
+    m_list->setStatusTip(QStringLiteral("Результаты анализа"));
+    m_list->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_list->installEventFilter(this);
+    m_list->viewport()->installEventFilter(this);
+    connect(m_list, &QListWidget::currentRowChanged, this, &TForm1::ListBox1Click);
+
+    m_results = std::make_unique<ListBoxResultList>(m_list);
+    m_grid.ListBox = m_results.get();
+}
+
+QToolButton* TForm1::addToolButton(const char* name, const QRect& place, const QString& hint, void (TForm1::*slot)())
+{
+    auto* button = new QToolButton(m_panel);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(place);
+    button->setAutoRaise(true);
+    button->setIconSize(QSize(24, 24));
+    setHint(button, hint);
+    connect(button, &QToolButton::clicked, this, slot);
+    return button;
+}
+
+void TForm1::createToolbar()
+{
+    m_panel = new QFrame(centralWidget());
+    m_panel->setObjectName(QStringLiteral("Panel1"));
+    m_panel->setFrameShape(QFrame::StyledPanel);
+    m_panel->setStatusTip(QStringLiteral("Панель инструментов"));
+    m_panel->setToolTip(QStringLiteral("Панель инструментов"));
+
+    addToolButton("SpeedButton1", {8, 8, 37, 33}, QStringLiteral("Открыть карту"), &TForm1::BitBtn1Click)
+        ->setIcon(icons::open());
+    addToolButton("SpeedButton2", {52, 8, 33, 33}, QStringLiteral("Сохранить карту  как..."), &TForm1::BitBtn2Click)
+        ->setIcon(icons::save());
+    addToolButton("SpeedButton3", {92, 8, 33, 33}, QStringLiteral("Заполнение карты из формулы"), &TForm1::N9Click)
+        ->setIcon(icons::formula());
+    addToolButton("SpeedButton4", {132, 8, 33, 33}, QStringLiteral("Заполнение карты наборами"),
+                  &TForm1::SpeedButton7Click)
+        ->setIcon(icons::sets());
+    addToolButton("SpeedButton11", {172, 8, 33, 33}, QStringLiteral("Таблица истинности..."),
+                  &TForm1::SpeedButton10Click)
+        ->setIcon(icons::truthTable());
+
+    const QString comic = QStringLiteral("Comic Sans MS");
+    struct Face {
+        const char* name;
+        QRect place;
+        const char* caption;
+        int pixels;
+        QString hint;
+        void (TForm1::*slot)();
+    };
+    const Face faces[] = {
+        {"SpeedButton5", {212, 8, 17, 17}, "1", 19, QStringLiteral("Заполнить еденицами"), &TForm1::SpeedButton2Click},
+        {"SpeedButton6", {212, 24, 17, 17}, "0", 19, QStringLiteral("Заполнить нулями"), &TForm1::SpeedButton1Click},
+        {"SpeedButton7", {228, 8, 17, 17}, "*", 11, QStringLiteral("Заполнить звездочками"), &TForm1::SpeedButton3Click},
+        {"SpeedButton9", {252, 8, 33, 33}, "Go", 19, QStringLiteral("Анализ"), &TForm1::BitBtn3Click},
+    };
+    for (const Face& face : faces) {
+        QToolButton* button = addToolButton(face.name, face.place, face.hint, face.slot);
+        button->setText(QString::fromLatin1(face.caption));
+        button->setFont(pixelFont(comic, face.pixels, true));
+        button->setStyleSheet(QStringLiteral("QToolButton { padding: 0px; }"));
+    }
+    auto* go = m_panel->findChild<QToolButton*>(QStringLiteral("SpeedButton9"));
+    QPalette palette = go->palette();
+    palette.setColor(QPalette::ButtonText, QColor(0, 128, 0));
+    go->setPalette(palette);
+    go->setStyleSheet(QStringLiteral("QToolButton { padding: 0px; color: rgb(0, 128, 0); }"));
+
+    QToolButton* clear
+        = addToolButton("SpeedButton8", {228, 24, 17, 17}, QStringLiteral("Очистить карту"), &TForm1::SpeedButton4Click);
+    clear->setIcon(icons::clear());
+    clear->setIconSize(QSize(14, 14));
+    addToolButton("SpeedButton10", {292, 8, 33, 33}, QStringLiteral("Установки"), &TForm1::SpeedButton9Click)
+        ->setIcon(icons::settings());
+}
+
+void TForm1::createSpinner()
+{
+    m_label = new QLabel(QStringLiteral("Кол-во переменных"), centralWidget());
+    m_label->setObjectName(QStringLiteral("Label1"));
+    m_edit = new QLineEdit(QStringLiteral("4"), centralWidget());
+    m_edit->setObjectName(QStringLiteral("Edit1"));
+    m_edit->installEventFilter(this);
+    m_upDown = new UpDown(centralWidget());
+    m_upDown->setObjectName(QStringLiteral("UpDown1"));
+    m_upDown->SetPosition(4);
+    connect(m_edit, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
+    connect(m_upDown, &UpDown::ChangingEx, this, &TForm1::UpDown1ChangingEx);
+    connect(m_upDown, &UpDown::Changed, this, [this](int position) { m_edit->setText(QString::number(position)); });
+}
+
+QAction* TForm1::addCommand(QMenu* menu, const char* name, const QString& caption, const QString& hint,
+                            const QKeySequence& shortcut, void (TForm1::*slot)())
+{
+    auto* action = new QAction(caption, this);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setStatusTip(hint);
+    action->setShortcut(shortcut);
+    connect(action, &QAction::triggered, this, slot);
+    menu->addAction(action);
+    addAction(action); // shortcuts work while the menus are closed
+    return action;
+}
+
+QMenu* TForm1::addSubmenu(QMenu* parent, const char* name, const QString& caption, const QString& hint)
+{
+    QMenu* menu = parent->addMenu(caption);
+    menu->setObjectName(QString::fromLatin1(name));
+    menu->setStatusTip(hint);
+    menu->menuAction()->setStatusTip(hint);
+    connect(menu, &QMenu::hovered, this, [this](QAction* action) {
+        ShowHint(action->menu() ? action->menu()->statusTip() : action->statusTip());
+    });
+    return menu;
+}
+
+void TForm1::createMenus()
+{
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    auto topMenu = [&](const char* name, const QString& caption) {
+        QMenu* menu = bar->addMenu(caption);
+        menu->setObjectName(QString::fromLatin1(name));
+        connect(menu, &QMenu::hovered, this, [this](QAction* action) {
+            ShowHint(action->menu() ? action->menu()->statusTip() : action->statusTip());
+        });
+        return menu;
+    };
+    QMenu* file = topMenu("FileMenu", QStringLiteral("&Файл"));
+    addCommand(file, "N18", QStringLiteral("Открыть..."), QStringLiteral("Открыть карту"), Qt::Key_F3,
+               &TForm1::BitBtn1Click);
+    addCommand(file, "N5", QStringLiteral("Сохранить как..."), QStringLiteral("Сохранить карту"), {},
+               &TForm1::BitBtn2Click);
+    addCommand(file, "N19", QStringLiteral("Выход"), QStringLiteral("Выход"), QKeySequence(Qt::CTRL | Qt::Key_F4),
+               &TForm1::N19Click);
+
+    QMenu* map = topMenu("MapMenu", QStringLiteral("&Карта"));
+    QMenu* fill = addSubmenu(map, "N20", QStringLiteral("Заполнить"), QStringLiteral("Заполнить карту "));
+    addCommand(fill, "N110", QStringLiteral("1"), QStringLiteral("Еденицами"), QKeySequence(Qt::CTRL | Qt::Key_I),
+               &TForm1::SpeedButton2Click);
+    addCommand(fill, "N03", QStringLiteral("0"), QStringLiteral("Нулями"), QKeySequence(Qt::CTRL | Qt::Key_O),
+               &TForm1::SpeedButton1Click);
+    addCommand(fill, "N21", QStringLiteral("*"), QStringLiteral("Звездочками"), QKeySequence(Qt::CTRL | Qt::Key_Z),
+               &TForm1::SpeedButton3Click);
+    addCommand(fill, "N22", QStringLiteral("Формула..."), QStringLiteral("Формулой"),
+               QKeySequence(Qt::CTRL | Qt::Key_F), &TForm1::N9Click);
+    addCommand(fill, "N23", QStringLiteral("Наборы..."), QStringLiteral("Наборами"), QKeySequence(Qt::CTRL | Qt::Key_N),
+               &TForm1::SpeedButton7Click);
+    addCommand(fill, "N28", QStringLiteral("Таблица..."), {}, QKeySequence(Qt::CTRL | Qt::Key_T), &TForm1::N28Click);
+    addCommand(map, "N24", QStringLiteral("Очистить"), QStringLiteral("Очистить карту"),
+               QKeySequence(Qt::CTRL | Qt::Key_X), &TForm1::SpeedButton4Click);
+    addCommand(map, "N25", QStringLiteral("Анализ"), QStringLiteral("Анализ карты"), Qt::Key_F5, &TForm1::BitBtn3Click);
+    addCommand(map, "N26", QStringLiteral("Шрифт..."), QStringLiteral("Шрифт карты"), {}, &TForm1::N3Click);
+    addCommand(map, "N27", QStringLiteral("Цвет термов..."), QStringLiteral("Цвет индикации термов"), {},
+               &TForm1::N2Click);
+
+    QMenu* settings = topMenu("SettingsMenu", QStringLiteral("&Установки"));
+    addCommand(settings, "N13", QStringLiteral("Карта..."), QStringLiteral("Установки карты"), {},
+               &TForm1::SpeedButton9Click);
+
+    QMenu* help = topMenu("HelpMenu", QStringLiteral("&Помощь"));
+    addCommand(help, "N16", QStringLiteral("Помощь"), QStringLiteral("Инструкция"), Qt::Key_F1, &TForm1::N16Click);
+    addCommand(help, "N17", QStringLiteral("&О программе..."), QStringLiteral("Об авторах программы"), {},
+               &TForm1::N17Click);
+}
+
+void TForm1::createPopupMenus()
+{
+    m_popupMap = new QMenu(this);
+    m_popupMap->setObjectName(QStringLiteral("PopupMenu1"));
+    QMenu* fill = addSubmenu(m_popupMap, "N6", QStringLiteral("Заполнить"));
+    addCommand(fill, "N01", QStringLiteral("1"), {}, {}, &TForm1::SpeedButton2Click);
+    addCommand(fill, "N02", QStringLiteral("0"), {}, {}, &TForm1::SpeedButton1Click);
+    addCommand(fill, "N7", QStringLiteral("*"), {}, {}, &TForm1::SpeedButton3Click);
+    addCommand(fill, "N8", QStringLiteral("Наборы..."), {}, {}, &TForm1::SpeedButton7Click);
+    addCommand(fill, "N9", QStringLiteral("Формула..."), {}, {}, &TForm1::N9Click);
+    addCommand(fill, "N29", QStringLiteral("Таблица..."), {}, {}, &TForm1::N29Click);
+    QMenu* mapSettings = addSubmenu(m_popupMap, "N1", QStringLiteral("Настройки карты"));
+    addCommand(mapSettings, "N2", QStringLiteral("Цвет термов..."), {}, {}, &TForm1::N2Click);
+    addCommand(mapSettings, "N3", QStringLiteral("Шрифт ..."), {}, {}, &TForm1::N3Click);
+    connect(m_view, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { m_popupMap->popup(m_view->mapToGlobal(pos)); });
+
+    m_popupList = new QMenu(this);
+    m_popupList->setObjectName(QStringLiteral("PopupMenu2"));
+    addCommand(m_popupList, "N4", QStringLiteral("Шрифт..."), {}, {}, &TForm1::N4Click);
+    addCommand(m_popupList, "N14", QStringLiteral("Преобразовать в формулу"), {}, {}, &TForm1::N14Click);
+    connect(m_list, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { m_popupList->popup(m_list->mapToGlobal(pos)); });
+}
+
+void TForm1::createStatusBar()
+{
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("fcStatusBar1"));
+    m_hintPanel = new QLabel(bar);
+    m_hintPanel->setObjectName(QStringLiteral("HintPanel"));
+    m_hintPanel->setFixedWidth(250);
+    m_hintPanel->setFont(QFont(QStringLiteral("MS Sans Serif"), 8, QFont::Bold));
+    m_hintPanel->setFrameShape(QFrame::Panel);
+    m_hintPanel->setFrameShadow(QFrame::Sunken);
+    bar->addWidget(m_hintPanel);
+
+    m_progressBar = new QProgressBar(bar);
+    m_progressBar->setObjectName(QStringLiteral("ProgressBar1"));
+    m_progressBar->setRange(0, 100);
+    m_progressBar->setValue(0);
+    m_progressBar->setTextVisible(false);
+    m_progressBar->setFixedWidth(220);
+    bar->addWidget(m_progressBar);
+    m_progress = std::make_unique<ProgressBarIndicator>(m_progressBar);
+    m_grid.Progress = m_progress.get();
+}
+
+void TForm1::createDialogs()
+{
+    m_openDialog = new FileDialog(this, QFileDialog::AcceptOpen);
+    m_openDialog->setObjectName(QStringLiteral("OpenDialog1"));
+    m_openDialog->SetTitle(QStringLiteral("Open"));
+    m_openDialog->SetFilter(QStringLiteral("Tessel Card File|*.tsm|All Files|*.*"));
+    m_openDialog->SetDefaultExt(QStringLiteral("TSM"));
+
+    m_saveDialog = new FileDialog(this, QFileDialog::AcceptSave);
+    m_saveDialog->setObjectName(QStringLiteral("SaveDialog1"));
+    m_saveDialog->SetTitle(QStringLiteral("Save"));
+    m_saveDialog->SetFilter(
+        QStringLiteral("Tessel Card Files|*.tsm|Internet Document|*.htm; *.html|All Files|*.*"));
+    m_saveDialog->SetDefaultExt(QStringLiteral("tsm"));
+
+    m_colorDialog = new QColorDialog(this);
+    m_colorDialog->setObjectName(QStringLiteral("ColorDialog1"));
+    m_colorDialog->setOption(QColorDialog::DontUseNativeDialog);
+
+    m_fontDialog = new QFontDialog(this);
+    m_fontDialog->setObjectName(QStringLiteral("FontDialog1"));
+    m_fontDialog->setOption(QFontDialog::DontUseNativeDialog);
+    m_fontDialog->setCurrentFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+}
+
+void TForm1::FormCreate(const QStringList& arguments)
+{
+    m_upDown->SetRange(MapShape::kMinVariables, MapShape::kMaxVariables);
+    for (int i = 1; i <= MapShape::kMaxVariables; ++i)
+        m_grid.SetVarName(i, "X" + std::to_string(i));
+    RebuildMapHint();
+    if (!voxLanguage1.InitLanguage(this))
+        return;
+    m_programFolder = QString::fromStdString(m_context.programFolder);
+    if (!arguments.isEmpty()) {
+        m_grid.LoadFromFile(arguments.first().toStdString());
+        SetSpinner(m_grid.VariableCount());
+    }
+}
+
+// --- layout and hints ---------------------------------------------------------
+
+void TForm1::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    layoutClient();
+}
+
+void TForm1::layoutClient()
+{
+    const int w = centralWidget()->width();
+    const int h = centralWidget()->height();
+    auto fromRight = [w](int designX) { return w - (kDesignWidth - designX); };
+    m_view->setGeometry(0, 0, std::max(1, fromRight(247)), std::max(1, h - (kDesignHeight - 238)));
+    m_panel->setGeometry(fromRight(248), 0, 341, 49);
+    m_edit->setGeometry(fromRight(548), 56, 25, 21);
+    m_upDown->setGeometry(fromRight(573), 56, 15, 21);
+    m_label->adjustSize();
+    // The caption ends just before the field even when the font is wider than the window was drawn for.
+    m_label->move(std::min(fromRight(444), m_edit->x() - 4 - m_label->width()), 56 + (21 - m_label->height()) / 2);
+    m_list->setGeometry(fromRight(252), 80, 337, std::max(1, h - (kDesignHeight - 241)));
+}
+
+void TForm1::ShowHint(const QString& text)
+{
+    m_hintPanel->setText(text);
+}
+
+QString TForm1::HintText() const
+{
+    return m_hintPanel->text();
+}
+
+bool TForm1::event(QEvent* event)
+{
+    if (event->type() == QEvent::StatusTip) {
+        ShowHint(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool onList = watched == m_list || watched == m_list->viewport();
+    if (onList && event->type() == QEvent::ToolTip)
+        return true; // the list's hint goes to the status bar only
+    if (watched == m_list->viewport()) {
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            m_doubleClicked = true;
+            ListBox1DblClick();
+        }
+        if (event->type() == QEvent::MouseButtonRelease) {
+            // The release that ends a double click is no click of its own.
+            if (!m_doubleClicked)
+                ListBox1Click();
+            m_doubleClicked = false;
+        }
+    }
+    if (watched == m_list && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        ListBox1KeyDown(key);
+        if (key->key() == Qt::Key_Space)
+            return true;
+    }
+    if (watched == m_edit && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
+            m_upDown->Step(key->key() == Qt::Key_Up ? 1 : -1);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::RebuildMapHint()
+{
+    const QString hint = mapHint(m_grid);
+    m_view->setStatusTip(hint);
+    if (m_view->underMouse())
+        ShowHint(hint);
+}
+
+void TForm1::SetSpinner(int count)
+{
+    m_upDown->SetPosition(count);
+    m_edit->setText(QString::number(count));
+}
+
+int TForm1::SelectedLine() const
+{
+    const QList<QListWidgetItem*> selected = m_list->selectedItems();
+    return selected.isEmpty() ? -1 : m_list->row(selected.first());
+}
+
+bool TForm1::OptionChecked(const char* name) const
+{
+    if (!m_windows.Options)
+        return false;
+    const auto* button = m_windows.Options->findChild<QAbstractButton*>(QString::fromLatin1(name));
+    return button && button->isChecked();
+}
+
+// --- commands -------------------------------------------------------------------
+
+void TForm1::BitBtn1Click()
+{
+    if (RunModal(*m_openDialog) != QDialog::Accepted || m_openDialog->FileName().isEmpty())
+        return;
+    m_grid.LoadFromFile(m_openDialog->FileName().toStdString());
+    SetSpinner(m_grid.VariableCount());
+}
+
+void TForm1::BitBtn2Click()
+{
+    m_saveDialog->SetFileName(proposedSaveName(m_saveCounter));
+    if (RunModal(*m_saveDialog) == QDialog::Accepted && !m_saveDialog->FileName().isEmpty()) {
+        const QString name = m_saveDialog->FileName();
+        bool goAhead = true;
+        if (QFileInfo::exists(name)) {
+            goAhead = m_grid.ShowMessage(MessageKind::Warning, "This file already exist, replace ?",
+                                         MessageButtons::YesNo)
+                == MessageAnswer::Yes;
+        }
+        m_grid.BitSave = OptionChecked("BitSave");
+        if (goAhead) {
+            switch (saveKindForType(m_saveDialog->FilterIndex())) {
+            case SaveKind::MapFile:
+                m_grid.SaveToFile(name.toStdString());
+                break;
+            case SaveKind::HtmlPage:
+                m_grid.SaveToHTMLFile(name.toStdString());
+                break;
+            case SaveKind::Nothing:
+                break;
+            }
+        }
+    }
+    ++m_saveCounter;
+}
+
+void TForm1::BitBtn3Click()
+{
+    m_list->clear();
+    m_grid.GlueMethod = OptionChecked("RadioButton2") ? gmKNF : gmDNF;
+    m_grid.Test();
+    m_progressBar->setValue(0);
+}
+
+void TForm1::N19Click()
+{
+    close();
+}
+
+void TForm1::FillMap(const char* value)
+{
+    m_grid.FillCard(value);
+}
+
+void TForm1::SpeedButton2Click()
+{
+    FillMap("1");
+}
+
+void TForm1::SpeedButton1Click()
+{
+    FillMap("0");
+}
+
+void TForm1::SpeedButton3Click()
+{
+    FillMap("*");
+}
+
+void TForm1::SpeedButton4Click()
+{
+    FillMap("");
+}
+
+void TForm1::N9Click()
+{
+    TInputFormula* dialog = m_windows.InputFormula;
+    if (!dialog)
+        return;
+    dialog->SetVariables(m_grid);
+    if (RunModal(*dialog) == QDialog::Accepted)
+        m_grid.AnalyzeFormulaString(dialog->FormulaText().toStdString());
+    dialog->ClearVariables();
+}
+
+void TForm1::N14Click()
+{
+    TInputFormula* dialog = m_windows.InputFormula;
+    if (!dialog)
+        return;
+    dialog->SetFormulaText(QString::fromStdString(m_grid.ResultFormula()));
+    dialog->SetVariables(m_grid);
+    RunModal(*dialog);
+    dialog->ClearVariables();
+}
+
+void TForm1::SpeedButton7Click()
+{
+    TInputForm* dialog = m_windows.InputForm;
+    if (!dialog)
+        return;
+    dialog->SetRange(m_grid.VariableCount());
+    if (RunModal(*dialog) != QDialog::Accepted)
+        return;
+    const char symbols[] = {'1', '0', '*'};
+    for (int i = 0; i < 3; ++i) {
+        const QString list = dialog->ListText(i);
+        if (!list.isEmpty())
+            m_grid.AnalyzeWorkString(list.toStdString(), symbols[i]);
+    }
+}
+
+void TForm1::SpeedButton10Click()
+{
+    TTruthTableForm* dialog = m_windows.TruthTableForm;
+    if (!dialog || !prepareTruthTable(dialog->Table(), m_grid))
+        return;
+    dialog->TableChanged();
+    if (RunModal(*dialog) == QDialog::Accepted)
+        dialog->Table().FillTesselCard(m_grid);
+}
+
+void TForm1::N28Click()
+{
+    SpeedButton10Click();
+}
+
+void TForm1::N29Click()
+{
+    SpeedButton10Click();
+}
+
+void TForm1::N3Click()
+{
+    if (RunModal(*m_fontDialog) == QDialog::Accepted)
+        m_view->setFont(m_fontDialog->currentFont());
+    m_view->Repaint();
+}
+
+void TForm1::N4Click()
+{
+    if (RunModal(*m_fontDialog) == QDialog::Accepted)
+        m_list->setFont(m_fontDialog->currentFont());
+}
+
+void TForm1::N2Click()
+{
+    if (RunModal(*m_colorDialog) == QDialog::Accepted)
+        m_grid.TermColor = valueFromColor(m_colorDialog->currentColor());
+}
+
+void TForm1::SpeedButton9Click()
+{
+    QDialog* options = m_windows.Options;
+    if (!options)
+        return;
+    auto nameEdit = [options](int i) {
+        return options->findChild<QLineEdit*>(QStringLiteral("Edit") + QString::number(i + 1));
+    };
+    for (int i = 1; i <= MapShape::kMaxVariables; ++i) {
+        if (QLineEdit* edit = nameEdit(i))
+            edit->setText(QString::fromStdString(m_grid.VarName(i)));
+    }
+    RunModal(*options);
+    for (int i = 1; i <= MapShape::kMaxVariables; ++i) {
+        if (QLineEdit* edit = nameEdit(i))
+            m_grid.SetVarName(i, normalizedVariableName(edit->text()));
+    }
+    RebuildMapHint();
+    m_view->SetDrawFocus(OptionChecked("DrawFocus"));
+    m_view->SetMoveColRow(OptionChecked("MoveColRow"));
+    m_view->SetColRowSizing(OptionChecked("ColRowSizing"));
+}
+
+void TForm1::N16Click()
+{
+    if (!m_windows.Help)
+        return;
+    showMinimized();
+    RunModal(*m_windows.Help);
+    showNormal();
+}
+
+void TForm1::N17Click()
+{
+    if (m_windows.AboutBox)
+        RunModal(*m_windows.AboutBox);
+}
+
+// --- events ---------------------------------------------------------------------
+
+void TForm1::Edit1Change()
+{
+    const int count = parseVariableCount(m_edit->text());
+    if (count != 0) {
+        m_grid.SetVariableCount(count);
+        m_upDown->SetPosition(count);
+    }
+    RebuildMapHint();
+}
+
+void TForm1::UpDown1ChangingEx(int newValue)
+{
+    if (MapShape::isValidCount(newValue))
+        m_grid.SetVariableCount(newValue);
+    RebuildMapHint();
+}
+
+void TForm1::ListBox1Click()
+{
+    m_view->Repaint();
+}
+
+void TForm1::ListBox1DblClick()
+{
+    const int line = SelectedLine();
+    if (line < 0)
+        return;
+    m_grid.TermColor = TTesselGrid::kTeal;
+    m_view->SelectTerm(line);
+}
+
+void TForm1::ListBox1KeyDown(QKeyEvent* event)
+{
+    const int line = SelectedLine();
+    if (event->key() == Qt::Key_Space && line >= 0)
+        m_view->SelectTerm(line);
+}
+
+void TForm1::TesselGrid1KeyDown(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Delete)
+        return;
+    const QRect block = m_view->Selection();
+    for (int c = block.left(); c <= block.right(); ++c) {
+        for (int r = block.top(); r <= block.bottom(); ++r)
+            m_grid.SetCell(c, r, "");
+    }
+    m_view->Repaint();
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    const MessageAnswer answer
+        = m_grid.ShowMessage(MessageKind::Information, "Do you really want to quit?", MessageButtons::YesNo);
+    if (answer == MessageAnswer::Yes)
+        event->accept();
+    else
+        event->ignore();
+}
+
+} // namespace tessel::ui

@@ -1,0 +1,150 @@
+// TForm1: the main window. It owns the map grid and its view, the result list
+// and the progress bar, and turns every command of its menus, tool buttons
+// and shortcuts into a call on the map or a modal dialog.
+#pragma once
+
+#include "map/TesselGrid.h"
+#include "ui/AppContext.h"
+#include "ui/VoxLanguage.h"
+
+#include <QMainWindow>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QColorDialog;
+class QDialog;
+class QFontDialog;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QProgressBar;
+class QToolButton;
+
+namespace tessel::ui {
+
+class FileDialog;
+class ListBoxResultList;
+class ProgressBarIndicator;
+class TesselGridView;
+class TInputForm;
+class TInputFormula;
+class TTruthTableForm;
+class UpDown;
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    /// The other windows, created after this one; any of them may be missing.
+    struct Windows {
+        TInputForm* InputForm = nullptr;
+        QDialog* Options = nullptr;
+        QDialog* AboutBox = nullptr;
+        TInputFormula* InputFormula = nullptr;
+        TTruthTableForm* TruthTableForm = nullptr;
+        QDialog* Help = nullptr;
+    };
+
+    /// \a arguments are the command-line arguments after the program name: the first names a map file.
+    explicit TForm1(AppContext& context, const QStringList& arguments = {}, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    void SetWindows(const Windows& windows) { m_windows = windows; }
+    TTesselGrid& MapGrid() { return m_grid; }
+    TesselGridView* MapView() const { return m_view; }
+    std::uint8_t SaveCounter() const { return m_saveCounter; }
+    void SetSaveCounter(std::uint8_t counter) { m_saveCounter = counter; }
+    const QString& ProgramFolder() const { return m_programFolder; }
+    /// The text of the status bar's hint panel.
+    QString HintText() const;
+
+    /// Shows a dialog modally and returns its result; tests put their own answer here.
+    std::function<int(QDialog&)> RunModal;
+
+    TvoxLanguage voxLanguage1;
+
+public slots:
+    void BitBtn1Click(); // Open
+    void BitBtn2Click(); // Save as
+    void BitBtn3Click(); // Analysis
+    void N19Click(); // Exit
+    void SpeedButton2Click(); // Fill with 1
+    void SpeedButton1Click(); // Fill with 0
+    void SpeedButton3Click(); // Fill with *
+    void SpeedButton4Click(); // Clear
+    void N9Click(); // Formula
+    void SpeedButton7Click(); // Sets
+    void SpeedButton10Click(); // Truth table
+    void N28Click();
+    void N29Click();
+    void N3Click(); // Map font
+    void N2Click(); // Term colour
+    void SpeedButton9Click(); // Options
+    void N16Click(); // Help
+    void N17Click(); // About
+    void N4Click(); // List font
+    void N14Click(); // Convert to formula
+    void Edit1Change();
+    void UpDown1ChangingEx(int newValue);
+    void ListBox1Click();
+    void ListBox1DblClick();
+    void ListBox1KeyDown(QKeyEvent* event);
+    void TesselGrid1KeyDown(QKeyEvent* event);
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override; // FormCloseQuery
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void createMapAndList();
+    void createToolbar();
+    void createSpinner();
+    void createMenus();
+    void createPopupMenus();
+    void createStatusBar();
+    void createDialogs();
+    void FormCreate(const QStringList& arguments);
+    void layoutClient();
+    QAction* addCommand(QMenu* menu, const char* name, const QString& caption, const QString& hint,
+                        const QKeySequence& shortcut, void (TForm1::*slot)());
+    QMenu* addSubmenu(QMenu* parent, const char* name, const QString& caption, const QString& hint = {});
+    QToolButton* addToolButton(const char* name, const QRect& place, const QString& hint, void (TForm1::*slot)());
+    void RebuildMapHint();
+    void SetSpinner(int count);
+    int SelectedLine() const;
+    bool OptionChecked(const char* name) const;
+    void ShowHint(const QString& text);
+    void FillMap(const char* value);
+
+    AppContext& m_context;
+    TTesselGrid m_grid;
+    Windows m_windows;
+    std::uint8_t m_saveCounter = 1;
+    QString m_programFolder;
+
+    TesselGridView* m_view = nullptr;
+    QListWidget* m_list = nullptr;
+    QFrame* m_panel = nullptr;
+    QLabel* m_label = nullptr;
+    QLineEdit* m_edit = nullptr;
+    UpDown* m_upDown = nullptr;
+    QLabel* m_hintPanel = nullptr;
+    QProgressBar* m_progressBar = nullptr;
+    QMenu* m_popupMap = nullptr;
+    QMenu* m_popupList = nullptr;
+    FileDialog* m_openDialog = nullptr;
+    FileDialog* m_saveDialog = nullptr;
+    QFontDialog* m_fontDialog = nullptr;
+    QColorDialog* m_colorDialog = nullptr;
+    std::unique_ptr<ListBoxResultList> m_results;
+    std::unique_ptr<ProgressBarIndicator> m_progress;
+    bool m_doubleClicked = false;
+};
+
+} // namespace tessel::ui

@@ -1,0 +1,88 @@
+// TInputFormula: the formula input dialog. The user composes a DNF or KNF
+// from the map's variable names and the operator buttons, with one step of
+// undo; OK checks the formula against the map and refuses to close while it
+// is invalid. Valid formulas are kept in the box's history.
+#pragma once
+
+#include "map/TesselGrid.h"
+#include "ui/AppContext.h"
+#include "ui/VoxLanguage.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QMimeData;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace tessel::ui {
+
+class TInputFormula : public QDialog {
+    Q_OBJECT
+public:
+    /// The MIME type under which ListBox1 hands a dragged variable name to ComboBox2.
+    static constexpr const char* kVariableMimeType = "application/x-tessel-variable";
+
+    /// \a grid is the main window's map, against which OK checks the formula.
+    TInputFormula(AppContext& context, TTesselGrid& grid, QWidget* parent = nullptr);
+
+    /// Lists the names of variables 1 to N of \a grid, replacing the list.
+    void SetVariables(const TTesselGrid& grid);
+    void ClearVariables();
+    QString FormulaText() const;
+    /// Puts a formula into the box and the expanded view.
+    void SetFormulaText(const QString& text);
+    /// How many characters the undo button would remove.
+    int LastInsertLength() const { return m_lastInsert; }
+    bool MayClose() const { return m_mayClose; }
+
+    QLabel* Label1 = nullptr;
+    QListWidget* ListBox1 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* Button4 = nullptr;
+    QPushButton* Button5 = nullptr;
+    QPushButton* Button3 = nullptr;
+    QComboBox* ComboBox2 = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QRadioButton* RadioButton1 = nullptr;
+    QRadioButton* RadioButton2 = nullptr;
+    QPushButton* BitBtn2 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    TvoxLanguage voxLanguage1;
+
+public slots:
+    void ListBox1DblClick();
+    void Button1Click(); // "+"
+    void Button2Click(); // "*"
+    void Button4Click(); // "|"
+    void Button5Click(); // "<-"
+    void Button3Click(); // undo
+    void ComboBox2Change();
+    void BitBtn1Click(); // OK
+    /// Cancel and Esc: the dialog may close again, with the result Cancel.
+    void reject() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override; // FormCloseQuery
+
+private:
+    void createControls();
+    void FormCreate();
+    void append(const QString& text);
+    void removeFromEnd(int count);
+    bool ComboBox2DragOver(const QMimeData* data) const;
+    void ComboBox2DragDrop(const QMimeData* data);
+
+    TTesselGrid& m_grid;
+    int m_lastInsert = 0;
+    bool m_mayClose = true;
+};
+
+} // namespace tessel::ui

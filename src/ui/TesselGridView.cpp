@@ -1,0 +1,606 @@
+#include "ui/TesselGridView.h"
+
+#include "ui/ColorValue.h"
+#include "ui/MapPaintRules.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace tessel::ui {
+
+namespace {
+
+const QColor kFixedColor(192, 192, 192);
+const QColor kLineColor(128, 128, 128);
+constexpr int kBorderSlack = 3;
+
+/// Moves entry \a from to position \a to, shifting the entries between.
+void moveEntry(std::vector<std::string>& values, int from, int to)
+{
+    const auto first = values.begin();
+    if (from < to)
+        std::rotate(first + from, first + from + 1, first + to + 1);
+    else if (from > to)
+        std::rotate(first + to, first + from, first + from + 1);
+}
+
+QString cellText(const TTesselGrid& grid, int col, int row)
+{
+    return QString::fromStdString(grid.Cells(col, row));
+}
+
+} // namespace
+
+TesselGridView::TesselGridView(TTesselGrid& grid, QWidget* parent)
+    : QAbstractScrollArea(parent), m_grid(grid), m_shownShape(grid.Shape())
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    viewport()->setMouseTracking(true);
+    m_geometry.setDefaultColWidth(kDefaultSize);
+    m_geometry.setDefaultRowHeight(kDefaultSize);
+    m_geometry.reset(grid.DataColumns() + 1, grid.DataRows() + 1);
+
+    m_editor = new QLineEdit(viewport());
+    m_editor->setObjectName(QStringLiteral("InplaceEdit"));
+    m_editor->setFrame(false);
+    m_editor->setAlignment(Qt::AlignCenter);
+    m_editor->hide();
+    m_editor->installEventFilter(this);
+    connect(m_editor, &QLineEdit::textEdited, this, [this](const QString& text) {
+        m_grid.SetCell(m_current.x(), m_current.y(), text.toStdString());
+    });
+    m_grid.Observer = this;
+    updateScrollBars();
+}
+
+TesselGridView::~TesselGridView()
+{
+    if (m_grid.Observer == this)
+        m_grid.Observer = nullptr;
+}
+
+void TesselGridView::Repaint()
+{
+    syncShape();
+    m_highlight.clear();
+    viewport()->update();
+}
+
+void TesselGridView::SelectTerm(int index)
+{
+    const auto& results = m_grid.Results();
+    if (index < 0 || index >= static_cast<int>(results.size()))
+        return;
+    Repaint();
+    m_highlightColor = colorFromValue(m_grid.TermColor);
+    for (const TTermCell& cell : results[index].Cells) {
+        // Cells scrolled out to the left or above are skipped; the rest is clipped by the view's edge.
+        const bool scrolledOut = cell.Col < m_geometry.leftCol() || cell.Row < m_geometry.topRow();
+        if (!scrolledOut && isDataCell(cell.Col, cell.Row))
+            m_highlight.push_back(cell);
+    }
+    viewport()->repaint();
+}
+
+void TesselGridView::SetDrawFocus(bool on)
+{
+    m_drawFocus = on;
+    Repaint();
+}
+
+void TesselGridView::SetCurrentCell(int col, int row, bool extend)
+{
+    if (m_editing)
+        commitEdit();
+    m_current = QPoint(std::clamp(col, 1, m_grid.DataColumns()), std::clamp(row, 1, m_grid.DataRows()));
+    if (!extend)
+        m_anchor = m_current;
+    ensureVisible(m_current.x(), m_current.y());
+    Repaint();
+}
+
+QRect TesselGridView::Selection() const
+{
+    return QRect(QPoint(std::min(m_anchor.x(), m_current.x()), std::min(m_anchor.y(), m_current.y())),
+                 QPoint(std::max(m_anchor.x(), m_current.x()), std::max(m_anchor.y(), m_current.y())));
+}
+
+void TesselGridView::ScrollTo(int leftCol, int topRow)
+{
+    horizontalScrollBar()->setValue(leftCol - 1);
+    verticalScrollBar()->setValue(topRow - 1);
+}
+
+void TesselGridView::SetColWidth(int col, int width)
+{
+    m_geometry.setColWidth(col, width);
+    updateScrollBars();
+    Repaint();
+}
+
+void TesselGridView::SetRowHeight(int row, int height)
+{
+    m_geometry.setRowHeight(row, height);
+    updateScrollBars();
+    Repaint();
+}
+
+bool TesselGridView::isDataCell(int col, int row) const
+{
+    return col >= 1 && row >= 1 && col <= m_grid.DataColumns() && row <= m_grid.DataRows();
+}
+
+// --- shape, scrolling and fonts ---------------------------------------------
+
+void TesselGridView::syncShape()
+{
+    if (m_grid.Shape() == m_shownShape && m_geometry.colCount() == m_grid.DataColumns() + 1)
+        return;
+    if (m_editing) {
+        m_editing = false;
+        m_editor->hide();
+    }
+    m_shownShape = m_grid.Shape();
+    // A new variable count recreates the columns and rows at the default sizes.
+    m_geometry.reset(m_grid.DataColumns() + 1, m_grid.DataRows() + 1);
+    m_current = QPoint(std::min(m_current.x(), m_grid.DataColumns()), std::min(m_current.y(), m_grid.DataRows()));
+    m_anchor = m_current;
+    updateScrollBars();
+}
+
+void TesselGridView::updateScrollBars()
+{
+    const QSize view = viewport()->size();
+    const int maxLeft = m_geometry.maxLeftCol(view.width());
+    const int maxTop = m_geometry.maxTopRow(view.height());
+    QScrollBar* h = horizontalScrollBar();
+    QScrollBar* v = verticalScrollBar();
+    h->setRange(0, maxLeft - 1);
+    h->setPageStep(m_geometry.visibleCols(view.width()));
+    v->setRange(0, maxTop - 1);
+    v->setPageStep(m_geometry.visibleRows(view.height()));
+    m_geometry.setLeftCol(h->value() + 1);
+    m_geometry.setTopRow(v->value() + 1);
+}
+
+void TesselGridView::scrollContentsBy(int, int)
+{
+    if (m_editing)
+        commitEdit();
+    m_geometry.setLeftCol(horizontalScrollBar()->value() + 1);
+    m_geometry.setTopRow(verticalScrollBar()->value() + 1);
+    Repaint();
+}
+
+void TesselGridView::ensureVisible(int col, int row)
+{
+    const QSize view = viewport()->size();
+    QScrollBar* h = horizontalScrollBar();
+    QScrollBar* v = verticalScrollBar();
+    if (col < m_geometry.leftCol())
+        h->setValue(col - 1);
+    else if (col >= m_geometry.leftCol() + m_geometry.visibleCols(view.width()))
+        h->setValue(col - m_geometry.visibleCols(view.width()));
+    if (row < m_geometry.topRow())
+        v->setValue(row - 1);
+    else if (row >= m_geometry.topRow() + m_geometry.visibleRows(view.height()))
+        v->setValue(row - m_geometry.visibleRows(view.height()));
+}
+
+void TesselGridView::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    updateScrollBars();
+    Repaint();
+}
+
+void TesselGridView::changeEvent(QEvent* event)
+{
+    QAbstractScrollArea::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        m_editor->setFont(font());
+        Repaint();
+    }
+}
+
+bool TesselGridView::event(QEvent* event)
+{
+    // The map's hint goes to the status bar only.
+    if (event->type() == QEvent::ToolTip)
+        return true;
+    return QAbstractScrollArea::event(event);
+}
+
+void TesselGridView::limitFont()
+{
+    QFont f = font();
+    qreal points = f.pointSizeF();
+    if (points <= 0)
+        points = f.pixelSize() * 72.0 / logicalDpiY();
+    if (points > kMaxFontPoints) {
+        f.setPointSizeF(kMaxFontPoints);
+        setFont(f);
+    }
+}
+
+// --- painting -----------------------------------------------------------------
+
+/// One step of each width rule per paint; a change asks for another paint, where the rules may step again.
+bool TesselGridView::adaptWidths()
+{
+    const QFontMetrics metrics(font());
+    bool changed = false;
+    const int rowLabelWidth = metrics.horizontalAdvance(QString::fromStdString(m_grid.RowLabel(1)));
+    const int newDefault = adaptDefaultColWidth(rowLabelWidth, m_geometry.defaultColWidth());
+    if (newDefault != m_geometry.defaultColWidth()) {
+        m_geometry.setDefaultColWidth(newDefault);
+        changed = true;
+    }
+    const int colLabelWidth = metrics.horizontalAdvance(QString::fromStdString(m_grid.ColumnLabel(1)));
+    const int dataWidth = adaptedDataColumnWidth(colLabelWidth, m_geometry.defaultColWidth());
+    if (dataWidth > 0) {
+        for (int c = 1; c < m_geometry.colCount(); ++c) {
+            if (m_geometry.colWidth(c) != dataWidth) {
+                m_geometry.setColWidth(c, dataWidth);
+                changed = true;
+            }
+        }
+    }
+    if (changed)
+        updateScrollBars();
+    return changed;
+}
+
+void TesselGridView::paintEvent(QPaintEvent*)
+{
+    syncShape();
+    limitFont();
+    if (adaptWidths())
+        viewport()->update();
+    if (m_editing)
+        m_editor->setGeometry(m_geometry.cellRect(m_current.x(), m_current.y()));
+    QPainter painter(viewport());
+    painter.setFont(font());
+    drawCells(painter);
+    drawLabels(painter);
+    drawHighlight(painter);
+}
+
+void TesselGridView::drawCells(QPainter& painter)
+{
+    const QPalette pal = palette();
+    painter.fillRect(viewport()->rect(), pal.color(QPalette::Base));
+    const QRect view = viewport()->rect();
+    const int lastCol = m_geometry.colCount() - 1;
+    const int lastRow = m_geometry.rowCount() - 1;
+    const QRect lastCell = m_geometry.cellRect(lastCol, lastRow);
+    const int right = std::min(view.right(), lastCell.isEmpty() ? view.right() : lastCell.right() + 1);
+    const int bottom = std::min(view.bottom(), lastCell.isEmpty() ? view.bottom() : lastCell.bottom() + 1);
+    painter.fillRect(QRect(QPoint(0, 0), QPoint(right, bottom)), kLineColor);
+
+    const QRect selection = Selection();
+    const bool focused = hasFocus() || m_editor->hasFocus();
+    for (int r = 0; r <= lastRow; ++r) {
+        for (int c = 0; c <= lastCol; ++c) {
+            const QRect rect = m_geometry.cellRect(c, r);
+            if (rect.isEmpty() || rect.left() > view.right() || rect.top() > view.bottom())
+                continue;
+            if (c == 0 || r == 0) {
+                painter.fillRect(rect, kFixedColor);
+                continue;
+            }
+            const bool isCurrent = QPoint(c, r) == m_current;
+            const bool selected = selection.contains(c, r) && (!isCurrent || m_drawFocus);
+            painter.fillRect(rect, pal.color(selected ? QPalette::Highlight : QPalette::Base));
+            painter.setPen(pal.color(selected ? QPalette::HighlightedText : QPalette::Text));
+            painter.drawText(rect, Qt::AlignCenter, cellText(m_grid, c, r));
+            if (isCurrent && !m_drawFocus && focused) {
+                painter.setPen(QPen(pal.color(QPalette::Text), 1, Qt::DotLine));
+                painter.drawRect(rect.adjusted(0, 0, -1, -1));
+            }
+        }
+    }
+}
+
+void TesselGridView::drawLabels(QPainter& painter)
+{
+    const QFontMetrics metrics(painter.font());
+    const int textHeight = metrics.height();
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.setBackground(kFixedColor);
+    painter.setBackgroundMode(Qt::OpaqueMode);
+    for (int r = m_geometry.topRow(); r <= m_grid.DataRows(); ++r) {
+        const QString label = QString::fromStdString(m_grid.RowLabel(r));
+        const int width = metrics.horizontalAdvance(label);
+        const int x = centredOffset(m_geometry.colWidth(0), width);
+        const int y = m_geometry.rowTop(r) + centredOffset(m_geometry.rowHeight(r), textHeight);
+        painter.drawText(QRect(x, y, width, textHeight), Qt::AlignLeft | Qt::AlignTop, label);
+    }
+    for (int c = m_geometry.leftCol(); c <= m_grid.DataColumns(); ++c) {
+        const QString label = QString::fromStdString(m_grid.ColumnLabel(c));
+        const int width = metrics.horizontalAdvance(label);
+        const int x = m_geometry.colLeft(c) + centredOffset(m_geometry.colWidth(c), width);
+        const int y = centredOffset(m_geometry.rowHeight(0), textHeight);
+        painter.drawText(QRect(x, y, width, textHeight), Qt::AlignLeft | Qt::AlignTop, label);
+    }
+    painter.setBackgroundMode(Qt::TransparentMode);
+}
+
+void TesselGridView::drawHighlight(QPainter& painter)
+{
+    for (const TTermCell& cell : m_highlight)
+        painter.fillRect(m_geometry.cellRect(cell.Col, cell.Row), m_highlightColor);
+}
+
+// --- keyboard and in-place editing -------------------------------------------------
+
+void TesselGridView::keyPressEvent(QKeyEvent* event)
+{
+    emit KeyDown(event);
+    const bool extend = event->modifiers() & Qt::ShiftModifier;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        return moveCurrent(-1, 0, extend);
+    case Qt::Key_Right:
+        return moveCurrent(1, 0, extend);
+    case Qt::Key_Up:
+        return moveCurrent(0, -1, extend);
+    case Qt::Key_Down:
+        return moveCurrent(0, 1, extend);
+    case Qt::Key_PageUp:
+        return moveCurrent(0, -m_geometry.visibleRows(viewport()->height()), extend);
+    case Qt::Key_PageDown:
+        return moveCurrent(0, m_geometry.visibleRows(viewport()->height()), extend);
+    case Qt::Key_Home:
+        return SetCurrentCell(1, m_current.y(), extend);
+    case Qt::Key_End:
+        return SetCurrentCell(m_grid.DataColumns(), m_current.y(), extend);
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_F2:
+        return startEdit(cellText(m_grid, m_current.x(), m_current.y()));
+    default:
+        break;
+    }
+    const QString text = event->text();
+    const bool command = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+    if (!command && !text.isEmpty() && text.at(0).isPrint()) {
+        // Typing replaces the cell's text, as in any spreadsheet.
+        startEdit(text);
+        return;
+    }
+    QAbstractScrollArea::keyPressEvent(event);
+}
+
+void TesselGridView::moveCurrent(int dc, int dr, bool extend)
+{
+    SetCurrentCell(m_current.x() + dc, m_current.y() + dr, extend);
+}
+
+void TesselGridView::startEdit(const QString& text)
+{
+    if (!isDataCell(m_current.x(), m_current.y()))
+        return;
+    ensureVisible(m_current.x(), m_current.y());
+    m_editOriginal = m_grid.Cells(m_current.x(), m_current.y());
+    m_grid.SetCell(m_current.x(), m_current.y(), text.toStdString());
+    m_editing = true;
+    m_editor->setFont(font());
+    m_editor->setText(text);
+    m_editor->setGeometry(m_geometry.cellRect(m_current.x(), m_current.y()));
+    m_editor->show();
+    m_editor->setFocus();
+    m_editor->end(false);
+}
+
+void TesselGridView::commitEdit()
+{
+    if (!m_editing)
+        return;
+    m_editing = false;
+    m_grid.SetCell(m_current.x(), m_current.y(), m_editor->text().toStdString());
+    const bool hadFocus = m_editor->hasFocus();
+    m_editor->hide();
+    if (hadFocus)
+        setFocus();
+    Repaint();
+}
+
+void TesselGridView::cancelEdit()
+{
+    if (!m_editing)
+        return;
+    m_editing = false;
+    m_grid.SetCell(m_current.x(), m_current.y(), m_editOriginal);
+    m_editor->hide();
+    setFocus();
+    Repaint();
+}
+
+bool TesselGridView::handleEditorKey(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        commitEdit();
+        return true;
+    case Qt::Key_Escape:
+        cancelEdit();
+        return true;
+    case Qt::Key_Up:
+        commitEdit();
+        moveCurrent(0, -1, false);
+        return true;
+    case Qt::Key_Down:
+        commitEdit();
+        moveCurrent(0, 1, false);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TesselGridView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_editor) {
+        if (event->type() == QEvent::KeyPress && handleEditorKey(static_cast<QKeyEvent*>(event)))
+            return true;
+        if (event->type() == QEvent::FocusOut && m_editing)
+            commitEdit();
+    }
+    return QAbstractScrollArea::eventFilter(watched, event);
+}
+
+// --- mouse: selection, sizing and moving --------------------------------------------
+
+bool TesselGridView::startLabelDrag(const QPoint& pos, int col, int row)
+{
+    if (m_colRowSizing && row == 0) {
+        const int border = m_geometry.columnBorderAt(pos.x(), kBorderSlack);
+        if (border >= 0) {
+            m_drag = Drag::SizeColumn;
+            m_dragIndex = border;
+            return true;
+        }
+    }
+    if (m_colRowSizing && col == 0) {
+        const int border = m_geometry.rowBorderAt(pos.y(), kBorderSlack);
+        if (border >= 0) {
+            m_drag = Drag::SizeRow;
+            m_dragIndex = border;
+            return true;
+        }
+    }
+    if (m_moveColRow && row == 0 && col >= 1) {
+        m_drag = Drag::MoveColumn;
+        m_dragIndex = col;
+        return true;
+    }
+    if (m_moveColRow && col == 0 && row >= 1) {
+        m_drag = Drag::MoveRow;
+        m_dragIndex = row;
+        return true;
+    }
+    return false;
+}
+
+void TesselGridView::mousePressEvent(QMouseEvent* event)
+{
+    setFocus();
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QPoint pos = event->position().toPoint();
+    const int col = m_geometry.columnAt(pos.x());
+    const int row = m_geometry.rowAt(pos.y());
+    if ((col == 0 || row == 0) && startLabelDrag(pos, col, row))
+        return;
+    if (!isDataCell(col, row))
+        return;
+    m_drag = Drag::Select;
+    SetCurrentCell(col, row, event->modifiers() & Qt::ShiftModifier);
+}
+
+void TesselGridView::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint pos = event->position().toPoint();
+    switch (m_drag) {
+    case Drag::None:
+        return updateSizingCursor(pos);
+    case Drag::SizeColumn:
+        return SetColWidth(m_dragIndex, pos.x() - m_geometry.colLeft(m_dragIndex));
+    case Drag::SizeRow:
+        return SetRowHeight(m_dragIndex, pos.y() - m_geometry.rowTop(m_dragIndex));
+    case Drag::Select: {
+        const int col = m_geometry.columnAt(pos.x());
+        const int row = m_geometry.rowAt(pos.y());
+        if (isDataCell(col, row) && QPoint(col, row) != m_current)
+            SetCurrentCell(col, row, true);
+        return;
+    }
+    case Drag::MoveColumn:
+    case Drag::MoveRow:
+        return;
+    }
+}
+
+void TesselGridView::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QPoint pos = event->position().toPoint();
+    if (m_drag == Drag::MoveColumn) {
+        const int target = m_geometry.columnAt(pos.x());
+        if (target >= 1)
+            moveDataColumn(m_dragIndex, target);
+    } else if (m_drag == Drag::MoveRow) {
+        const int target = m_geometry.rowAt(pos.y());
+        if (target >= 1)
+            moveDataRow(m_dragIndex, target);
+    }
+    m_drag = Drag::None;
+    m_dragIndex = -1;
+}
+
+void TesselGridView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    const QPoint pos = event->position().toPoint();
+    const int col = m_geometry.columnAt(pos.x());
+    const int row = m_geometry.rowAt(pos.y());
+    if (event->button() == Qt::LeftButton && isDataCell(col, row)) {
+        SetCurrentCell(col, row);
+        startEdit(cellText(m_grid, col, row));
+    }
+}
+
+void TesselGridView::updateSizingCursor(const QPoint& pos)
+{
+    Qt::CursorShape shape = Qt::ArrowCursor;
+    if (m_colRowSizing) {
+        const int col = m_geometry.columnAt(pos.x());
+        const int row = m_geometry.rowAt(pos.y());
+        if (row == 0 && m_geometry.columnBorderAt(pos.x(), kBorderSlack) >= 0)
+            shape = Qt::SplitHCursor;
+        else if (col == 0 && m_geometry.rowBorderAt(pos.y(), kBorderSlack) >= 0)
+            shape = Qt::SplitVCursor;
+    }
+    viewport()->setCursor(shape);
+}
+
+/// Moving a column moves its cell texts; the labels stay where the Gray code puts them.
+void TesselGridView::moveDataColumn(int from, int to)
+{
+    if (from == to || !isDataCell(from, 1) || !isDataCell(to, 1))
+        return;
+    for (int r = 1; r <= m_grid.DataRows(); ++r) {
+        std::vector<std::string> texts;
+        for (int c = 1; c <= m_grid.DataColumns(); ++c)
+            texts.push_back(m_grid.Cells(c, r));
+        moveEntry(texts, from - 1, to - 1);
+        for (int c = 1; c <= m_grid.DataColumns(); ++c)
+            m_grid.SetCell(c, r, texts[c - 1]);
+    }
+    m_geometry.moveColumn(from, to);
+    m_grid.Repaint();
+}
+
+void TesselGridView::moveDataRow(int from, int to)
+{
+    if (from == to || !isDataCell(1, from) || !isDataCell(1, to))
+        return;
+    for (int c = 1; c <= m_grid.DataColumns(); ++c) {
+        std::vector<std::string> texts;
+        for (int r = 1; r <= m_grid.DataRows(); ++r)
+            texts.push_back(m_grid.Cells(c, r));
+        moveEntry(texts, from - 1, to - 1);
+        for (int r = 1; r <= m_grid.DataRows(); ++r)
+            m_grid.SetCell(c, r, texts[r - 1]);
+    }
+    m_geometry.moveRow(from, to);
+    m_grid.Repaint();
+}
+
+} // namespace tessel::ui

@@ -1,0 +1,16 @@
+// The desktop application's entry point: creates the windows and runs the event loop
+// until the main window closes.
+#include "ui/Application.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral(TESSEL_PRODUCT_NAME));
+    QStringList arguments = QApplication::arguments();
+    arguments.removeFirst();
+    tessel::ui::Application tessel(QApplication::applicationFilePath(), arguments);
+    tessel.Show();
+    return QApplication::exec();
+}
