@@ -1,0 +1,16 @@
+// TTesselGrid::SaveToHTMLFile: the map's page written to a file, whole or not at all.
+#include "map/TesselGrid.h"
+#include "storage/AtomicFile.h"
+#include "storage/HtmlExport.h"
+
+namespace tessel {
+
+Status TTesselGrid::SaveToHTMLFile(const std::string& fileName)
+{
+    const Status written = writeFileAtomically(fileName, std::string(kUtf8ByteOrderMark) + htmlPageText(*this));
+    if (!written)
+        ShowMessage(MessageKind::Error, written.error(), MessageButtons::Ok);
+    return written;
+}
+
+} // namespace tessel
