@@ -411,6 +411,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     if (onList && event->type() == QEvent::ToolTip)
         return true; // the list's hint goes to the status bar only
     if (watched == m_list->viewport()) {
+        if (event->type() == QEvent::MouseButtonPress)
+            m_doubleClicked = false;
         if (event->type() == QEvent::MouseButtonDblClick) {
             m_doubleClicked = true;
             ListBox1DblClick();

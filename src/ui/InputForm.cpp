@@ -59,10 +59,9 @@ void TInputForm::createControls()
     ComboBox1 = combo("ComboBox1", 8);
     ComboBox2 = combo("ComboBox2", 42);
     ComboBox3 = combo("ComboBox3", 76);
-    Label4 = label("Label4", QStringLiteral("Диапазон наборов"), {252, 8, 86, 16}, false);
+    Label4 = label("Label4", QStringLiteral("Диапазон наборов"), {250, 0, 90, 30}, false);
     Label4->setWordWrap(true);
-    Label4->adjustSize();
-    Label5 = label("Label5", QStringLiteral("[0..7]"), {252, 8 + Label4->height() + 2, 86, 16}, false);
+    Label5 = label("Label5", QStringLiteral("[0..7]"), {250, 28, 90, 18}, false);
 
     BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("Да"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));

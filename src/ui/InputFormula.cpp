@@ -65,7 +65,7 @@ void TInputFormula::createControls()
 {
     Label1 = new QLabel(QStringLiteral("Доступные переменные функции"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(8, 2, 200, 16);
+    Label1->setGeometry(8, 2, 290, 16);
 
     ListBox1 = new VariableList(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));

@@ -61,10 +61,10 @@ QIcon sets()
     return painted([](QPainter& p) {
         QFont font(QStringLiteral("Sans"));
         font.setBold(true);
-        font.setPixelSize(12);
+        font.setPixelSize(10);
         p.setFont(font);
         p.setPen(QColor(120, 30, 30));
-        p.drawText(QRect(0, 0, kSize, kSize), Qt::AlignCenter, QStringLiteral("{1,3}"));
+        p.drawText(QRect(-2, 0, kSize + 4, kSize), Qt::AlignCenter, QStringLiteral("{1,3}"));
     });
 }
 

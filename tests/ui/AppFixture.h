@@ -1,0 +1,44 @@
+// The whole desktop application for a widget test: every window created as at
+// start-up, in a scratch program folder, with message boxes answered by a
+// recording fake and dialogs run by the test instead of a modal loop.
+#pragma once
+
+#include "support/FakePorts.h"
+#include "ui/Application.h"
+#include "ui/Form1.h"
+
+#include <QDialog>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+
+namespace tessel::testing {
+
+class AppFixture {
+public:
+    explicit AppFixture(const QStringList& arguments = {})
+    {
+        app = std::make_unique<ui::Application>(dir.filePath(QStringLiteral("tessel")), arguments, &messages);
+        form().RunModal = [this](QDialog& dialog) {
+            ranDialogs.push_back(dialog.objectName());
+            if (!onModal)
+                return static_cast<int>(QDialog::Rejected);
+            return onModal(dialog);
+        };
+    }
+
+    ui::TForm1& form() { return app->Form1(); }
+    TTesselGrid& grid() { return form().MapGrid(); }
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    QTemporaryDir dir;
+    FakeMessages messages;
+    std::unique_ptr<ui::Application> app;
+    /// Plays the user's part in the next modal dialog; returns the dialog's result.
+    std::function<int(QDialog&)> onModal;
+    /// Object names of the dialogs run, in order.
+    QStringList ranDialogs;
+};
+
+} // namespace tessel::testing
