@@ -1,7 +1,7 @@
 #include "ui/ComponentText.h"
 
 #include <QAbstractButton>
-#include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QComboBox>
@@ -27,13 +27,13 @@ namespace tessel::ui {
 
 namespace {
 
-// Controls whose children are Qt's own parts, never components of the window.
+// Controls whose children are their own parts (a combo box's edit, a grid's cell editor), never components of
+// the window.
 bool isComposite(const QObject* object)
 {
     return qobject_cast<const QComboBox*>(object) || qobject_cast<const QAbstractSpinBox*>(object)
         || qobject_cast<const QTabBar*>(object) || qobject_cast<const QLineEdit*>(object)
-        || qobject_cast<const QAbstractButton*>(object) || qobject_cast<const QTextEdit*>(object)
-        || qobject_cast<const QPlainTextEdit*>(object) || qobject_cast<const QAbstractItemView*>(object);
+        || qobject_cast<const QAbstractButton*>(object) || qobject_cast<const QAbstractScrollArea*>(object);
 }
 
 bool isOwnedDialog(const QObject* object)
@@ -41,9 +41,25 @@ bool isOwnedDialog(const QObject* object)
     return qobject_cast<const QDialog*>(object) != nullptr;
 }
 
+// Showing a page raises it to the end of its parent's children; the pages of a stack keep their own order.
+QObjectList childrenInCreationOrder(QObject* parent)
+{
+    auto* stack = qobject_cast<QStackedWidget*>(parent);
+    if (!stack)
+        return parent->children();
+    QObjectList ordered;
+    for (int i = 0; i < stack->count(); ++i)
+        ordered << stack->widget(i);
+    for (QObject* child : parent->children()) {
+        if (!ordered.contains(child))
+            ordered << child;
+    }
+    return ordered;
+}
+
 void collect(QObject* parent, std::vector<QObject*>& out)
 {
-    for (QObject* child : parent->children()) {
+    for (QObject* child : childrenInCreationOrder(parent)) {
         const QString name = child->objectName();
         if (!name.isEmpty() && !name.startsWith(QLatin1String("qt_")))
             out.push_back(child);

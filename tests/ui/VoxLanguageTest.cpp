@@ -6,6 +6,7 @@
 #include "ui/Options.h"
 #include "ui/VoxLanguage.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -53,6 +54,11 @@ public:
         Pages = named("PageControl1", new QTabWidget(this));
         Page1 = named("TabSheet1", new QWidget);
         Pages->addTab(Page1, QStringLiteral("Страница"));
+        Pages->addTab(named("TabSheet2", new QWidget), QStringLiteral("Вторая"));
+        Pages->setCurrentIndex(1); // showing a page must not change the order of the pages
+        Pages->setCurrentIndex(0);
+        Grid1 = named("Grid1", new QAbstractScrollArea(this));
+        named("InplaceEdit", new QLineEdit(QStringLiteral("0"), Grid1->viewport()));
         Combo1 = named("ComboBox1", new QComboBox(this));
         Combo1->setEditable(true);
         Combo1->setEditText(QStringLiteral("Выбор"));
@@ -77,6 +83,7 @@ public:
     QLineEdit* Empty1;
     QTabWidget* Pages;
     QWidget* Page1;
+    QAbstractScrollArea* Grid1;
     QComboBox* Combo1;
     QMenu* Menu1;
     QAction* Open;
@@ -126,7 +133,7 @@ void VoxLanguageTest::templateHoldsTextsOfEveryComponent()
         templateLines({"[Translations]", "Sample.Label1.Caption=Метка", "Sample.Button1.Caption=Кнопка",
             "Sample.Button1.Hint=Подсказка", "Sample.List1.Hint=Только в строке состояния",
             "Sample.Frame1.Caption=Рамка", "Sample.Check1.Caption=первая~~вторая", "Sample.Edit1.Text=4",
-            "Sample.TabSheet1.Caption=Страница", "Sample.ComboBox1.Text=Выбор", "Sample.N1.Caption=&Файл",
+            "Sample.TabSheet1.Caption=Страница", "Sample.TabSheet2.Caption=Вторая", "Sample.ComboBox1.Text=Выбор", "Sample.N1.Caption=&Файл",
             "Sample.N2.Caption=Открыть...", "Sample.N2.Hint=Открыть карту"}));
 }
 
@@ -311,7 +318,8 @@ void VoxLanguageTest::composedControlsHideTheirParts()
     QCOMPARE(names,
         (QStringList {QStringLiteral("Label1"), QStringLiteral("Button1"), QStringLiteral("List1"),
             QStringLiteral("Frame1"), QStringLiteral("Check1"), QStringLiteral("Edit1"), QStringLiteral("Empty1"),
-            QStringLiteral("PageControl1"), QStringLiteral("TabSheet1"), QStringLiteral("ComboBox1"),
+            QStringLiteral("PageControl1"), QStringLiteral("TabSheet1"), QStringLiteral("TabSheet2"),
+            QStringLiteral("Grid1"), QStringLiteral("ComboBox1"),
             QStringLiteral("N1"), QStringLiteral("N2"), QStringLiteral("N3"), QStringLiteral("N4"),
             QStringLiteral("OpenDialog1")}));
     QCOMPARE(findComponent(&window, u"openDIALOG1"), window.Dialog1);
