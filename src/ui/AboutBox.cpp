@@ -118,7 +118,7 @@ void TAboutBox::createControls()
     fcLabel1->setFont(fontOf({QStringLiteral("Brush Script MT"), QStringLiteral("DejaVu Serif")}, 16, QFont::Cursive));
     fcLabel1->setTextColor(QColor(128, 128, 0));
     fcLabel1->setOutline(Qt::white, 1.5);
-    fcLabel1->setShadow(QColor(0, 0, 0, 90), QPoint(5, 7));
+    fcLabel1->setShadow(QColor(0, 0, 0, 60), QPoint(5, 7));
     fcLabel1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     fcLabel1->setGeometry(2, 122, 108, 40);
 
@@ -154,6 +154,7 @@ void TAboutBox::createControls()
 
 QStringList TAboutBox::CreditLines()
 {
+    // Short lines: the panel shows about sixteen characters of its bold font.
     return {
         QStringLiteral(TESSEL_PRODUCT_LABEL),
         QString(),
@@ -163,7 +164,7 @@ QStringList TAboutBox::CreditLines()
         QStringLiteral("2 to 8 variables"),
         QStringLiteral("DNF and KNF"),
         QString(),
-        QStringLiteral("Gluing of neighbours"),
+        QStringLiteral("Neighbour gluing"),
         QStringLiteral("Cover selection"),
         QString(),
         QStringLiteral("Map files"),
@@ -173,9 +174,10 @@ QStringList TAboutBox::CreditLines()
         QStringLiteral("Made with"),
         QStringLiteral("C++20 and Qt 6"),
         QString(),
-        QStringLiteral("Thanks to every"),
-        QStringLiteral("student and teacher"),
-        QStringLiteral("who tried it"),
+        QStringLiteral("Thanks to all"),
+        QStringLiteral("students and"),
+        QStringLiteral("teachers who"),
+        QStringLiteral("tried it"),
     };
 }
 
