@@ -1,0 +1,236 @@
+// The shipped language files against the real windows: every entry names a
+// window, a component and a text property that exist, every caption and hint
+// of the template is translated, and switching languages reaches every window
+// and is remembered at the next start.
+#include "ProgramFolderFixture.h"
+
+#include "storage/IniFile.h"
+#include "ui/AboutBox.h"
+#include "ui/Application.h"
+#include "ui/ComponentText.h"
+#include "ui/Form1.h"
+#include "ui/Help.h"
+#include "ui/InputForm.h"
+#include "ui/InputFormula.h"
+#include "ui/Options.h"
+#include "ui/TruthTableForm.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <memory>
+
+using namespace tessel;
+using namespace tessel::ui;
+using tessel::testing::ProgramFolderFixture;
+
+namespace {
+
+struct Entry {
+    QString window;
+    QString component;
+    QString property;
+    QString value;
+};
+
+std::vector<Entry> entriesOf(const std::string& path)
+{
+    std::vector<Entry> out;
+    for (const auto& [key, value] : IniFile(path).ReadSection("TRANSLATIONS")) {
+        const QStringList parts = QString::fromStdString(key).split(QLatin1Char('.'));
+        if (parts.size() < 3)
+            out.push_back({QString::fromStdString(key), {}, {}, {}});
+        else
+            out.push_back({parts[0], parts[1], parts.mid(2).join(QLatin1Char('.')),
+                QString::fromStdString(value).replace(QStringLiteral("~~"), QStringLiteral("\n"))});
+    }
+    return out;
+}
+
+QStringList shippedLanguageFiles()
+{
+    return QDir(QStringLiteral(TESSEL_SOURCE_DIR "/Languages")).entryList({QStringLiteral("*.lng")}, QDir::Files);
+}
+
+std::vector<QWidget*> windowsOf(Application& app)
+{
+    return {&app.Form1(), &app.InputForm(), &app.Options(), &app.AboutBox(), &app.InputFormula(),
+        &app.TruthTableForm(), &app.Help()};
+}
+
+QWidget* windowNamed(Application& app, const QString& name)
+{
+    for (QWidget* window : windowsOf(app)) {
+        if (window->objectName() == name)
+            return window;
+    }
+    return nullptr;
+}
+
+/// The whole application in a program folder that holds the shipped language files.
+struct ShippedApp {
+    ShippedApp()
+    {
+        for (const QString& file : shippedLanguageFiles()) {
+            QDir().mkpath(QString::fromStdString(folder.path("Languages")));
+            QFile::copy(QStringLiteral(TESSEL_SOURCE_DIR "/Languages/") + file,
+                QString::fromStdString(folder.path("Languages/")) + file);
+        }
+        start();
+    }
+    void start() { app = std::make_unique<Application>(QString::fromStdString(folder.path("tessel")), QStringList {}, &folder.messages); }
+    void switchTo(const QString& language)
+    {
+        app->Options().ComboBox1->setEditText(language);
+        app->Options().ComboBox1Change();
+    }
+
+    ProgramFolderFixture folder;
+    std::unique_ptr<Application> app;
+};
+
+} // namespace
+
+class LanguageFilesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyEntryResolves_data();
+    void everyEntryResolves();
+    void everyCaptionAndHintIsTranslated_data();
+    void everyCaptionAndHintIsTranslated();
+    void switchingToEnglishChangesEveryWindowAndBack();
+    void languageAndSettingsPersistAcrossRestart();
+};
+
+void LanguageFilesTest::everyEntryResolves_data()
+{
+    QTest::addColumn<QString>("file");
+    for (const QString& file : shippedLanguageFiles())
+        QTest::newRow(qPrintable(file)) << file;
+    QVERIFY(!shippedLanguageFiles().isEmpty());
+}
+
+void LanguageFilesTest::everyEntryResolves()
+{
+    QFETCH(QString, file);
+    ShippedApp shipped;
+    const auto entries = entriesOf(QStringLiteral(TESSEL_SOURCE_DIR "/Languages/%1").arg(file).toStdString());
+    QVERIFY(!entries.empty());
+    for (const Entry& entry : entries) {
+        const QString key = entry.window + QLatin1Char('.') + entry.component + QLatin1Char('.') + entry.property;
+        QWidget* window = windowNamed(*shipped.app, entry.window);
+        QVERIFY2(window, qPrintable(key + QStringLiteral(": no such window")));
+        QObject* component = findComponent(window, entry.component);
+        QVERIFY2(component, qPrintable(key + QStringLiteral(": no such component")));
+        QVERIFY2(readTextProperty(component, entry.property).has_value(),
+            qPrintable(key + QStringLiteral(": no such text property")));
+    }
+}
+
+void LanguageFilesTest::everyCaptionAndHintIsTranslated_data()
+{
+    everyEntryResolves_data();
+}
+
+void LanguageFilesTest::everyCaptionAndHintIsTranslated()
+{
+    QFETCH(QString, file);
+    ShippedApp shipped;
+    QStringList translated;
+    for (const Entry& entry : entriesOf(QStringLiteral(TESSEL_SOURCE_DIR "/Languages/%1").arg(file).toStdString()))
+        translated << entry.window + QLatin1Char('.') + entry.component + QLatin1Char('.') + entry.property;
+
+    const auto templateEntries = entriesOf(shipped.folder.path("Language.lng"));
+    QVERIFY(templateEntries.size() > 100);
+    for (const Entry& entry : templateEntries) {
+        const QString key = entry.window + QLatin1Char('.') + entry.component + QLatin1Char('.') + entry.property;
+        // Edit fields hold the user's data and the map hint is composed by the program: switching languages
+        // must not reset them, so language files leave them out.
+        if (entry.property == QLatin1String("Text") || key == QLatin1String("Form1.TesselGrid1.Hint"))
+            continue;
+        QVERIFY2(translated.contains(key), qPrintable(file + QStringLiteral(" lacks ") + key));
+    }
+}
+
+void LanguageFilesTest::switchingToEnglishChangesEveryWindowAndBack()
+{
+    ShippedApp shipped;
+    Application& app = *shipped.app;
+    const auto builtIn = entriesOf(shipped.folder.path("Language.lng"));
+    shipped.folder.writeText("Languages/Russian.lng", shipped.folder.readText("Language.lng"));
+    app.Form1().MapGrid().SetVarName(1, "A");
+    app.Options().NameEdit(1)->setText(QStringLiteral("A"));
+    app.Form1().findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("6"));
+
+    shipped.switchTo(QStringLiteral("English"));
+
+    std::map<QString, int> changedPerWindow;
+    for (const Entry& entry : entriesOf(shipped.folder.path("Languages/English.lng"))) {
+        QObject* component = findComponent(windowNamed(app, entry.window), entry.component);
+        QCOMPARE(readTextProperty(component, entry.property).value_or(QString()), entry.value);
+    }
+    for (const Entry& entry : builtIn) {
+        QObject* component = findComponent(windowNamed(app, entry.window), entry.component);
+        if (readTextProperty(component, entry.property).value_or(QString()) != entry.value)
+            ++changedPerWindow[entry.window];
+    }
+    for (const char* window : {"Form1", "InputForm", "Options", "AboutBox", "InputFormula", "TruthTableForm"})
+        QVERIFY2(changedPerWindow[QLatin1String(window)] > 0, window);
+    // The user's data stays: names, variable count.
+    QCOMPARE(app.Options().NameEdit(1)->text(), QStringLiteral("A"));
+    QCOMPARE(app.Form1().MapGrid().VariableCount(), 6);
+    QVERIFY(shipped.folder.messages.shown.empty());
+
+    // A file made from the template brings the built-in texts back, its edit texts included.
+    shipped.switchTo(QStringLiteral("Russian"));
+    for (const Entry& entry : builtIn) {
+        if (entry.component == QLatin1String("TesselGrid1"))
+            continue; // the count set by Edit1 rebuilt the hint from the map's names
+        QObject* component = findComponent(windowNamed(app, entry.window), entry.component);
+        QCOMPARE(readTextProperty(component, entry.property).value_or(QString()), entry.value);
+    }
+    QCOMPARE(app.Options().NameEdit(1)->text(), QStringLiteral("X1"));
+    QCOMPARE(app.Form1().MapGrid().VariableCount(), 4);
+}
+
+void LanguageFilesTest::languageAndSettingsPersistAcrossRestart()
+{
+    ShippedApp shipped;
+    TOptions& options = shipped.app->Options();
+    options.Edit1->setText(QStringLiteral("English"));
+    options.Button1Click();
+    shipped.switchTo(QStringLiteral("English"));
+    options.show();
+    options.MoveColRow->setChecked(true);
+    options.BitSave->setChecked(true);
+    options.RadioButton2->setChecked(true);
+    QTest::mouseClick(options.BitBtn1, Qt::LeftButton);
+    QVERIFY(!options.isVisible());
+
+    shipped.app.reset();
+    shipped.start();
+
+    TOptions& restarted = shipped.app->Options();
+    QCOMPARE(restarted.MoveColRow->text(), QStringLiteral("Movable rows and columns"));
+    QCOMPARE(restarted.ComboBox1->currentText(), QStringLiteral("English"));
+    QCOMPARE(restarted.ComboBox1->count(), 1);
+    QVERIFY(restarted.MoveColRow->isChecked());
+    QVERIFY(restarted.BitSave->isChecked());
+    QVERIFY(restarted.RadioButton2->isChecked());
+    QVERIFY(!restarted.ColRowSizing->isChecked());
+    QVERIFY(restarted.DrawFocus->isChecked());
+    QCOMPARE(shipped.app->AboutBox().BitBtn1->text(), QStringLiteral("OK"));
+    QCOMPARE(shipped.app->InputFormula().findChild<QPushButton*>(QStringLiteral("Button3"))->text(),
+        QStringLiteral("Back"));
+    // The help window has no language component; the template holds the six others only.
+    QVERIFY(shipped.folder.readText("Language.lng").find("\r\nHelp.") == std::string::npos);
+}
+
+QTEST_MAIN(LanguageFilesTest)
+#include "LanguageFilesTest.moc"
