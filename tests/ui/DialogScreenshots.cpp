@@ -25,6 +25,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
+#include <QUrl>
 #include <QTimer>
 
 #include <cstdio>
@@ -106,6 +108,13 @@ int main(int argc, char* argv[])
     options.ComboBox1->setEditText(QStringLiteral("English"));
     options.ComboBox1Change();
     ok &= saveDialogs(tessel, folder, QStringLiteral("en"));
+
+    // A few more help pages, for their tables and notes.
+    auto& help = tessel.Help();
+    for (const char* page : {"map", "methods", "shortcuts"}) {
+        help.WebBrowser1->setSource(QUrl::fromLocalFile(programFolder.filePath(QStringLiteral("help/%1.htm").arg(QLatin1String(page)))));
+        ok &= save(help, folder, QStringLiteral("help-%1").arg(QLatin1String(page)));
+    }
 
     auto& form = tessel.Form1();
     ok &= save(form, folder, QStringLiteral("main-en"));
