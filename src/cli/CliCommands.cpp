@@ -1,0 +1,25 @@
+// The command table of tessel-cli. A new command is one file pair that
+// returns its CliCommand, and one line here.
+#include "cli/AnalyzeCommand.h"
+#include "cli/CliCommand.h"
+
+namespace tessel {
+
+const std::vector<CliCommand>& cliCommands()
+{
+    static const std::vector<CliCommand> commands = {
+        analyzeCommand(),
+    };
+    return commands;
+}
+
+const CliCommand* findCliCommand(std::string_view name)
+{
+    for (const CliCommand& command : cliCommands()) {
+        if (command.name == name)
+            return &command;
+    }
+    return nullptr;
+}
+
+} // namespace tessel

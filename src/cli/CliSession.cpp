@@ -1,0 +1,24 @@
+#include "cli/CliSession.h"
+
+namespace tessel {
+
+int reportUsageError(std::ostream& err, std::string_view text)
+{
+    err << "error: " << text << "\nRun \"tessel-cli --help\" for the commands and options.\n";
+    return kExitUsage;
+}
+
+CliSession::CliSession(std::ostream& out, std::ostream& err) : out(out), err(err), messages(err)
+{
+    grid.Messages = &messages;
+    grid.ListBox = &results;
+    for (int i = 1; i <= 8; ++i)
+        grid.SetVarName(i, "X" + std::to_string(i));
+}
+
+void CliSession::reportError(std::string_view text) const
+{
+    err << "error: " << text << '\n';
+}
+
+} // namespace tessel

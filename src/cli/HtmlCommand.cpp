@@ -1,0 +1,69 @@
+#include "cli/HtmlCommand.h"
+
+#include "cli/MapSource.h"
+#include "cli/VariableNames.h"
+
+namespace tessel {
+
+namespace {
+
+constexpr std::string_view kOutput = "-o";
+constexpr std::string_view kNames = "--names";
+
+/// The page's file name from -o; the usage error when it is missing or empty.
+Result<std::string> outputFileOf(const ParsedArguments& arguments)
+{
+    const std::optional<std::string> output = arguments.option(kOutput);
+    if (!output || output->empty())
+        return Error {"no page file given (-o FILE.html)"};
+    return *output;
+}
+
+Status applyNames(const ParsedArguments& arguments, TTesselGrid& grid)
+{
+    const std::optional<std::string> list = arguments.option(kNames);
+    if (!list)
+        return {};
+    const auto names = variableNamesFromList(*list, variableNamesOf(grid));
+    if (!names)
+        return Error {"--names: " + names.error()};
+    for (int i = 1; i <= 8; ++i)
+        grid.SetVarName(i, (*names)[static_cast<std::size_t>(i - 1)]);
+    return {};
+}
+
+int runHtml(const ParsedArguments& arguments, CliSession& session)
+{
+    const MapSourceResult source = mapSourceFrom(arguments);
+    if (!source)
+        return session.usageError(source.error());
+    const Result<std::string> output = outputFileOf(arguments);
+    if (!output)
+        return session.usageError(output.error());
+    if (const Status named = applyNames(arguments, session.grid); !named)
+        return session.usageError(named.error());
+    if (!(*source)->load(session))
+        return kExitRefused;
+    // A page that cannot be written has been reported through the grid's message port.
+    return session.grid.SaveToHTMLFile(*output) ? kExitSuccess : kExitRefused;
+}
+
+} // namespace
+
+const CliCommand& htmlCommand()
+{
+    static const CliCommand command {
+        "html",
+        "Writes the map as an HTML page (UTF-8) that shows it as one table.",
+        {
+            {kOutput, "FILE.html", "the page to write; an existing file is replaced"},
+            {kNames, "N1,N2,...", "names of variables 1, 2, ... (unnamed ones stay X1..X8),\n"
+                                 "upper-cased and cut to 10 characters"},
+        },
+        true,
+        &runHtml,
+    };
+    return command;
+}
+
+} // namespace tessel

@@ -1,0 +1,44 @@
+// Where a command's map comes from. Each kind of source says which arguments
+// describe it; exactly one kind must claim the arguments of a run. Today the
+// only kind is a map file named by the plain argument.
+#pragma once
+
+#include "cli/CliArguments.h"
+#include "cli/CliSession.h"
+#include "map/Result.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tessel {
+
+class MapSource {
+public:
+    virtual ~MapSource() = default;
+    /// Puts the map into the session's grid. False when it was refused; the reason has been written.
+    virtual bool load(CliSession& session) const = 0;
+};
+
+using MapSourceResult = Result<std::unique_ptr<MapSource>>;
+
+struct MapSourceKind {
+    std::string_view synopsis; ///< how the usage text writes it: "FILE.tsm"
+    std::string_view help; ///< one line for the usage text
+    std::vector<CliOption> options; ///< options only this kind reads
+    /// The source that \a arguments describe; nothing when they do not describe this kind at all.
+    std::optional<MapSourceResult> (*claim)(const ParsedArguments& arguments);
+};
+
+/// Every kind of map source, in the order the usage text lists them.
+const std::vector<MapSourceKind>& mapSourceKinds();
+
+/// The options of every kind of map source, for the commands that read a map.
+std::vector<CliOption> mapSourceOptions();
+
+/// The one map source that \a arguments describe; an error when none or more than one does.
+MapSourceResult mapSourceFrom(const ParsedArguments& arguments);
+
+} // namespace tessel

@@ -1,0 +1,27 @@
+// Variable names given on the command line, stored the way the desktop
+// application's options dialog stores them: ASCII letters upper-cased, cut to
+// the ten characters a name holds.
+#pragma once
+
+#include "map/Result.h"
+#include "map/TesselGrid.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace tessel {
+
+/// \a name with a to z upper-cased (other characters as they are) and cut to its first 10 characters,
+/// counting a UTF-8 sequence as one character.
+std::string storedVariableName(std::string_view name);
+
+/// Names 1 to 8 from a comma-separated list (blanks around each name are dropped): the first names come from
+/// the list, the rest keep \a defaults. Refuses more than 8 names, an empty name and two equal names.
+Result<std::array<std::string, 8>> variableNamesFromList(std::string_view list,
+                                                         const std::array<std::string, 8>& defaults);
+
+/// The names the grid holds now, 1 to 8.
+std::array<std::string, 8> variableNamesOf(const TTesselGrid& grid);
+
+} // namespace tessel

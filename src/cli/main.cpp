@@ -1,0 +1,10 @@
+// tessel-cli: analyses Karnaugh maps from the command line.
+#include "cli/Cli.h"
+
+#include <iostream>
+
+int main(int argc, char* argv[])
+{
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    return tessel::runCli(args, std::cout, std::cerr);
+}

@@ -1,0 +1,191 @@
+// tessel-cli run in-process: help, usage errors, refused maps and the output
+// of an analysis on each stream.
+#include "cli/Cli.h"
+#include "cli/CliPort.h"
+#include "cli/CliRun.h"
+#include "storage/MapFileCases.h"
+#include "storage/TempFolder.h"
+#include "support/MapBuilder.h"
+
+#include <gtest/gtest.h>
+
+namespace tessel::testing {
+namespace {
+
+const std::string kHint = "Run \"tessel-cli --help\" for the commands and options.\n";
+const std::string kComplete = "information: Analyze Complete.\n";
+
+/// Map files of a test, written by SaveToFile or given as bytes.
+class CliFiles {
+public:
+    /// The two-diagonals map: "1" in 0, 2, 5, 7, 8, 10, 13, 15 and "0" elsewhere.
+    std::string diagonals()
+    {
+        TestMap map(4);
+        map.fill("0").set({0, 2, 5, 7, 8, 10, 13, 15}, "1");
+        return save(map, "diagonals.tsm");
+    }
+    std::string save(TestMap& map, const std::string& name)
+    {
+        EXPECT_TRUE(map.grid.SaveToFile(m_folder.path(name)));
+        return m_folder.path(name);
+    }
+    std::string bytes(const std::string& name, const std::string& content)
+    {
+        m_folder.write(name, content);
+        return m_folder.path(name);
+    }
+    std::string path(const std::string& name) const { return m_folder.path(name); }
+
+private:
+    TempFolder m_folder;
+};
+
+TEST(Cli, HelpGoesToStandardOutput)
+{
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string> {"--help"}, {"-h"}, {"analyze", "--help"}, {"analyze", "x.tsm", "-h"}}) {
+        SCOPED_TRACE(args.front());
+        const CliRun run(args);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.out, cliUsage());
+        EXPECT_EQ(run.err, "");
+    }
+    EXPECT_NE(cliUsage().find("tessel-cli analyze [--method dnf|knf] [--names N1,N2,...] [--formula] FILE.tsm\n"),
+              std::string::npos)
+        << cliUsage();
+}
+
+TEST(Cli, VersionNamesTheProduct)
+{
+    const CliRun run({"--version"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, std::string(TESSEL_PRODUCT_LABEL) + "\n");
+}
+
+TEST(Cli, UsageErrorsExitWithTwoBeforeAnythingIsLoaded)
+{
+    CliFiles files;
+    const std::string map = files.diagonals();
+    const std::string missing = files.path("missing.tsm");
+    struct Case {
+        std::string_view name;
+        std::vector<std::string> args;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"NoCommand", {}, "no command given"},
+        {"UnknownCommand", {"minimize", map}, "unknown command \"minimize\""},
+        {"NoMap", {"analyze", "--formula"}, "no map given (FILE.tsm)"},
+        {"TwoMaps", {"analyze", map, missing}, "one map file only, not also \"" + missing + "\""},
+        {"EmptyFileName", {"analyze", ""}, "the map file name is empty"},
+        {"UnknownOption", {"analyze", "--colour", "red", map}, "analyze: unknown option \"--colour\""},
+        {"MethodWithoutValue", {"analyze", map, "--method"}, "analyze: option --method needs a value (dnf|knf)"},
+        {"FlagWithValue", {"analyze", "--formula=1", map}, "analyze: option --formula takes no value"},
+        {"UnknownMethod", {"analyze", "--method", "sop", missing}, "--method takes dnf or knf, not \"sop\""},
+        {"EmptyName", {"analyze", "--names", "a,,c", missing}, "--names: variable name 2 is empty"},
+        {"NineNames", {"analyze", "--names=a,b,c,d,e,f,g,h,i", map}, "--names: at most 8 variable names, not 9"},
+        {"EqualNames", {"analyze", "--names", "a,A", map}, "--names: variables 1 and 2 would both be called \"A\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CliRun run(c.args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "error: " + c.error + "\n" + kHint);
+    }
+}
+
+TEST(Cli, RefusedMapsExitWithOne)
+{
+    CliFiles files;
+    TestMap seven(4);
+    seven.fill("0").set({6}, "7"); // a plain-form file keeps the 7, which no analysis accepts
+    const std::string badCell = files.save(seven, "seven.tsm");
+    struct Case {
+        std::string_view name;
+        std::string file;
+        std::string err;
+    };
+    const Case cases[] = {
+        {"MissingFile", files.path("missing.tsm"),
+         "error: Map file \"" + files.path("missing.tsm") + "\" does not exist.\n"},
+        {"WrongSignature", files.bytes("wrong.tsm", "tsm " + headerFor(2, 0).substr(4) + bytesOf({1, 0, 0, 1})),
+         "error: File type mistmatch.\n"},
+        {"ShortBody", files.bytes("short.tsm", headerFor(4, 1) + bytesOf({0xFF})), "error: File type mistmatch.\n"},
+        {"NineVariables", files.bytes("nine.tsm", headerFor(9, 1) + std::string(128, '\0')),
+         "information: Invalid number of variables\n"},
+        {"BadCell", badCell, "error: Invalid data in cell.\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CliRun run({"analyze", c.file});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, c.err);
+    }
+}
+
+TEST(Cli, AnalysisPrintsOnlyTheResultLines)
+{
+    CliFiles files;
+    const std::string map = files.diagonals();
+    struct Case {
+        std::string_view name;
+        std::vector<std::string> args;
+        std::string out;
+    };
+    const Case cases[] = {
+        {"DefaultMethodIsDnf", {"analyze", map}, "Term (1)=\"X2*X4\"\nTerm (2)=\"|X2*|X4\"\n"},
+        {"Knf", {"analyze", "--method", "knf", map}, "Term (1)=\"X2+|X4\"\nTerm (2)=\"|X2+X4\"\n"},
+        {"MethodAfterTheFile", {"analyze", map, "--method=KNF"}, "Term (1)=\"X2+|X4\"\nTerm (2)=\"|X2+X4\"\n"},
+        {"FormulaDnf", {"analyze", "--formula", map}, "X2*X4+|X2*|X4\n"},
+        {"FormulaKnf", {"analyze", "--formula", "--method", "knf", map}, "X2+|X4*|X2+X4\n"},
+        {"Names", {"analyze", "--names", "a, b", map}, "Term (1)=\"B*X4\"\nTerm (2)=\"|B*|X4\"\n"},
+        {"LongLowerCaseName", {"analyze", "--names", "x1,secondvariable", "--formula", map},
+         "SECONDVARI*X4+|SECONDVARI*|X4\n"},
+        {"FileAfterDoubleDash", {"analyze", "--formula", "--", map}, "X2*X4+|X2*|X4\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CliRun run(c.args);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, c.out);
+        EXPECT_EQ(run.err, kComplete);
+    }
+}
+
+TEST(Cli, MapWithoutTargetCellsPrintsNothingButAnEmptyFormula)
+{
+    CliFiles files;
+    TestMap zeros(3);
+    zeros.fill("0");
+    const std::string map = files.save(zeros, "zeros.tsm");
+    const CliRun lines({"analyze", map});
+    EXPECT_EQ(lines.status, 0);
+    EXPECT_EQ(lines.out, "");
+    EXPECT_EQ(lines.err, kComplete);
+    const CliRun formula({"analyze", "--formula", map});
+    EXPECT_EQ(formula.out, "\n");
+}
+
+TEST(CliMessages, EveryLineKeepsTheKindAndQuestionsGoOn)
+{
+    std::ostringstream err;
+    CliMessages messages(err);
+    EXPECT_EQ(messages.showMessage(MessageKind::Warning, "Results of analyze will be lost, Continue?",
+                                   MessageButtons::OkCancel),
+              MessageAnswer::Ok);
+    EXPECT_EQ(messages.showMessage(MessageKind::Error, "Variable: \"A\"\r\nis redeclarated.", MessageButtons::Ok),
+              MessageAnswer::Ok);
+    EXPECT_EQ(messages.showMessage(MessageKind::Information, "Do you really want to quit?", MessageButtons::YesNo),
+              MessageAnswer::Yes);
+    EXPECT_EQ(err.str(), "warning: Results of analyze will be lost, Continue?\n"
+                         "error: Variable: \"A\"\n"
+                         "error: is redeclarated.\n"
+                         "information: Do you really want to quit?\n");
+    EXPECT_EQ(messages.shownCount(), 3);
+}
+
+} // namespace
+} // namespace tessel::testing
