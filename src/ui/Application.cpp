@@ -9,6 +9,9 @@
 #include "ui/Options.h"
 #include "ui/TruthTableForm.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 namespace tessel::ui {
 
 Application::Application(const QString& programPath, const QStringList& arguments, MessagePort* messages)
@@ -53,6 +56,11 @@ Application::~Application()
 
 void Application::Show()
 {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = m_form1->frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        m_form1->move(frame.topLeft());
+    }
     m_form1->show();
 }
 

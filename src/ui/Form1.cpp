@@ -345,7 +345,8 @@ void TForm1::createDialogs()
     m_fontDialog = new QFontDialog(this);
     m_fontDialog->setObjectName(QStringLiteral("FontDialog1"));
     m_fontDialog->setOption(QFontDialog::DontUseNativeDialog);
-    m_fontDialog->setCurrentFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    m_lastFont = QFont(QStringLiteral("MS Sans Serif"), 8);
+    m_fontDialog->setCurrentFont(m_lastFont);
 }
 
 void TForm1::FormCreate(const QStringList& arguments)
@@ -602,23 +603,39 @@ void TForm1::N29Click()
     SpeedButton10Click();
 }
 
+bool TForm1::ChooseFont(QFont& chosen)
+{
+    // The dialog starts from the font last confirmed in it, not from one chosen and then cancelled.
+    m_fontDialog->setCurrentFont(m_lastFont);
+    if (RunModal(*m_fontDialog) != QDialog::Accepted)
+        return false;
+    m_lastFont = m_fontDialog->currentFont();
+    chosen = m_lastFont;
+    return true;
+}
+
 void TForm1::N3Click()
 {
-    if (RunModal(*m_fontDialog) == QDialog::Accepted)
-        m_view->setFont(m_fontDialog->currentFont());
+    QFont font;
+    if (ChooseFont(font))
+        m_view->setFont(font);
     m_view->Repaint();
 }
 
 void TForm1::N4Click()
 {
-    if (RunModal(*m_fontDialog) == QDialog::Accepted)
-        m_list->setFont(m_fontDialog->currentFont());
+    QFont font;
+    if (ChooseFont(font))
+        m_list->setFont(font);
 }
 
 void TForm1::N2Click()
 {
-    if (RunModal(*m_colorDialog) == QDialog::Accepted)
-        m_grid.TermColor = valueFromColor(m_colorDialog->currentColor());
+    m_colorDialog->setCurrentColor(m_lastColor);
+    if (RunModal(*m_colorDialog) != QDialog::Accepted)
+        return;
+    m_lastColor = m_colorDialog->currentColor();
+    m_grid.TermColor = valueFromColor(m_lastColor);
 }
 
 void TForm1::SpeedButton9Click()

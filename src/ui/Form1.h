@@ -7,6 +7,8 @@
 #include "ui/AppContext.h"
 #include "ui/VoxLanguage.h"
 
+#include <QColor>
+#include <QFont>
 #include <QMainWindow>
 
 #include <cstdint>
@@ -121,6 +123,7 @@ private:
     bool OptionChecked(const char* name) const;
     void ShowHint(const QString& text);
     void FillMap(const char* value);
+    bool ChooseFont(QFont& chosen);
 
     AppContext& m_context;
     TTesselGrid m_grid;
@@ -142,6 +145,8 @@ private:
     FileDialog* m_saveDialog = nullptr;
     QFontDialog* m_fontDialog = nullptr;
     QColorDialog* m_colorDialog = nullptr;
+    QFont m_lastFont;
+    QColor m_lastColor {Qt::black};
     std::unique_ptr<ListBoxResultList> m_results;
     std::unique_ptr<ProgressBarIndicator> m_progress;
     bool m_doubleClicked = false;

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QEnterEvent>
 #include <QFile>
+#include <QFontDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -120,6 +121,7 @@ private slots:
     void knfAnalysisFollowsTheOptionsDialog();
     void spaceUsesTheCurrentColourAndDoubleClickResetsItToTeal();
     void deleteEmptiesTheSelectedBlock();
+    void fontDialogStartsFromTheLastConfirmedFont();
     void openLoadsTheMapAndSetsTheSpinner();
     void commandLineArgumentOpensTheMap();
     void saveAsProposesCardAndTheCounter();
@@ -365,6 +367,34 @@ void Form1Test::deleteEmptiesTheSelectedBlock()
             QCOMPARE(f.grid().Cells(c, r), std::string(inBlock ? "" : "1"));
         }
     }
+}
+
+void Form1Test::fontDialogStartsFromTheLastConfirmedFont()
+{
+    AppFixture f;
+    f.form().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.form()));
+    QStringList startedWith;
+    auto answer = [&startedWith](int points, QDialog::DialogCode code) {
+        return [&startedWith, points, code](QDialog& dialog) {
+            auto& fonts = static_cast<QFontDialog&>(dialog);
+            startedWith << QString::number(fonts.currentFont().pointSize());
+            QFont font(QStringLiteral("Serif"));
+            font.setPointSize(points);
+            fonts.setCurrentFont(font);
+            return static_cast<int>(code);
+        };
+    };
+    f.onModal = answer(12, QDialog::Accepted);
+    f.form().findChild<QAction*>(QStringLiteral("N26"))->trigger();
+    QTRY_COMPARE(f.form().MapView()->font().pointSizeF(), 10.0); // the map keeps at most 10 points
+    f.onModal = answer(14, QDialog::Rejected);
+    f.form().findChild<QAction*>(QStringLiteral("N4"))->trigger();
+    QCOMPARE(child<QListWidget>(f.form(), "ListBox1")->font().pixelSize(), 13);
+    f.onModal = answer(9, QDialog::Accepted);
+    f.form().findChild<QAction*>(QStringLiteral("N4"))->trigger();
+    QCOMPARE(child<QListWidget>(f.form(), "ListBox1")->font().pointSize(), 9);
+    QCOMPARE(startedWith, (QStringList {QStringLiteral("8"), QStringLiteral("12"), QStringLiteral("12")}));
 }
 
 void Form1Test::openLoadsTheMapAndSetsTheSpinner()
