@@ -80,4 +80,15 @@ struct AnalysisState {
     }
 };
 
+/// What an analysis found, in numbers: for the status bar and the command line.
+struct AnalysisSummary {
+    bool exact = false; ///< the exact analysis ran instead of the map rule
+    int terms = 0;
+    int literals = 0;
+    int mapRuleTerms = 0; ///< what the map rule gives for the same map
+    int mapRuleLiterals = 0;
+    bool proven = true; ///< false when the exact search stopped at its limit
+    bool checked = true; ///< the result formula reproduces the map
+};
+
 } // namespace tessel

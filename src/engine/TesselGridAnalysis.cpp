@@ -1,10 +1,53 @@
 // The analysis operations of the map grid: each assigns the grid's analysis
 // state from the pure engine functions.
+#include "engine/ExactMinimum.h"
 #include "engine/Glue.h"
+#include "engine/ResultCheck.h"
 #include "engine/TermText.h"
 #include "map/TesselGrid.h"
 
+#include <bit>
+
 namespace tessel {
+
+namespace {
+
+int literalsOf(const std::vector<TTerm>& results, const MapShape& shape)
+{
+    int literals = 0;
+    for (const TTerm& term : results) {
+        const CellSet cells = termFormulaCells(term, shape);
+        literals += shape.variableCount - std::countr_zero(static_cast<unsigned>(cells.count()));
+    }
+    return literals;
+}
+
+/// The exact analysis in the shape of the map rule's state: results only, no group lists.
+AnalysisState exactAnalysis(const GlueInput& input, ProgressIndicator* progress, bool& proven)
+{
+    if (progress)
+        progress->setMaximum(input.shape.cellCount());
+    const ExactResult exact = exactMinimum(input);
+    proven = exact.proven;
+    AnalysisState state;
+    state.groups = {{1, {}}, {2, {}}};
+    state.shape = input.shape;
+    state.targets = input.targets;
+    state.targetKind = input.targetKind();
+    state.targetCount = input.targets.count();
+    for (const Cube& cube : exact.terms) {
+        state.results.push_back(cubeTerm(cube, input));
+        for (const TTermCell& cell : state.results.back().Cells) {
+            if (cell.Kind != kKindDontCare)
+                state.covered.push_back(cell);
+        }
+    }
+    if (progress)
+        progress->setPosition(progress->maximum());
+    return state;
+}
+
+} // namespace
 
 void TTesselGrid::Glue()
 {
@@ -13,7 +56,19 @@ void TTesselGrid::Glue()
     const GlueInput input = GlueInput::fromCells(m_shape, GlueMethod, [this](int m) -> std::string_view {
         return CellOfSet(m);
     });
-    m_analysis = glueMap(input, Progress);
+    m_summary = {};
+    if (ExactMinimum) {
+        const AnalysisState mapRule = glueMap(input, nullptr);
+        m_summary.exact = true;
+        m_summary.mapRuleTerms = static_cast<int>(mapRule.results.size());
+        m_summary.mapRuleLiterals = literalsOf(mapRule.results, m_shape);
+        m_analysis = exactAnalysis(input, Progress, m_summary.proven);
+    } else {
+        m_analysis = glueMap(input, Progress);
+    }
+    m_summary.terms = static_cast<int>(m_analysis.results.size());
+    m_summary.literals = literalsOf(m_analysis.results, m_shape);
+    m_summary.checked = resultReproducesMap(input, m_analysis.results);
     const char* separator = GlueMethod == gmDNF ? "+" : "*";
     m_resultFormula.clear();
     for (std::size_t k = 0; k < m_analysis.results.size(); ++k) {
@@ -28,6 +83,11 @@ bool TTesselGrid::Test()
     if (!ValidateCard())
         return false;
     Glue();
+    if (!m_summary.checked) {
+        // Never show a formula that does not give the map back.
+        ShowMessage(MessageKind::Error, "Result check failed: the formula does not reproduce the map.");
+        return false;
+    }
     if (ListBox) {
         int number = 0;
         for (const TTerm& term : m_analysis.results)

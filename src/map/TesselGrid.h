@@ -40,6 +40,7 @@ public:
     std::uint8_t FormulaType = 0; ///< 0: the formula filling reads a DNF, 1: a KNF
     bool BitSave = false; ///< map files are written in the bit form
     std::uint8_t FileLoaded = 0; ///< 2 after a map file was loaded, 0 once CleareCard erased it
+    bool ExactMinimum = false; ///< analyse for a proven minimum instead of by the map rule
 
     // --- shape -------------------------------------------------------------
     int VariableCount() const { return m_shape.variableCount; }
@@ -94,6 +95,8 @@ public:
     std::string TermText(const TTerm& term) const;
     const std::string& ResultFormula() const { return m_resultFormula; }
     const AnalysisState& Analysis() const { return m_analysis; }
+    /// Counts of the last analysis, and of the map rule beside an exact one.
+    const AnalysisSummary& Summary() const { return m_summary; }
     const std::vector<TTerm>& Results() const { return m_analysis.results; }
     const std::vector<TTermCell>& Covered() const { return m_analysis.covered; }
     /// The chain of group lists with every group's cells in order (built on demand).
@@ -129,6 +132,7 @@ private:
     int m_blockSize = 0;
     std::string m_resultFormula;
     AnalysisState m_analysis;
+    AnalysisSummary m_summary;
 };
 
 } // namespace tessel

@@ -185,7 +185,7 @@ TEST(Glue, KnfCollectsZerosAndNeverOnes)
 
 TEST(CanMerge, NeedsAPartnerForEveryCellOrTwoHalvesOfTheMap)
 {
-    const GlueInput input {MapShape {3}, gmDNF, CellSet::firstN(8), {}};
+    const GlueInput input {MapShape {3}, gmDNF, CellSet::firstN(8), {}, {}};
     auto group = [](std::initializer_list<int> cells) {
         GroupTerm t;
         for (int m : cells)

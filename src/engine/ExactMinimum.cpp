@@ -1,0 +1,567 @@
+#include "engine/ExactMinimum.h"
+
+#include <algorithm>
+#include <bit>
+#include <cassert>
+#include <climits>
+#include <cmath>
+
+namespace tessel {
+
+namespace {
+
+/// A cover's cost: the number of terms first, then literals (no cover has 4096 literals).
+constexpr int kTermWeight = 4096;
+
+/// A set of prime-table columns.
+class ColumnSet {
+public:
+    ColumnSet() = default;
+    explicit ColumnSet(int size) : m_words((size + 63) / 64, 0) { }
+
+    bool test(int i) const { return (m_words[i >> 6] >> (i & 63)) & 1U; }
+    void set(int i) { m_words[i >> 6] |= std::uint64_t {1} << (i & 63); }
+    void reset(int i) { m_words[i >> 6] &= ~(std::uint64_t {1} << (i & 63)); }
+    int countAnd(const ColumnSet& o) const
+    {
+        int n = 0;
+        for (std::size_t w = 0; w < m_words.size(); ++w)
+            n += std::popcount(m_words[w] & o.m_words[w]);
+        return n;
+    }
+    bool intersects(const ColumnSet& o) const
+    {
+        for (std::size_t w = 0; w < m_words.size(); ++w)
+            if (m_words[w] & o.m_words[w])
+                return true;
+        return false;
+    }
+    /// (this & mask) is a subset of (other & mask).
+    bool subsetWithin(const ColumnSet& other, const ColumnSet& mask) const
+    {
+        for (std::size_t w = 0; w < m_words.size(); ++w)
+            if (m_words[w] & mask.m_words[w] & ~other.m_words[w])
+                return false;
+        return true;
+    }
+    void unite(const ColumnSet& o)
+    {
+        for (std::size_t w = 0; w < m_words.size(); ++w)
+            m_words[w] |= o.m_words[w];
+    }
+    template <typename F> void forEachAnd(const ColumnSet& o, F&& f) const
+    {
+        for (std::size_t w = 0; w < m_words.size(); ++w) {
+            std::uint64_t bits = m_words[w] & o.m_words[w];
+            while (bits) {
+                f(static_cast<int>(64 * w) + std::countr_zero(bits));
+                bits &= bits - 1;
+            }
+        }
+    }
+
+private:
+    std::vector<std::uint64_t> m_words;
+};
+
+/// The prime table: columns are primes, rows are target cells.
+struct PrimeTable {
+    std::vector<Cube> primes;
+    std::vector<CellSet> covers; ///< target cells of each prime
+    std::vector<int> cost;
+    std::array<ColumnSet, 256> primesOf; ///< primes holding each target cell
+};
+
+PrimeTable buildTable(const GlueInput& input, std::vector<Cube> primes)
+{
+    PrimeTable t;
+    const int n = input.shape.variableCount;
+    t.primes = std::move(primes);
+    const int columns = static_cast<int>(t.primes.size());
+    for (auto& set : t.primesOf)
+        set = ColumnSet(columns);
+    for (int c = 0; c < columns; ++c) {
+        t.covers.push_back(cubeCells(t.primes[c], n) & input.targets);
+        t.cost.push_back(kTermWeight + literalCount(t.primes[c], n));
+        t.covers.back().forEach([&](int m) { t.primesOf[m].set(c); });
+    }
+    return t;
+}
+
+/// Branch and bound over the prime table with essential primes, row and column dominance and a
+/// lower bound from pairwise disjoint rows. In enumeration mode it keeps every cover of the known
+/// optimum instead of one cover below the bound, and drops only columns that can never be optimal.
+class CoverSearch {
+public:
+    CoverSearch(const PrimeTable& table, const CellSet& rows, int variables, long nodeLimit)
+        : m_t(table), m_rows(rows), m_variables(variables), m_nodeLimit(nodeLimit)
+    {
+    }
+
+    /// Minimum mode: the cheapest cover, starting from a greedy one.
+    void minimize()
+    {
+        m_enumerate = false;
+        greedyBound();
+        solve(rootNode(), 0);
+    }
+
+    /// Enumeration mode: every cover costing exactly \a optimum, up to \a limit of them.
+    void enumerate(int optimum, int limit)
+    {
+        m_enumerate = true;
+        m_best = optimum;
+        m_limit = limit;
+        solve(rootNode(), 0);
+    }
+
+    bool stopped() const { return m_stopped; }
+    int best() const { return m_best; }
+    const std::vector<int>& bestCover() const { return m_bestCover; }
+    const std::vector<std::vector<int>>& covers() const { return m_covers; }
+    bool more() const { return m_more; }
+
+private:
+    struct Node {
+        CellSet active; ///< rows still to cover (dominated rows leave it too)
+        ColumnSet available;
+        std::vector<int> chosen;
+        int cost = 0;
+        std::array<double, 256> multipliers {}; ///< Lagrangian prices of the rows, handed down to children
+    };
+
+    Node rootNode() const
+    {
+        Node node;
+        node.active = m_rows;
+        node.available = ColumnSet(static_cast<int>(m_t.primes.size()));
+        for (std::size_t c = 0; c < m_t.primes.size(); ++c)
+            node.available.set(static_cast<int>(c));
+        return node;
+    }
+
+    void greedyBound()
+    {
+        CellSet open = m_rows;
+        std::vector<int> chosen;
+        int cost = 0;
+        while (open.any()) {
+            int pick = -1;
+            long bestScore = -1;
+            for (std::size_t c = 0; c < m_t.primes.size(); ++c) {
+                const long gain = (m_t.covers[c] & open).count();
+                const long score = gain * 100000L / m_t.cost[c];
+                if (gain > 0 && score > bestScore) {
+                    bestScore = score;
+                    pick = static_cast<int>(c);
+                }
+            }
+            assert(pick >= 0);
+            open = open & ~m_t.covers[pick];
+            chosen.push_back(pick);
+            cost += m_t.cost[pick];
+        }
+        m_best = cost;
+        m_bestCover = chosen;
+    }
+
+    static void take(Node& node, int column, const PrimeTable& t)
+    {
+        node.active = node.active & ~t.covers[column];
+        node.available.reset(column);
+        node.chosen.push_back(column);
+        node.cost += t.cost[column];
+    }
+
+    /// Applies the reductions until none applies; false when a row can no longer be covered.
+    bool reduce(Node& node, int dominancePasses) const
+    {
+        for (bool changed = true; changed;) {
+            changed = false;
+            bool infeasible = false;
+            const CellSet active = node.active;
+            active.forEach([&](int r) {
+                if (infeasible || !node.active.test(r))
+                    return;
+                const int count = m_t.primesOf[r].countAnd(node.available);
+                if (count == 0) {
+                    infeasible = true;
+                } else if (count == 1) {
+                    m_t.primesOf[r].forEachAnd(node.available, [&](int c) { take(node, c, m_t); });
+                    changed = true;
+                }
+            });
+            if (infeasible)
+                return false;
+            if (changed || dominancePasses-- <= 0)
+                continue;
+            changed = dropDominatedRows(node) | dropDominatedColumns(node);
+        }
+        return true;
+    }
+
+    /// A row whose every prime also covers another row makes that other row free.
+    bool dropDominatedRows(Node& node) const
+    {
+        bool changed = false;
+        std::vector<int> rows;
+        node.active.forEach([&](int r) { rows.push_back(r); });
+        for (int r1 : rows) {
+            if (!node.active.test(r1))
+                continue;
+            for (int r2 : rows) {
+                if (r2 == r1 || !node.active.test(r2))
+                    continue;
+                if (m_t.primesOf[r1].subsetWithin(m_t.primesOf[r2], node.available)) {
+                    // Equal rows: keep the first.
+                    if (!m_t.primesOf[r2].subsetWithin(m_t.primesOf[r1], node.available) || r1 < r2) {
+                        node.active.reset(r2);
+                        changed = true;
+                    }
+                }
+            }
+        }
+        return changed;
+    }
+
+    /// Drops primes that cover no open row, and primes another covers as well at no higher cost.
+    bool dropDominatedColumns(Node& node) const
+    {
+        bool changed = false;
+        std::vector<int> columns;
+        std::vector<CellSet> rowsOf;
+        node.available.forEachAnd(node.available, [&](int c) {
+            const CellSet rows = m_t.covers[c] & node.active;
+            if (rows.none()) {
+                node.available.reset(c);
+                changed = true;
+            } else {
+                columns.push_back(c);
+                rowsOf.push_back(rows);
+            }
+        });
+        std::vector<char> gone(columns.size(), 0);
+        for (std::size_t j = 0; j < columns.size(); ++j) {
+            for (std::size_t k = 0; k < columns.size() && !gone[j]; ++k) {
+                if (k == j || gone[k] || !rowsOf[j].isSubsetOf(rowsOf[k]))
+                    continue;
+                const int cj = m_t.cost[columns[j]];
+                const int ck = m_t.cost[columns[k]];
+                const bool dominated = m_enumerate ? ck < cj : (ck < cj || (ck == cj && (rowsOf[j] != rowsOf[k] || k < j)));
+                if (dominated) {
+                    gone[j] = 1;
+                    node.available.reset(columns[j]);
+                    changed = true;
+                }
+            }
+        }
+        return changed;
+    }
+
+    /// Rows that share no prime need a term each: the cheapest prime of each bounds the rest. The rows
+    /// are picked greedily, always the one that conflicts with the fewest rows still free.
+    int lowerBound(const Node& node) const
+    {
+        std::vector<int> rows;
+        std::vector<CellSet> conflicts;
+        node.active.forEach([&](int r) {
+            CellSet touched;
+            m_t.primesOf[r].forEachAnd(node.available, [&](int c) { touched |= m_t.covers[c]; });
+            rows.push_back(r);
+            conflicts.push_back(touched & node.active);
+        });
+        CellSet free = node.active;
+        int bound = 0;
+        while (free.any()) {
+            int pick = -1;
+            int fewest = INT_MAX;
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                if (!free.test(rows[i]))
+                    continue;
+                const int degree = (conflicts[i] & free).count();
+                if (degree < fewest) {
+                    fewest = degree;
+                    pick = static_cast<int>(i);
+                }
+            }
+            int cheapest = INT_MAX;
+            m_t.primesOf[rows[pick]].forEachAnd(node.available, [&](int c) { cheapest = std::min(cheapest, m_t.cost[c]); });
+            bound += cheapest;
+            free = free & ~conflicts[pick];
+            free.reset(rows[pick]);
+        }
+        return bound;
+    }
+
+    /// The Lagrangian bound of the covering problem: rows get prices, every prime whose cost is below the
+    /// price of its rows is taken for free, and subgradient steps raise the prices towards the LP bound.
+    int lagrangianBound(Node& node, int iterations) const
+    {
+        std::vector<int> columns;
+        std::vector<int> rows;
+        node.available.forEachAnd(node.available, [&](int c) { columns.push_back(c); });
+        node.active.forEach([&](int r) { rows.push_back(r); });
+        auto& price = node.multipliers;
+        double best = 0.0;
+        double step = 1.0;
+        int stale = 0;
+        const double target = static_cast<double>(m_best - node.cost);
+        std::array<int, 256> coverage {};
+        for (int it = 0; it < iterations; ++it) {
+            double value = 0.0;
+            for (int r : rows) {
+                value += price[r];
+                coverage[r] = 0;
+            }
+            for (int c : columns) {
+                double reduced = m_t.cost[c];
+                const CellSet open = m_t.covers[c] & node.active;
+                open.forEach([&](int r) { reduced -= price[r]; });
+                if (reduced < 0) {
+                    value += reduced;
+                    open.forEach([&](int r) { ++coverage[r]; });
+                }
+            }
+            if (value > best + 1e-6) {
+                best = value;
+                stale = 0;
+            } else if (++stale >= 4) {
+                step /= 2;
+                stale = 0;
+            }
+            double norm = 0.0;
+            for (int r : rows)
+                norm += (1 - coverage[r]) * (1 - coverage[r]);
+            if (norm == 0.0 || best >= target)
+                break;
+            const double t = step * (target - value) / norm;
+            for (int r : rows)
+                price[r] = std::max(0.0, price[r] + t * (1 - coverage[r]));
+        }
+        // A cover of t terms costs at most t * (kTermWeight + variables): round the bound up to whole terms.
+        const double perTerm = kTermWeight + m_variables;
+        const int terms = static_cast<int>(std::ceil(best / perTerm - 1e-9));
+        return std::max(static_cast<int>(std::ceil(best - 1e-6)), terms * kTermWeight);
+    }
+
+    void record(const Node& node)
+    {
+        if (!m_enumerate) {
+            if (node.cost < m_best) {
+                m_best = node.cost;
+                m_bestCover = node.chosen;
+            }
+            return;
+        }
+        if (node.cost != m_best)
+            return;
+        if (static_cast<int>(m_covers.size()) >= m_limit) {
+            m_more = true;
+            m_stopped = true; // nothing more is needed
+            return;
+        }
+        m_covers.push_back(node.chosen);
+    }
+
+    /// \a floor is the best bound of the node's ancestors: no cover below them is cheaper.
+    void solve(Node node, int floor)
+    {
+        if (m_stopped)
+            return;
+        if (++m_nodes > m_nodeLimit) {
+            m_stopped = true;
+            m_hitLimit = true;
+            return;
+        }
+        if (!reduce(node, m_nodes == 1 ? INT_MAX : 1))
+            return;
+        if (node.active.none()) {
+            record(node);
+            return;
+        }
+        int bound = std::max(floor, node.cost + lowerBound(node));
+        if (bound < m_best && !m_enumerate)
+            bound = std::max(bound, node.cost + lagrangianBound(node, m_nodes == 1 ? 300 : 25));
+        if (m_enumerate ? bound > m_best : bound >= m_best)
+            return;
+        int row = -1;
+        int fewest = INT_MAX;
+        node.active.forEach([&](int r) {
+            const int count = m_t.primesOf[r].countAnd(node.available);
+            if (count < fewest) {
+                fewest = count;
+                row = r;
+            }
+        });
+        std::vector<std::pair<std::pair<int, int>, int>> order; // (cost, -gain), column
+        m_t.primesOf[row].forEachAnd(node.available, [&](int c) {
+            order.push_back({{m_t.cost[c], -(m_t.covers[c] & node.active).count()}, c});
+        });
+        std::sort(order.begin(), order.end());
+        for (const auto& entry : order) {
+            Node child = node;
+            take(child, entry.second, m_t);
+            solve(std::move(child), bound);
+            // A cover found below may have met this node's bound: then no sibling can do better.
+            if (m_stopped || (!m_enumerate && bound >= m_best))
+                return;
+            node.available.reset(entry.second); // later branches do without it
+        }
+    }
+
+public:
+    bool hitLimit() const { return m_hitLimit; }
+
+private:
+    const PrimeTable& m_t;
+    CellSet m_rows;
+    int m_variables;
+    long m_nodeLimit;
+    long m_nodes = 0;
+    bool m_enumerate = false;
+    bool m_stopped = false;
+    bool m_hitLimit = false;
+    bool m_more = false;
+    int m_limit = 0;
+    int m_best = INT_MAX;
+    std::vector<int> m_bestCover;
+    std::vector<std::vector<int>> m_covers;
+};
+
+/// Larger terms first, then by their cube, so that equal inputs give equal orders.
+std::vector<Cube> sortedCubes(const PrimeTable& table, const std::vector<int>& columns, int variableCount)
+{
+    std::vector<Cube> cubes;
+    for (int c : columns)
+        cubes.push_back(table.primes[c]);
+    std::sort(cubes.begin(), cubes.end(), [&](const Cube& a, const Cube& b) {
+        const int la = literalCount(a, variableCount);
+        const int lb = literalCount(b, variableCount);
+        return la != lb ? la < lb : a < b;
+    });
+    return cubes;
+}
+
+} // namespace
+
+int literalCount(const Cube& cube, int variableCount)
+{
+    return variableCount - std::popcount(static_cast<unsigned>(cube.freeMask));
+}
+
+CellSet cubeCells(const Cube& cube, int variableCount)
+{
+    (void)variableCount;
+    CellSet cells;
+    const unsigned free = cube.freeMask;
+    unsigned sub = free;
+    while (true) {
+        cells.set(static_cast<int>(cube.fixedValue | sub));
+        if (sub == 0)
+            break;
+        sub = (sub - 1) & free;
+    }
+    return cells;
+}
+
+TTerm cubeTerm(const Cube& cube, const GlueInput& input)
+{
+    TTerm term;
+    cubeCells(cube, input.shape.variableCount).forEach([&](int m) {
+        term.Cells.push_back({static_cast<std::uint8_t>(input.shape.columnOf(m)),
+                              static_cast<std::uint8_t>(input.shape.rowOf(m)),
+                              input.targets.test(m) ? input.targetKind() : kKindDontCare});
+    });
+    return term;
+}
+
+std::vector<Cube> primeImplicants(const GlueInput& input)
+{
+    const int n = input.shape.variableCount;
+    const unsigned full = (1U << n) - 1;
+    const CellSet allowed = input.targets | input.dontCares;
+    auto key = [n](unsigned mask, unsigned value) { return (mask << n) | value; };
+    std::vector<std::uint8_t> inside(std::size_t {1} << (2 * n), 0);
+    std::vector<std::uint8_t> hasTarget(inside.size(), 0);
+    for (unsigned mask = 0; mask <= full; ++mask) {
+        const unsigned rest = full & ~mask;
+        for (unsigned value = rest;; value = (value - 1) & rest) {
+            const unsigned k = key(mask, value);
+            if (mask == 0) {
+                inside[k] = allowed.test(static_cast<int>(value));
+                hasTarget[k] = input.targets.test(static_cast<int>(value));
+            } else {
+                const unsigned low = mask & (~mask + 1);
+                const unsigned k1 = key(mask ^ low, value);
+                const unsigned k2 = key(mask ^ low, value | low);
+                inside[k] = inside[k1] && inside[k2];
+                hasTarget[k] = hasTarget[k1] || hasTarget[k2];
+            }
+            if (value == 0)
+                break;
+        }
+    }
+    std::vector<Cube> primes;
+    for (unsigned mask = 0; mask <= full; ++mask) {
+        const unsigned rest = full & ~mask;
+        for (unsigned value = rest;; value = (value - 1) & rest) {
+            const unsigned k = key(mask, value);
+            if (inside[k] && hasTarget[k]) {
+                bool prime = true;
+                for (unsigned bit = 1; bit <= full && prime; bit <<= 1)
+                    if ((rest & bit) && inside[key(mask | bit, value & ~bit)])
+                        prime = false;
+                if (prime)
+                    primes.push_back({static_cast<std::uint8_t>(mask), static_cast<std::uint8_t>(value)});
+            }
+            if (value == 0)
+                break;
+        }
+    }
+    std::sort(primes.begin(), primes.end());
+    return primes;
+}
+
+ExactResult exactMinimum(const GlueInput& input, const ExactOptions& options)
+{
+    ExactResult result;
+    const int n = input.shape.variableCount;
+    const PrimeTable table = buildTable(input, primeImplicants(input));
+    result.primeCount = static_cast<int>(table.primes.size());
+    if (input.targets.none())
+        return result;
+    CoverSearch search(table, input.targets, n, options.nodeLimit);
+    search.minimize();
+    result.proven = !search.hitLimit();
+    result.terms = sortedCubes(table, search.bestCover(), n);
+    for (const Cube& c : result.terms)
+        result.literals += literalCount(c, n);
+    return result;
+}
+
+AllCovers allMinimumCovers(const GlueInput& input, int limit, const ExactOptions& options)
+{
+    AllCovers all;
+    const int n = input.shape.variableCount;
+    const PrimeTable table = buildTable(input, primeImplicants(input));
+    if (input.targets.none()) {
+        all.covers.push_back({});
+        return all;
+    }
+    CoverSearch minimum(table, input.targets, n, options.nodeLimit);
+    minimum.minimize();
+    if (minimum.hitLimit()) {
+        all.proven = false;
+        all.covers.push_back(sortedCubes(table, minimum.bestCover(), n));
+        return all;
+    }
+    CoverSearch search(table, input.targets, n, options.nodeLimit);
+    search.enumerate(minimum.best(), limit);
+    all.proven = !search.hitLimit();
+    all.more = search.more();
+    for (const auto& cover : search.covers())
+        all.covers.push_back(sortedCubes(table, cover, n));
+    return all;
+}
+
+} // namespace tessel

@@ -1,0 +1,59 @@
+// A guaranteed-minimum analysis beside the map rule: every prime implicant of
+// the target cells (with "*" as don't care) by true cube adjacency, and a
+// cover with the fewest terms and, among those, the fewest literals, found by
+// branch and bound over the prime table.
+#pragma once
+
+#include "engine/Glue.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace tessel {
+
+/// A sub-cube of the map: the set-number bits in freeMask vary, the others hold fixedValue.
+struct Cube {
+    std::uint8_t freeMask = 0;
+    std::uint8_t fixedValue = 0;
+
+    friend bool operator==(const Cube&, const Cube&) = default;
+    friend auto operator<=>(const Cube&, const Cube&) = default;
+};
+
+struct ExactOptions {
+    /// Search nodes after which the search stops with the best cover found so far (not proven minimum).
+    long nodeLimit = 5000;
+};
+
+struct ExactResult {
+    std::vector<Cube> terms; ///< the chosen primes, larger ones first
+    int literals = 0; ///< literals of all terms together
+    int primeCount = 0; ///< prime implicants of the target cells
+    bool proven = true; ///< false when the search stopped at its limit
+};
+
+/// Every prime implicant that holds at least one target cell, in ascending (free bits, fixed bits) order.
+std::vector<Cube> primeImplicants(const GlueInput& input);
+
+/// A minimum cover of the target cells: fewest terms, then fewest literals.
+ExactResult exactMinimum(const GlueInput& input, const ExactOptions& options = {});
+
+struct AllCovers {
+    std::vector<std::vector<Cube>> covers; ///< every minimum cover found, up to the limit
+    bool more = false; ///< there were more than the limit
+    bool proven = true; ///< false when a search stopped at its node limit
+};
+
+/// Every cover with the minimum number of terms and, among those, of literals, up to \a limit covers.
+AllCovers allMinimumCovers(const GlueInput& input, int limit, const ExactOptions& options = {});
+
+/// Literals of a cube on a map of \a variableCount variables.
+int literalCount(const Cube& cube, int variableCount);
+
+/// The cells of a cube, by set number.
+CellSet cubeCells(const Cube& cube, int variableCount);
+
+/// A result term of a cube: its cells in ascending set-number order, placed on \a shape.
+TTerm cubeTerm(const Cube& cube, const GlueInput& input);
+
+} // namespace tessel

@@ -1,0 +1,308 @@
+// The exact analysis: prime implicants, proven minimum covers against
+// independent brute-force searches, all minimum covers, and the result check
+// for both kinds of analysis.
+#include "engine/ExactMinimum.h"
+#include "engine/ResultCheck.h"
+#include "support/MapBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <climits>
+#include <random>
+
+namespace tessel::testing {
+namespace {
+
+GlueInput inputOf(int n, const std::vector<int>& cls)
+{
+    // cls[m]: 0 target, 1 don't care, 2 the other value
+    GlueInput in {MapShape {n}, gmDNF, {}, {}, {}};
+    for (int m = 0; m < (1 << n); ++m) {
+        if (cls[m] == 0)
+            in.targets.set(m);
+        else if (cls[m] == 1)
+            in.dontCares.set(m);
+        else
+            in.opposites.set(m);
+    }
+    return in;
+}
+
+/// Every cube of the map inside the target and don't-care cells, found by trying each one.
+std::vector<Cube> allowedCubes(const GlueInput& in)
+{
+    const int n = in.shape.variableCount;
+    std::vector<Cube> cubes;
+    for (unsigned mask = 0; mask < (1U << n); ++mask)
+        for (unsigned value = 0; value < (1U << n); ++value) {
+            if (value & mask)
+                continue;
+            const Cube c {static_cast<std::uint8_t>(mask), static_cast<std::uint8_t>(value)};
+            if (cubeCells(c, n).isSubsetOf(in.targets | in.dontCares))
+                cubes.push_back(c);
+        }
+    return cubes;
+}
+
+/// The lexicographically smallest (terms, literals) of any cover, by relaxation over covered subsets.
+std::pair<int, int> bruteForceCost(const GlueInput& in)
+{
+    const int n = in.shape.variableCount;
+    std::vector<int> targetCells;
+    in.targets.forEach([&](int m) { targetCells.push_back(m); });
+    const int states = 1 << targetCells.size();
+    std::vector<std::pair<int, int>> best(states, {INT_MAX, INT_MAX});
+    best[0] = {0, 0};
+    std::vector<std::pair<int, int>> cubes; // (covered mask, literals)
+    for (const Cube& c : allowedCubes(in)) {
+        const CellSet cells = cubeCells(c, n);
+        int covered = 0;
+        for (std::size_t i = 0; i < targetCells.size(); ++i)
+            if (cells.test(targetCells[i]))
+                covered |= 1 << i;
+        if (covered)
+            cubes.push_back({covered, literalCount(c, n)});
+    }
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (int s = 0; s < states; ++s) {
+            if (best[s].first == INT_MAX)
+                continue;
+            for (auto [covered, literals] : cubes) {
+                const std::pair<int, int> cost {best[s].first + 1, best[s].second + literals};
+                if (cost < best[s | covered]) {
+                    best[s | covered] = cost;
+                    changed = true;
+                }
+            }
+        }
+    }
+    return best[states - 1];
+}
+
+std::pair<int, int> exactCost(const GlueInput& in)
+{
+    const ExactResult r = exactMinimum(in);
+    EXPECT_TRUE(r.proven);
+    CellSet covered;
+    for (const Cube& c : r.terms) {
+        EXPECT_TRUE(cubeCells(c, in.shape.variableCount).isSubsetOf(in.targets | in.dontCares));
+        covered |= cubeCells(c, in.shape.variableCount);
+    }
+    EXPECT_TRUE(in.targets.isSubsetOf(covered));
+    return {static_cast<int>(r.terms.size()), r.literals};
+}
+
+TEST(ExactMinimum, EveryMapOfTwoAndThreeVariablesIsMinimal)
+{
+    for (int n : {2, 3}) {
+        const int cells = 1 << n;
+        int maps = 1;
+        for (int i = 0; i < cells; ++i)
+            maps *= 3;
+        for (int code = 0; code < maps; ++code) {
+            std::vector<int> cls(cells);
+            for (int m = 0, x = code; m < cells; ++m, x /= 3)
+                cls[m] = x % 3;
+            const GlueInput in = inputOf(n, cls);
+            ASSERT_EQ(exactCost(in), bruteForceCost(in)) << n << " variables, map " << code;
+        }
+    }
+}
+
+/// Smallest number of cubes covering the targets, by iterative deepening: the lowest open target
+/// must lie in one of the maximal allowed cubes that hold it.
+int iterativeDeepeningTerms(const GlueInput& in)
+{
+    const int n = in.shape.variableCount;
+    std::vector<CellSet> maximal;
+    const auto cubes = allowedCubes(in);
+    for (const Cube& a : cubes) {
+        const CellSet ca = cubeCells(a, n);
+        bool isMaximal = true;
+        for (const Cube& b : cubes)
+            if (!(a == b) && ca.isSubsetOf(cubeCells(b, n)))
+                isMaximal = false;
+        if (isMaximal && ca.intersects(in.targets))
+            maximal.push_back(ca);
+    }
+    std::function<bool(CellSet, int)> search = [&](CellSet open, int depth) {
+        if (open.none())
+            return true;
+        if (depth == 0)
+            return false;
+        int first = -1;
+        open.forEach([&](int m) {
+            if (first < 0)
+                first = m;
+        });
+        for (const CellSet& c : maximal)
+            if (c.test(first) && search(open & ~c, depth - 1))
+                return true;
+        return false;
+    };
+    for (int depth = 0;; ++depth)
+        if (search(in.targets, depth))
+            return depth;
+}
+
+std::vector<int> randomClasses(int n, std::mt19937& rng, double targets, double dontCares)
+{
+    std::uniform_real_distribution<double> u(0.0, 1.0);
+    std::vector<int> cls(1 << n);
+    for (int& c : cls) {
+        const double x = u(rng);
+        c = x < targets ? 0 : x < targets + dontCares ? 1 : 2;
+    }
+    return cls;
+}
+
+TEST(ExactMinimum, SeededRandomMapsUpToSixVariablesMatchAnExhaustiveSearch)
+{
+    std::mt19937 rng(2024);
+    for (int n = 4; n <= 6; ++n) {
+        const int maps = n == 6 ? 300 : 800;
+        for (int i = 0; i < maps; ++i) {
+            const double density = std::uniform_real_distribution<double>(0.1, n == 6 ? 0.45 : 0.7)(rng);
+            const GlueInput in = inputOf(n, randomClasses(n, rng, density, 0.15));
+            const ExactResult r = exactMinimum(in);
+            ASSERT_TRUE(r.proven);
+            ASSERT_EQ(static_cast<int>(r.terms.size()), iterativeDeepeningTerms(in)) << n << " variables, map " << i;
+        }
+    }
+}
+
+TEST(ExactMinimum, EightVariableMapsMatchAnExhaustiveSearchOverThePrimes)
+{
+    std::mt19937 rng(88);
+    int compared = 0;
+    for (int i = 0; i < 400 && compared < 60; ++i) {
+        const GlueInput in = inputOf(8, randomClasses(8, rng, 0.06, 0.05));
+        const std::vector<Cube> primes = primeImplicants(in);
+        if (primes.size() > 22)
+            continue;
+        ++compared;
+        // Smallest subsets first; among the covers of that size, the fewest literals.
+        std::pair<int, int> best {INT_MAX, INT_MAX};
+        for (unsigned subset = 0; subset < (1U << primes.size()); ++subset) {
+            const int size = std::popcount(subset);
+            if (size > best.first)
+                continue;
+            CellSet covered;
+            int literals = 0;
+            for (std::size_t p = 0; p < primes.size(); ++p) {
+                if (subset & (1U << p)) {
+                    covered |= cubeCells(primes[p], 8);
+                    literals += literalCount(primes[p], 8);
+                }
+            }
+            if (in.targets.isSubsetOf(covered))
+                best = std::min(best, {size, literals});
+        }
+        EXPECT_EQ(exactCost(in), best) << "map " << i;
+    }
+    EXPECT_GE(compared, 30);
+}
+
+TEST(ExactMinimum, SymmetricMapHasFiveHundredSeventySixPrimes)
+{
+    std::vector<int> cls(256);
+    for (int m = 0; m < 256; ++m) {
+        const int ones = std::popcount(static_cast<unsigned>(m));
+        cls[m] = (ones == 1 || ones == 3 || ones == 4 || ones == 5 || ones == 7) ? 0 : 2;
+    }
+    const GlueInput in = inputOf(8, cls);
+    EXPECT_EQ(primeImplicants(in).size(), 576U);
+    const ExactResult r = exactMinimum(in);
+    EXPECT_TRUE(r.proven);
+    EXPECT_TRUE(resultReproducesMap(in, [&] {
+        std::vector<TTerm> terms;
+        for (const Cube& c : r.terms)
+            terms.push_back(cubeTerm(c, in));
+        return terms;
+    }()));
+}
+
+TEST(ExactMinimum, CyclicMapHasTwoMinimumCovers)
+{
+    // "1" on 0, 1, 5, 7, 6, 2: a ring of six cells, covered by three pairs in two ways.
+    std::vector<int> cls(8, 2);
+    for (int m : {0, 1, 2, 5, 6, 7})
+        cls[m] = 0;
+    const GlueInput in = inputOf(3, cls);
+    const AllCovers all = allMinimumCovers(in, 20);
+    EXPECT_TRUE(all.proven);
+    EXPECT_FALSE(all.more);
+    ASSERT_EQ(all.covers.size(), 2U);
+    for (const auto& cover : all.covers)
+        EXPECT_EQ(cover.size(), 3U);
+    EXPECT_NE(all.covers[0], all.covers[1]);
+    const AllCovers limited = allMinimumCovers(in, 1);
+    EXPECT_EQ(limited.covers.size(), 1U);
+    EXPECT_TRUE(limited.more);
+}
+
+TEST(ExactMinimum, EightVariablesAllOnesIsTheWholeMap)
+{
+    TestMap map(8);
+    map.fill("1");
+    map.grid.ExactMinimum = true;
+    EXPECT_EQ(map.analyze(gmDNF), (std::vector<std::string> {R"(Term (1)="")"}));
+    EXPECT_EQ(map.grid.Summary().terms, 1);
+    EXPECT_EQ(map.grid.Summary().mapRuleTerms, 4);
+    EXPECT_EQ(map.grid.Summary().mapRuleLiterals, 8);
+    EXPECT_EQ(map.grid.Summary().literals, 0);
+}
+
+TEST(ExactMinimum, WorkedExampleGivesTheSameTermsAsTheMapRule)
+{
+    TestMap map(4);
+    map.fill("0").set({0, 2, 5, 7, 8, 10, 13, 15}, "1");
+    map.grid.ExactMinimum = true;
+    const auto lines = map.analyze(gmDNF);
+    EXPECT_EQ(lines.size(), 2U);
+    EXPECT_EQ(map.grid.Summary().terms, 2);
+    EXPECT_EQ(map.grid.Summary().literals, 4);
+    EXPECT_TRUE(map.grid.Summary().proven);
+}
+
+/// Both kinds of analysis and both methods give formulas that reproduce the map.
+TEST(ResultCheck, EveryAnalysisReproducesSeededRandomMaps)
+{
+    std::mt19937 rng(77);
+    static const std::array<const char*, 4> kValues {"1", "0", "*", ""};
+    for (int n = 2; n <= 8; ++n) {
+        for (int i = 0; i < (n >= 7 ? 20 : 60); ++i) {
+            TestMap map(n);
+            std::discrete_distribution<int> pick({4, 4, 1, 1});
+            for (int m = 0; m < (1 << n); ++m)
+                map.grid.SetCellOfSet(m, kValues[pick(rng)]);
+            for (bool exact : {false, true}) {
+                for (TGlueMethod method : {gmDNF, gmKNF}) {
+                    map.grid.ExactMinimum = exact;
+                    map.grid.GlueMethod = method;
+                    map.grid.Glue();
+                    ASSERT_TRUE(map.grid.Summary().checked) << n << " " << i << " " << exact << " " << method;
+                    if (exact) {
+                        EXPECT_LE(map.grid.Summary().terms, map.grid.Summary().mapRuleTerms);
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(ResultCheck, AWrongTermFailsTheCheck)
+{
+    const GlueInput in = inputOf(2, {0, 0, 2, 1});
+    TTerm wholeMap;
+    for (int m = 0; m < 4; ++m)
+        wholeMap.Cells.push_back({static_cast<std::uint8_t>(in.shape.columnOf(m)),
+                                  static_cast<std::uint8_t>(in.shape.rowOf(m)), 0});
+    EXPECT_FALSE(resultReproducesMap(in, {wholeMap}));
+    EXPECT_FALSE(resultReproducesMap(in, {}));
+}
+
+} // namespace
+} // namespace tessel::testing
