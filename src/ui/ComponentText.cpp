@@ -18,6 +18,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTextEdit>
 
 #include <array>
@@ -84,6 +85,21 @@ std::pair<QTabWidget*, int> tabOf(const QObject* object)
     return index < 0 ? std::pair<QTabWidget*, int> {nullptr, -1} : std::pair {tabs, index};
 }
 
+// A text from a language file is shown as it stands: markup in it must not turn into links, pictures or
+// formatting.
+void setPlainLabelText(QLabel* label, const QString& value)
+{
+    label->setTextFormat(Qt::PlainText);
+    label->setText(value);
+}
+
+QString plainToolTip(const QString& value)
+{
+    if (!Qt::mightBeRichText(value))
+        return value;
+    return QStringLiteral("<p style='white-space:pre'>") + value.toHtmlEscaped() + QStringLiteral("</p>");
+}
+
 // ---- Caption ----
 
 std::optional<QString> readCaption(const QObject* o)
@@ -108,7 +124,7 @@ bool writeCaption(QObject* o, const QString& value)
     if (auto* button = qobject_cast<QAbstractButton*>(o))
         button->setText(value);
     else if (auto* label = qobject_cast<QLabel*>(o))
-        label->setText(value);
+        setPlainLabelText(label, value);
     else if (auto* group = qobject_cast<QGroupBox*>(o))
         group->setTitle(value);
     else if (auto* action = qobject_cast<QAction*>(o))
@@ -124,12 +140,13 @@ bool writeCaption(QObject* o, const QString& value)
 
 // ---- Hint ----
 
+// The status tip holds the hint as written; the tool tip may hold it escaped (plainToolTip).
 std::optional<QString> readHint(const QObject* o)
 {
     if (auto* action = qobject_cast<const QAction*>(o))
         return action->statusTip();
     if (auto* widget = qobject_cast<const QWidget*>(o))
-        return widget->toolTip().isEmpty() ? widget->statusTip() : widget->toolTip();
+        return widget->statusTip().isEmpty() ? widget->toolTip() : widget->statusTip();
     return std::nullopt;
 }
 
@@ -137,7 +154,7 @@ bool writeHint(QObject* o, const QString& value)
 {
     if (auto* action = qobject_cast<QAction*>(o)) {
         action->setStatusTip(value);
-        action->setToolTip(value);
+        action->setToolTip(plainToolTip(value));
         return true;
     }
     auto* widget = qobject_cast<QWidget*>(o);
@@ -146,7 +163,7 @@ bool writeHint(QObject* o, const QString& value)
     const bool statusOnly = widget->toolTip().isEmpty() && !widget->statusTip().isEmpty();
     widget->setStatusTip(value);
     if (!statusOnly)
-        widget->setToolTip(value);
+        widget->setToolTip(plainToolTip(value));
     return true;
 }
 

@@ -114,6 +114,7 @@ private slots:
     void entriesMatchByTheirRules_data();
     void entriesMatchByTheirRules();
     void hintsKeepWhereTheyShow();
+    void markupInTextsShowsAsWritten();
     void settingTextRunsChangeHandler();
     void handWrittenDialogProperties();
     void composedControlsHideTheirParts();
@@ -272,6 +273,22 @@ void VoxLanguageTest::hintsKeepWhereTheyShow()
     QCOMPARE(window.Button1->statusTip(), QStringLiteral("Tip"));
     QCOMPARE(window.Open->statusTip(), QStringLiteral("Open a map"));
     QCOMPARE(window.Label1->toolTip(), QStringLiteral("New tip"));
+}
+
+void VoxLanguageTest::markupInTextsShowsAsWritten()
+{
+    ProgramFolderFixture folder;
+    SampleWindow window;
+    window.Label1->setTextFormat(Qt::AutoText);
+    folder.writeLanguage("Hand", "[Translations]\r\nSample.Label1.Caption=<a href=\"file:///etc\">x</a>\r\n"
+                                 "Sample.Button1.Hint=<img src=\"file:///x.png\">\r\n");
+    TvoxLanguage(folder.context).ApplyLanguage(&window, folder.path("Languages/Hand.lng"));
+
+    QCOMPARE(window.Label1->textFormat(), Qt::PlainText);
+    QCOMPARE(window.Label1->text(), QStringLiteral("<a href=\"file:///etc\">x</a>"));
+    QVERIFY(!window.Button1->toolTip().contains(QStringLiteral("<img")));
+    QVERIFY(window.Button1->toolTip().contains(QStringLiteral("&lt;img")));
+    QCOMPARE(readTextProperty(window.Button1, u"Hint"), QStringLiteral("<img src=\"file:///x.png\">"));
 }
 
 void VoxLanguageTest::settingTextRunsChangeHandler()
