@@ -72,7 +72,8 @@ struct PrimeTable {
     std::array<ColumnSet, 256> primesOf; ///< primes holding each target cell
 };
 
-PrimeTable buildTable(const GlueInput& input, std::vector<Cube> primes)
+/// With \a countLiterals false every prime costs the same: the search then minimises the terms alone.
+PrimeTable buildTable(const GlueInput& input, std::vector<Cube> primes, bool countLiterals = true)
 {
     PrimeTable t;
     const int n = input.shape.variableCount;
@@ -82,7 +83,7 @@ PrimeTable buildTable(const GlueInput& input, std::vector<Cube> primes)
         set = ColumnSet(columns);
     for (int c = 0; c < columns; ++c) {
         t.covers.push_back(cubeCells(t.primes[c], n) & input.targets);
-        t.cost.push_back(kTermWeight + literalCount(t.primes[c], n));
+        t.cost.push_back(kTermWeight + (countLiterals ? literalCount(t.primes[c], n) : 0));
         t.covers.back().forEach([&](int m) { t.primesOf[m].set(c); });
     }
     return t;
@@ -103,6 +104,15 @@ public:
     {
         m_enumerate = false;
         greedyBound();
+        if (!m_incumbent.empty()) {
+            int cost = 0;
+            for (int c : m_incumbent)
+                cost += m_t.cost[c];
+            if (cost < m_best) {
+                m_best = cost;
+                m_bestCover = m_incumbent;
+            }
+        }
         solve(rootNode(), 0);
     }
 
@@ -113,6 +123,14 @@ public:
         m_best = optimum;
         m_limit = limit;
         solve(rootNode(), 0);
+    }
+
+    /// A cover known beforehand, and the proven least number of terms: every cover worth finding then
+    /// has exactly that many, which bounds the literals of the terms still to choose.
+    void setKnownMinimum(std::vector<int> cover, int terms)
+    {
+        m_incumbent = std::move(cover);
+        m_termCap = terms;
     }
 
     bool stopped() const { return m_stopped; }
@@ -128,6 +146,7 @@ private:
         std::vector<int> chosen;
         int cost = 0;
         std::array<double, 256> multipliers {}; ///< Lagrangian prices of the rows, handed down to children
+        double countPrice = 0.0; ///< Lagrangian price of the number of terms, when that number is known
     };
 
     Node rootNode() const
@@ -272,6 +291,7 @@ private:
         });
         CellSet free = node.active;
         int bound = 0;
+        int independent = 0;
         while (free.any()) {
             int pick = -1;
             int fewest = INT_MAX;
@@ -287,8 +307,18 @@ private:
             int cheapest = INT_MAX;
             m_t.primesOf[rows[pick]].forEachAnd(node.available, [&](int c) { cheapest = std::min(cheapest, m_t.cost[c]); });
             bound += cheapest;
+            ++independent;
             free = free & ~conflicts[pick];
             free.reset(rows[pick]);
+        }
+        if (m_termCap != INT_MAX) {
+            const int remaining = m_termCap - static_cast<int>(node.chosen.size());
+            if (independent > remaining)
+                return INT_MAX / 2;
+            int cheapestColumn = INT_MAX;
+            node.available.forEachAnd(node.available, [&](int c) { cheapestColumn = std::min(cheapestColumn, m_t.cost[c]); });
+            if (remaining > independent && cheapestColumn != INT_MAX)
+                bound += (remaining - independent) * cheapestColumn;
         }
         return bound;
     }
@@ -301,24 +331,32 @@ private:
         std::vector<int> rows;
         node.available.forEachAnd(node.available, [&](int c) { columns.push_back(c); });
         node.active.forEach([&](int r) { rows.push_back(r); });
+        // With the number of terms known, the terms still to choose are fixed: price only their literals and
+        // add a price for the count, which binds far tighter than the term weight does.
+        const bool counted = m_termCap != INT_MAX;
+        const int remaining = counted ? m_termCap - static_cast<int>(node.chosen.size()) : 0;
+        const int fixedPart = counted ? remaining * kTermWeight : 0;
         auto& price = node.multipliers;
-        double best = 0.0;
+        double& countPrice = node.countPrice;
+        double best = counted ? -1e18 : 0.0;
         double step = 1.0;
         int stale = 0;
-        const double target = static_cast<double>(m_best - node.cost);
+        const double target = static_cast<double>(m_best - node.cost - fixedPart);
         std::array<int, 256> coverage {};
         for (int it = 0; it < iterations; ++it) {
-            double value = 0.0;
+            double value = counted ? countPrice * remaining : 0.0;
+            int taken = 0;
             for (int r : rows) {
                 value += price[r];
                 coverage[r] = 0;
             }
             for (int c : columns) {
-                double reduced = m_t.cost[c];
+                double reduced = m_t.cost[c] - (counted ? kTermWeight + countPrice : 0.0);
                 const CellSet open = m_t.covers[c] & node.active;
                 open.forEach([&](int r) { reduced -= price[r]; });
                 if (reduced < 0) {
                     value += reduced;
+                    ++taken;
                     open.forEach([&](int r) { ++coverage[r]; });
                 }
             }
@@ -332,12 +370,19 @@ private:
             double norm = 0.0;
             for (int r : rows)
                 norm += (1 - coverage[r]) * (1 - coverage[r]);
+            const int countGap = remaining - taken;
+            if (counted)
+                norm += static_cast<double>(countGap) * countGap;
             if (norm == 0.0 || best >= target)
                 break;
-            const double t = step * (target - value) / norm;
+            const double t = step * std::max(1.0, target - value) / norm;
             for (int r : rows)
                 price[r] = std::max(0.0, price[r] + t * (1 - coverage[r]));
+            if (counted)
+                countPrice += t * countGap;
         }
+        if (counted)
+            return fixedPart + std::max(0, static_cast<int>(std::ceil(best - 1e-6)));
         // A cover of t terms costs at most t * (kTermWeight + variables): round the bound up to whole terms.
         const double perTerm = kTermWeight + m_variables;
         const int terms = static_cast<int>(std::ceil(best / perTerm - 1e-9));
@@ -425,6 +470,8 @@ private:
     int m_limit = 0;
     int m_best = INT_MAX;
     std::vector<int> m_bestCover;
+    std::vector<int> m_incumbent;
+    int m_termCap = INT_MAX;
     std::vector<std::vector<int>> m_covers;
 };
 
@@ -526,13 +573,21 @@ ExactResult exactMinimum(const GlueInput& input, const ExactOptions& options)
 {
     ExactResult result;
     const int n = input.shape.variableCount;
-    const PrimeTable table = buildTable(input, primeImplicants(input));
-    result.primeCount = static_cast<int>(table.primes.size());
+    std::vector<Cube> primes = primeImplicants(input);
+    result.primeCount = static_cast<int>(primes.size());
     if (input.targets.none())
         return result;
+    // First the fewest terms alone, which prunes far better; then the fewest literals among covers of
+    // exactly that many terms.
+    const PrimeTable termsOnly = buildTable(input, primes, false);
+    CoverSearch fewestTerms(termsOnly, input.targets, n, options.nodeLimit);
+    fewestTerms.minimize();
+    const PrimeTable table = buildTable(input, std::move(primes));
     CoverSearch search(table, input.targets, n, options.nodeLimit);
+    if (!fewestTerms.hitLimit())
+        search.setKnownMinimum(fewestTerms.bestCover(), static_cast<int>(fewestTerms.bestCover().size()));
     search.minimize();
-    result.proven = !search.hitLimit();
+    result.proven = !fewestTerms.hitLimit() && !search.hitLimit();
     result.terms = sortedCubes(table, search.bestCover(), n);
     for (const Cube& c : result.terms)
         result.literals += literalCount(c, n);
