@@ -56,7 +56,7 @@ const CliCommand& htmlCommand()
         "html",
         "Writes the map as an HTML page (UTF-8) that shows it as one table.",
         {
-            {kOutput, "FILE.html", "the page to write; an existing file is replaced"},
+            {kOutput, "FILE.html", "the page to write (required); an existing file is replaced"},
             {kNames, "N1,N2,...", "names of variables 1, 2, ... (unnamed ones stay X1..X8),\n"
                                  "upper-cased and cut to 10 characters"},
         },
