@@ -1,6 +1,7 @@
 #include "cli/Cli.h"
 
 #include "cli/CliCommand.h"
+#include "cli/MapEdits.h"
 #include "cli/MapSource.h"
 
 #include <algorithm>
@@ -89,9 +90,15 @@ std::string cliUsage()
     out << "\nMaps:\n";
     for (const MapSourceKind& kind : mapSourceKinds()) {
         writeHelpLine(out, "  ", std::string(kind.synopsis), kind.help);
-        for (const CliOption& option : kind.options)
-            writeHelpLine(out, "    ", optionSynopsis(option), option.help);
+        for (const CliOption& option : kind.options) {
+            // A kind that is one option ("--vars N") has already been explained.
+            if (optionSynopsis(option) != kind.synopsis)
+                writeHelpLine(out, "    ", optionSynopsis(option), option.help);
+        }
     }
+    out << "  then, with either kind, in this order:\n";
+    for (const CliOption& option : mapEditOptions())
+        writeHelpLine(out, "    ", optionSynopsis(option), option.help);
     out << "\nResult lines go to standard output. Messages go to standard error as \"information: ...\",\n"
         << "\"warning: ...\" or \"error: ...\"; questions are answered so that the command goes on.\n"
         << "Exit status: 0 done, 1 the map or its file was refused, 2 the command line is wrong.\n";

@@ -2,6 +2,8 @@
 // returns its CliCommand, and one line here.
 #include "cli/AnalyzeCommand.h"
 #include "cli/CliCommand.h"
+#include "cli/SaveCommand.h"
+#include "cli/ShowCommand.h"
 
 namespace tessel {
 
@@ -9,6 +11,8 @@ const std::vector<CliCommand>& cliCommands()
 {
     static const std::vector<CliCommand> commands = {
         analyzeCommand(),
+        showCommand(),
+        saveCommand(),
     };
     return commands;
 }

@@ -1,5 +1,7 @@
 #include "cli/MapSource.h"
 
+#include "cli/MapEdits.h"
+
 namespace tessel {
 
 namespace {
@@ -35,12 +37,58 @@ std::optional<MapSourceResult> claimMapFile(const ParsedArguments& arguments)
     return MapSourceResult {std::make_unique<MapFileSource>(plain.front())};
 }
 
+constexpr std::string_view kVars = "--vars";
+
+/// An empty map of a given number of variables, as a new map of the desktop application.
+class EmptyMapSource : public MapSource {
+public:
+    explicit EmptyMapSource(int variableCount) : m_variableCount(variableCount) { }
+
+    bool load(CliSession& session) const override { return session.grid.SetVariableCount(m_variableCount); }
+
+private:
+    int m_variableCount;
+};
+
+std::optional<MapSourceResult> claimEmptyMap(const ParsedArguments& arguments)
+{
+    const std::optional<std::string> vars = arguments.option(kVars);
+    if (!vars)
+        return std::nullopt;
+    const bool digitsOnly = !vars->empty() && vars->size() <= 2
+        && vars->find_first_not_of("0123456789") == std::string::npos;
+    const int count = digitsOnly ? std::stoi(*vars) : 0;
+    if (!MapShape::isValidCount(count))
+        return MapSourceResult {Error {"--vars takes 2 to 8 variables, not \"" + *vars + "\""}};
+    return MapSourceResult {std::make_unique<EmptyMapSource>(count)};
+}
+
+/// A map from another source, then changed by set lists and a formula.
+class EditedMapSource : public MapSource {
+public:
+    EditedMapSource(std::unique_ptr<MapSource> base, MapEdits edits)
+        : m_base(std::move(base))
+        , m_edits(std::move(edits))
+    {
+    }
+
+    bool load(CliSession& session) const override
+    {
+        return m_base->load(session) && applyMapEdits(m_edits, session);
+    }
+
+private:
+    std::unique_ptr<MapSource> m_base;
+    MapEdits m_edits;
+};
+
 } // namespace
 
 const std::vector<MapSourceKind>& mapSourceKinds()
 {
     static const std::vector<MapSourceKind> kinds = {
         {"FILE.tsm", "a map file", {}, &claimMapFile},
+        {"--vars N", "an empty map of N variables, 2 to 8", {{kVars, "N", "the number of variables"}}, &claimEmptyMap},
     };
     return kinds;
 }
@@ -50,6 +98,7 @@ std::vector<CliOption> mapSourceOptions()
     std::vector<CliOption> options;
     for (const MapSourceKind& kind : mapSourceKinds())
         options.insert(options.end(), kind.options.begin(), kind.options.end());
+    options.insert(options.end(), mapEditOptions().begin(), mapEditOptions().end());
     return options;
 }
 
@@ -70,7 +119,14 @@ MapSourceResult mapSourceFrom(const ParsedArguments& arguments)
             synopses += (synopses.empty() ? "" : " or ") + std::string(kind.synopsis);
         return Error {"no map given (" + synopses + ")"};
     }
-    return std::move(*found);
+    if (!*found)
+        return std::move(*found);
+    Result<MapEdits> edits = mapEditsFrom(arguments);
+    if (!edits)
+        return Error {edits.error()};
+    if (edits->empty())
+        return std::move(*found);
+    return MapSourceResult {std::make_unique<EditedMapSource>(std::move(found->value()), std::move(edits.value()))};
 }
 
 } // namespace tessel

@@ -1,6 +1,7 @@
 // Where a command's map comes from. Each kind of source says which arguments
-// describe it; exactly one kind must claim the arguments of a run. Today the
-// only kind is a map file named by the plain argument.
+// describe it; exactly one kind must claim the arguments of a run: a map file
+// named by the plain argument, or an empty map of --vars N variables. Set lists
+// and a formula may then change the map (MapEdits) before the command sees it.
 #pragma once
 
 #include "cli/CliArguments.h"
@@ -38,7 +39,8 @@ const std::vector<MapSourceKind>& mapSourceKinds();
 /// The options of every kind of map source, for the commands that read a map.
 std::vector<CliOption> mapSourceOptions();
 
-/// The one map source that \a arguments describe; an error when none or more than one does.
+/// The one map source that \a arguments describe, with the edits they ask for; an error when none
+/// or more than one does, or when the edits contradict each other.
 MapSourceResult mapSourceFrom(const ParsedArguments& arguments);
 
 } // namespace tessel

@@ -68,6 +68,16 @@ Result<std::array<std::string, 8>> variableNamesFromList(std::string_view list,
     return names;
 }
 
+Status setVariableNames(std::string_view list, TTesselGrid& grid)
+{
+    const auto names = variableNamesFromList(list, variableNamesOf(grid));
+    if (!names)
+        return Error {names.error()};
+    for (int i = 1; i <= 8; ++i)
+        grid.SetVarName(i, (*names)[static_cast<std::size_t>(i - 1)]);
+    return {};
+}
+
 std::array<std::string, 8> variableNamesOf(const TTesselGrid& grid)
 {
     std::array<std::string, 8> names;

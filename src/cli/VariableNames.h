@@ -21,6 +21,9 @@ std::string storedVariableName(std::string_view name);
 Result<std::array<std::string, 8>> variableNamesFromList(std::string_view list,
                                                          const std::array<std::string, 8>& defaults);
 
+/// Gives the grid the names of variableNamesFromList over its current names; the reason when the list is refused.
+Status setVariableNames(std::string_view list, TTesselGrid& grid);
+
 /// The names the grid holds now, 1 to 8.
 std::array<std::string, 8> variableNamesOf(const TTesselGrid& grid);
 

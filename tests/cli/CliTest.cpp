@@ -51,7 +51,8 @@ TEST(Cli, HelpGoesToStandardOutput)
         EXPECT_EQ(run.out, cliUsage());
         EXPECT_EQ(run.err, "");
     }
-    EXPECT_NE(cliUsage().find("tessel-cli analyze [--method dnf|knf] [--names N1,N2,...] [--formula] FILE.tsm\n"),
+    EXPECT_NE(cliUsage().find(
+                  "tessel-cli analyze [--method dnf|knf] [--names N1,N2,...] [--formula] (FILE.tsm | --vars N)\n"),
               std::string::npos)
         << cliUsage();
 }
@@ -76,7 +77,7 @@ TEST(Cli, UsageErrorsExitWithTwoBeforeAnythingIsLoaded)
     const Case cases[] = {
         {"NoCommand", {}, "no command given"},
         {"UnknownCommand", {"minimize", map}, "unknown command \"minimize\""},
-        {"NoMap", {"analyze", "--formula"}, "no map given (FILE.tsm)"},
+        {"NoMap", {"analyze", "--formula"}, "no map given (FILE.tsm or --vars N)"},
         {"TwoMaps", {"analyze", map, missing}, "one map file only, not also \"" + missing + "\""},
         {"EmptyFileName", {"analyze", ""}, "the map file name is empty"},
         {"UnknownOption", {"analyze", "--colour", "red", map}, "analyze: unknown option \"--colour\""},

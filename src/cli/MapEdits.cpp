@@ -1,0 +1,82 @@
+#include "cli/MapEdits.h"
+
+#include "input/SetList.h"
+
+namespace tessel {
+
+namespace {
+
+constexpr std::string_view kOnes = "--ones";
+constexpr std::string_view kZeros = "--zeros";
+constexpr std::string_view kDontCares = "--dc";
+constexpr std::string_view kDnf = "--dnf";
+constexpr std::string_view kKnf = "--knf";
+
+/// The formula check's report on one line: the dialog's two lines joined by a blank.
+std::string formulaErrorLine(int position)
+{
+    std::string text = formulaErrorText(position);
+    const std::size_t lineBreak = text.find("\r\n");
+    if (lineBreak != std::string::npos)
+        text.replace(lineBreak, 2, " ");
+    return text;
+}
+
+} // namespace
+
+const std::vector<CliOption>& mapEditOptions()
+{
+    static const std::vector<CliOption> options = {
+        {kOnes, "LIST", "write \"1\" into the sets of LIST, such as 0,3,5-7"},
+        {kZeros, "LIST", "then write \"0\" into the sets of LIST"},
+        {kDontCares, "LIST", "then write \"*\" (don't care) into the sets of LIST"},
+        {kDnf, "FORMULA", "then write \"1\" where a term of a sum of products such as X1*|X3+X2 holds"},
+        {kKnf, "FORMULA", "then write \"0\" where a term of a product of sums such as X1+|X2*X3 fails"},
+    };
+    return options;
+}
+
+Result<MapEdits> mapEditsFrom(const ParsedArguments& arguments)
+{
+    MapEdits edits;
+    const std::pair<std::string_view, char> lists[] = {{kOnes, '1'}, {kZeros, '0'}, {kDontCares, '*'}};
+    for (const auto& [option, symbol] : lists) {
+        if (std::optional<std::string> text = arguments.option(option))
+            edits.lists.push_back({symbol, std::move(*text)});
+    }
+    const std::optional<std::string> dnf = arguments.option(kDnf);
+    const std::optional<std::string> knf = arguments.option(kKnf);
+    if (dnf && knf)
+        return Error {"give --dnf or --knf, not both"};
+    if (dnf || knf) {
+        edits.formula = dnf ? *dnf : *knf;
+        edits.form = dnf ? FormulaForm::Dnf : FormulaForm::Knf;
+    }
+    return edits;
+}
+
+bool applyMapEdits(const MapEdits& edits, CliSession& session)
+{
+    bool allApplied = true;
+    for (const MapEdits::SetList& list : edits.lists) {
+        // Checked here first, so that the terminal says "error:" where the dialog shows a plain notice.
+        if (!parseSetList(list.text, session.grid.VariableCount())) {
+            session.reportError(kInvalidSetListSymbol);
+            allApplied = false;
+            continue;
+        }
+        session.grid.AnalyzeWorkString(list.text, list.symbol);
+    }
+    if (edits.formula) {
+        const int position = session.grid.ValidateFormulaString(*edits.formula);
+        if (position != 0) {
+            session.reportError(formulaErrorLine(position));
+            return false;
+        }
+        session.grid.FormulaType = edits.form == FormulaForm::Knf ? 1 : 0;
+        session.grid.AnalyzeFormulaString(*edits.formula);
+    }
+    return allApplied;
+}
+
+} // namespace tessel
