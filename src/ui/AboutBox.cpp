@@ -101,7 +101,7 @@ void TAboutBox::createControls()
     fcLabel2->setObjectName(QStringLiteral("fcLabel2"));
     fcLabel2->setTextFormat(Qt::PlainText);
     fcLabel2->setText(QStringLiteral(TESSEL_PRODUCT_LABEL));
-    fcLabel2->setFont(fontOf({QStringLiteral("Comic Sans MS"), QStringLiteral("DejaVu Sans")}, 19, QFont::SansSerif));
+    fcLabel2->setFont(fontOf({ QStringLiteral("Comic Sans MS"), QStringLiteral("DejaVu Sans") }, 19, QFont::SansSerif));
     fcLabel2->setTextColor(QColor(0, 128, 0));
     fcLabel2->setRaised(true);
     fcLabel2->setAlignment(Qt::AlignCenter);
@@ -115,7 +115,8 @@ void TAboutBox::createControls()
     fcLabel1->setObjectName(QStringLiteral("fcLabel1"));
     fcLabel1->setTextFormat(Qt::PlainText);
     fcLabel1->setText(QStringLiteral("Tessel Team"));
-    fcLabel1->setFont(fontOf({QStringLiteral("Brush Script MT"), QStringLiteral("DejaVu Serif")}, 16, QFont::Cursive));
+    fcLabel1->setFont(
+        fontOf({ QStringLiteral("Brush Script MT"), QStringLiteral("DejaVu Serif") }, 16, QFont::Cursive));
     fcLabel1->setTextColor(QColor(128, 128, 0));
     fcLabel1->setOutline(Qt::white, 1.5);
     fcLabel1->setShadow(QColor(0, 0, 0, 60), QPoint(5, 7));
@@ -130,9 +131,9 @@ void TAboutBox::createControls()
     mrqMarquee1->setObjectName(QStringLiteral("mrqMarquee1"));
     mrqMarquee1->setFrameShape(QFrame::NoFrame);
     mrqMarquee1->SetBevelWidth(3);
-    mrqMarquee1->setFont(fontOf({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
-                                    QStringLiteral("DejaVu Sans")},
-        12, QFont::SansSerif));
+    mrqMarquee1->setFont(
+        fontOf({ QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans") }, 12,
+            QFont::SansSerif));
     mrqMarquee1->SetScrollDown(false);
     mrqMarquee1->SetJustify(tjCenter);
     mrqMarquee1->SetItems(CreditLines());

@@ -74,15 +74,15 @@ std::pair<QTabWidget*, int> tabOf(const QObject* object)
 {
     const auto* page = qobject_cast<const QWidget*>(object);
     if (!page || !page->parentWidget())
-        return {nullptr, -1};
+        return { nullptr, -1 };
     auto* stack = qobject_cast<QStackedWidget*>(page->parentWidget());
     if (!stack)
-        return {nullptr, -1};
+        return { nullptr, -1 };
     auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget());
     if (!tabs)
-        return {nullptr, -1};
+        return { nullptr, -1 };
     const int index = tabs->indexOf(const_cast<QWidget*>(page));
-    return index < 0 ? std::pair<QTabWidget*, int> {nullptr, -1} : std::pair {tabs, index};
+    return index < 0 ? std::pair<QTabWidget*, int> { nullptr, -1 } : std::pair { tabs, index };
 }
 
 // A text from a language file is shown as it stands: markup in it must not turn into links, pictures or
@@ -265,14 +265,14 @@ struct TextProperty {
     bool (*write)(QObject*, const QString&);
 };
 
-const std::array<TextProperty, 6> kTextProperties {{
-    {u"Caption", readCaption, writeCaption},
-    {u"Hint", readHint, writeHint},
-    {u"Text", readText, writeText},
-    {u"Title", readTitle, writeTitle},
-    {u"Filter", readFilter, writeFilter},
-    {u"DefaultExt", readDefaultExt, writeDefaultExt},
-}};
+const std::array<TextProperty, 6> kTextProperties { {
+    { u"Caption", readCaption, writeCaption },
+    { u"Hint", readHint, writeHint },
+    { u"Text", readText, writeText },
+    { u"Title", readTitle, writeTitle },
+    { u"Filter", readFilter, writeFilter },
+    { u"DefaultExt", readDefaultExt, writeDefaultExt },
+} };
 
 const TextProperty* propertyNamed(QStringView name)
 {

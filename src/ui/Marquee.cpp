@@ -3,8 +3,8 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QTimer>
 
 #include <algorithm>
@@ -109,8 +109,8 @@ void TmrqMarquee::PrepareImage()
     const QFontMetrics metrics(font());
     const int internalLeading = std::max(0, metrics.height() - QFontInfo(font()).pixelSize());
     m_lineHeight = metrics.height() + internalLeading;
-    m_imageRect = {0, 0, w, lines * m_lineHeight + 2 * h};
-    m_viewRect = {bw, bw, w - 2 * bw, h - 2 * bw};
+    m_imageRect = { 0, 0, w, lines * m_lineHeight + 2 * h };
+    m_viewRect = { bw, bw, w - 2 * bw, h - 2 * bw };
     m_offset = m_scrollDown ? m_imageRect.Bottom - h : 0;
 
     *m_image = QImage(std::max(1, w), std::max(1, m_imageRect.Bottom), QImage::Format_RGB32);

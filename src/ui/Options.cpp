@@ -56,7 +56,7 @@ TOptions::TOptions(AppContext& context, QWidget* parent)
     setWindowTitle(QStringLiteral("Options"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     createControls();
-    m_languageTargets = {this};
+    m_languageTargets = { this };
     FormCreate();
 }
 
@@ -96,7 +96,7 @@ QWidget* TOptions::createMapPage()
     DrawFocus = checkBox(GroupBox, "DrawFocus", QStringLiteral("Закрашеный курсор"), true);
     BitSave = checkBox(GroupBox, "BitSave", QStringLiteral("Использовать битовое сохранение"), false);
     auto* boxes = new QVBoxLayout(GroupBox);
-    for (QCheckBox* box : {MoveColRow, ColRowSizing, DrawFocus, BitSave})
+    for (QCheckBox* box : { MoveColRow, ColRowSizing, DrawFocus, BitSave })
         boxes->addWidget(box);
     auto* page = new QVBoxLayout(TabSheet1);
     page->addWidget(GroupBox);
@@ -113,7 +113,7 @@ QWidget* TOptions::createFunctionPage()
     GroupBox2->setToolTip(QStringLiteral("Имена переменных булевой функции"));
     GroupBox2->setStatusTip(GroupBox2->toolTip());
     auto* grid = new QGridLayout(GroupBox2);
-    QLineEdit** fields[] = {&Edit2, &Edit3, &Edit4, &Edit5, &Edit6, &Edit7, &Edit8, &Edit9};
+    QLineEdit** fields[] = { &Edit2, &Edit3, &Edit4, &Edit5, &Edit6, &Edit7, &Edit8, &Edit9 };
     for (int i = 0; i < 8; ++i) {
         auto* edit = new QLineEdit(QStringLiteral("X%1").arg(i + 1), GroupBox2);
         edit->setObjectName(QStringLiteral("Edit%1").arg(i + 2));

@@ -73,7 +73,7 @@ std::optional<EntryKey> splitKey(const QString& key)
     const qsizetype second = key.indexOf(QLatin1Char('.'), first + 1);
     if (second < 0)
         return std::nullopt;
-    return EntryKey {key.left(first), key.mid(first + 1, second - first - 1), key.mid(second + 1)};
+    return EntryKey { key.left(first), key.mid(first + 1, second - first - 1), key.mid(second + 1) };
 }
 
 QString asciiLower(const QString& text)

@@ -108,8 +108,9 @@ void AboutBoxTest::translatedCaptionsApply()
 {
     ProgramFolderFixture folder;
     folder.writeSettings("[Language]\r\nCurrentLanguage=English.lng\r\n");
-    folder.writeLanguage("English", "[Translations]\r\nAboutBox.BitBtn1.Caption=OK\r\n"
-                                    "AboutBox.fcLabel1.Caption=The makers\r\nAboutBox.mrqMarquee1.Caption=none\r\n");
+    folder.writeLanguage("English",
+        "[Translations]\r\nAboutBox.BitBtn1.Caption=OK\r\n"
+        "AboutBox.fcLabel1.Caption=The makers\r\nAboutBox.mrqMarquee1.Caption=none\r\n");
     TAboutBox about(folder.context);
     QCOMPARE(about.BitBtn1->text(), QStringLiteral("OK"));
     QCOMPARE(about.fcLabel1->text(), QStringLiteral("The makers"));

@@ -26,8 +26,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
-#include <QUrl>
 #include <QTimer>
+#include <QUrl>
 
 #include <cstdio>
 
@@ -111,8 +111,9 @@ int main(int argc, char* argv[])
 
     // A few more help pages, for their tables and notes.
     auto& help = tessel.Help();
-    for (const char* page : {"map", "methods", "shortcuts"}) {
-        help.WebBrowser1->setSource(QUrl::fromLocalFile(programFolder.filePath(QStringLiteral("help/%1.htm").arg(QLatin1String(page)))));
+    for (const char* page : { "map", "methods", "shortcuts" }) {
+        help.WebBrowser1->setSource(
+            QUrl::fromLocalFile(programFolder.filePath(QStringLiteral("help/%1.htm").arg(QLatin1String(page)))));
         ok &= save(help, folder, QStringLiteral("help-%1").arg(QLatin1String(page)));
     }
 

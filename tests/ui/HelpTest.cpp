@@ -62,7 +62,7 @@ void HelpTest::shippedPagesLinkOnlyToExistingPages()
     QVERIFY(helpFolder.exists(QStringLiteral("index.htm")));
     static const QRegularExpression kLink(QStringLiteral("(?:href|src)=\"([^\"#]*)(#[^\"]*)?\""));
     int pages = 0;
-    QDirIterator it(helpFolder.path(), {QStringLiteral("*.htm")}, QDir::Files);
+    QDirIterator it(helpFolder.path(), { QStringLiteral("*.htm") }, QDir::Files);
     while (it.hasNext()) {
         const QString page = it.next();
         QFile file(page);
@@ -71,7 +71,8 @@ void HelpTest::shippedPagesLinkOnlyToExistingPages()
         ++pages;
         for (auto match = kLink.globalMatch(html); match.hasNext();) {
             const QString target = match.next().captured(1);
-            if (target.isEmpty() || target.startsWith(QLatin1String("http")) || target.startsWith(QLatin1String("mailto:")))
+            if (target.isEmpty() || target.startsWith(QLatin1String("http"))
+                || target.startsWith(QLatin1String("mailto:")))
                 continue;
             QVERIFY2(helpFolder.exists(target), qPrintable(page + QStringLiteral(" links to missing ") + target));
         }

@@ -44,23 +44,23 @@ std::vector<Entry> entriesOf(const std::string& path)
     for (const auto& [key, value] : IniFile(path).ReadSection("TRANSLATIONS")) {
         const QStringList parts = QString::fromStdString(key).split(QLatin1Char('.'));
         if (parts.size() < 3)
-            out.push_back({QString::fromStdString(key), {}, {}, {}});
+            out.push_back({ QString::fromStdString(key), {}, {}, {} });
         else
-            out.push_back({parts[0], parts[1], parts.mid(2).join(QLatin1Char('.')),
-                QString::fromStdString(value).replace(QStringLiteral("~~"), QStringLiteral("\n"))});
+            out.push_back({ parts[0], parts[1], parts.mid(2).join(QLatin1Char('.')),
+                QString::fromStdString(value).replace(QStringLiteral("~~"), QStringLiteral("\n")) });
     }
     return out;
 }
 
 QStringList shippedLanguageFiles()
 {
-    return QDir(QStringLiteral(TESSEL_SOURCE_DIR "/Languages")).entryList({QStringLiteral("*.lng")}, QDir::Files);
+    return QDir(QStringLiteral(TESSEL_SOURCE_DIR "/Languages")).entryList({ QStringLiteral("*.lng") }, QDir::Files);
 }
 
 std::vector<QWidget*> windowsOf(Application& app)
 {
-    return {&app.Form1(), &app.InputForm(), &app.Options(), &app.AboutBox(), &app.InputFormula(),
-        &app.TruthTableForm(), &app.Help()};
+    return { &app.Form1(), &app.InputForm(), &app.Options(), &app.AboutBox(), &app.InputFormula(),
+        &app.TruthTableForm(), &app.Help() };
 }
 
 QWidget* windowNamed(Application& app, const QString& name)
@@ -83,7 +83,11 @@ struct ShippedApp {
         }
         start();
     }
-    void start() { app = std::make_unique<Application>(QString::fromStdString(folder.path("tessel")), QStringList {}, &folder.messages); }
+    void start()
+    {
+        app = std::make_unique<Application>(
+            QString::fromStdString(folder.path("tessel")), QStringList {}, &folder.messages);
+    }
     void switchTo(const QString& language)
     {
         app->Options().ComboBox1->setEditText(language);
@@ -180,7 +184,7 @@ void LanguageFilesTest::switchingToEnglishChangesEveryWindowAndBack()
         if (readTextProperty(component, entry.property).value_or(QString()) != entry.value)
             ++changedPerWindow[entry.window];
     }
-    for (const char* window : {"Form1", "InputForm", "Options", "AboutBox", "InputFormula", "TruthTableForm"})
+    for (const char* window : { "Form1", "InputForm", "Options", "AboutBox", "InputFormula", "TruthTableForm" })
         QVERIFY2(changedPerWindow[QLatin1String(window)] > 0, window);
     // The user's data stays: names, variable count.
     QCOMPARE(app.Options().NameEdit(1)->text(), QStringLiteral("A"));
@@ -226,8 +230,8 @@ void LanguageFilesTest::languageAndSettingsPersistAcrossRestart()
     QVERIFY(!restarted.ColRowSizing->isChecked());
     QVERIFY(restarted.DrawFocus->isChecked());
     QCOMPARE(shipped.app->AboutBox().BitBtn1->text(), QStringLiteral("OK"));
-    QCOMPARE(shipped.app->InputFormula().findChild<QPushButton*>(QStringLiteral("Button3"))->text(),
-        QStringLiteral("Back"));
+    QCOMPARE(
+        shipped.app->InputFormula().findChild<QPushButton*>(QStringLiteral("Button3"))->text(), QStringLiteral("Back"));
     // The help window has no language component; the template holds the six others only.
     QVERIFY(shipped.folder.readText("Language.lng").find("\r\nHelp.") == std::string::npos);
 }

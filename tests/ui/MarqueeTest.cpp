@@ -39,7 +39,7 @@ struct CountingMarquee {
     int done = 0;
 };
 
-const QStringList kThreeLines {QStringLiteral("one"), QString(), QStringLiteral("three")};
+const QStringList kThreeLines { QStringLiteral("one"), QString(), QStringLiteral("three") };
 
 } // namespace
 
@@ -87,8 +87,8 @@ void MarqueeTest::startPreparesTheImageAreas()
     const int leading = metrics.height() - QFontInfo(font).pixelSize();
     QCOMPARE(m.marquee.LineHeight(), metrics.height() + std::max(0, leading));
     const int lh = m.marquee.LineHeight();
-    QCOMPARE(m.marquee.ImageRect(), (TRect {0, 0, 145, 3 * lh + 256}));
-    QCOMPARE(m.marquee.ViewRect(), (TRect {3, 3, 139, 122}));
+    QCOMPARE(m.marquee.ImageRect(), (TRect { 0, 0, 145, 3 * lh + 256 }));
+    QCOMPARE(m.marquee.ViewRect(), (TRect { 3, 3, 139, 122 }));
     QVERIFY(m.marquee.Image());
     QCOMPARE(m.marquee.Image()->size(), QSize(145, 3 * lh + 256));
     QCOMPARE(m.marquee.Offset(), 0);

@@ -96,12 +96,12 @@ void OptionsTest::readsOptionsAtCreation_data()
     QTest::addColumn<bool>("dnf");
 
     QTest::newRow("all five set") << QString::fromLatin1(kKnownSettings) << true << false << false << true << false;
-    QTest::newRow("key in lower case is recognized") << QStringLiteral("[Options]\nbitsave=true\n") << false << false
-                                                     << true << true << true;
-    QTest::newRow("value in other case reads as off") << QStringLiteral("[Options]\nBitSave=TRUE\n") << false << false
-                                                      << true << false << true;
-    QTest::newRow("glue method dnf reads as KNF") << QStringLiteral("[Options]\nGlueMethod=dnf\n") << false << false
-                                                  << true << false << false;
+    QTest::newRow("key in lower case is recognized")
+        << QStringLiteral("[Options]\nbitsave=true\n") << false << false << true << true << true;
+    QTest::newRow("value in other case reads as off")
+        << QStringLiteral("[Options]\nBitSave=TRUE\n") << false << false << true << false << true;
+    QTest::newRow("glue method dnf reads as KNF")
+        << QStringLiteral("[Options]\nGlueMethod=dnf\n") << false << false << true << false << false;
     QTest::newRow("empty glue method counts as absent")
         << QStringLiteral("[options]\nGlueMethod=\nDRAWFOCUS=no\n") << false << false << false << false << true;
     QTest::newRow("first of a repeated key counts")
@@ -132,7 +132,8 @@ void OptionsTest::readsOptionsAtCreation()
 void OptionsTest::readsLanguageListAndCurrentLanguage()
 {
     ProgramFolderFixture folder;
-    const std::string stored = "[Language]\r\nSupportedLanguages=English,Deutsch,,Czech\r\nCurrentLanguage=Deutsch.lng\r\n";
+    const std::string stored
+        = "[Language]\r\nSupportedLanguages=English,Deutsch,,Czech\r\nCurrentLanguage=Deutsch.lng\r\n";
     folder.writeSettings(stored);
     folder.writeLanguage("Deutsch", "[Translations]\r\nOptions.Label1.Caption=Aktuelle Sprache\r\n");
     TOptions options(folder.context);
@@ -140,7 +141,8 @@ void OptionsTest::readsLanguageListAndCurrentLanguage()
     QStringList listed;
     for (int i = 0; i < options.ComboBox1->count(); ++i)
         listed << options.ComboBox1->itemText(i);
-    QCOMPARE(listed, (QStringList {QStringLiteral("English"), QStringLiteral("Deutsch"), QString(), QStringLiteral("Czech")}));
+    QCOMPARE(listed,
+        (QStringList { QStringLiteral("English"), QStringLiteral("Deutsch"), QString(), QStringLiteral("Czech") }));
     QCOMPARE(options.ComboBox1->currentText(), QStringLiteral("Deutsch"));
     QCOMPARE(options.Label1->text(), QStringLiteral("Aktuelle Sprache"));
     // Filling the box at creation is no switch: nothing was stored.
@@ -154,32 +156,30 @@ void OptionsTest::validatesNames_data()
 
     const QString redeclared = QStringLiteral("Variable: \"%1\"\r\nis redeclarated.");
     const QString null = QStringLiteral("Variable can not bee NULL");
-    QTest::newRow("eight distinct names") << QStringList {QStringLiteral("ab"), QStringLiteral("Б"), QStringLiteral("X3"),
-        QStringLiteral("X4"), QStringLiteral("X5"), QStringLiteral("X6"), QStringLiteral("X7"), QStringLiteral("X8")}
-                                          << QStringList {};
-    QTest::newRow("x1 and X1 are one name") << QStringList {QStringLiteral("x1"), QStringLiteral("X1"),
+    QTest::newRow("eight distinct names") << QStringList { QStringLiteral("ab"), QStringLiteral("Б"),
         QStringLiteral("X3"), QStringLiteral("X4"), QStringLiteral("X5"), QStringLiteral("X6"), QStringLiteral("X7"),
-        QStringLiteral("X8")} << QStringList {redeclared.arg(QStringLiteral("X1"))};
-    QTest::newRow("cyrillic letters are not folded")
-        << QStringList {QStringLiteral("а"), QStringLiteral("А"), QStringLiteral("X3"), QStringLiteral("X4"),
-               QStringLiteral("X5"), QStringLiteral("X6"), QStringLiteral("X7"), QStringLiteral("X8")}
-        << QStringList {};
-    QTest::newRow("two empty names") << QStringList {QStringLiteral("X1"), QString(), QStringLiteral("X3"), QString(),
-        QStringLiteral("X5"), QStringLiteral("X6"), QStringLiteral("X7"), QStringLiteral("X8")}
-                                     << QStringList {null, null, redeclared.arg(QString())};
+        QStringLiteral("X8") } << QStringList {};
+    QTest::newRow("x1 and X1 are one name") << QStringList { QStringLiteral("x1"), QStringLiteral("X1"),
+        QStringLiteral("X3"), QStringLiteral("X4"), QStringLiteral("X5"), QStringLiteral("X6"), QStringLiteral("X7"),
+        QStringLiteral("X8") } << QStringList { redeclared.arg(QStringLiteral("X1")) };
+    QTest::newRow("cyrillic letters are not folded") << QStringList { QStringLiteral("а"), QStringLiteral("А"),
+        QStringLiteral("X3"), QStringLiteral("X4"), QStringLiteral("X5"), QStringLiteral("X6"), QStringLiteral("X7"),
+        QStringLiteral("X8") } << QStringList {};
+    QTest::newRow("two empty names") << QStringList { QStringLiteral("X1"), QString(), QStringLiteral("X3"), QString(),
+        QStringLiteral("X5"), QStringLiteral("X6"), QStringLiteral("X7"), QStringLiteral("X8") }
+                                     << QStringList { null, null, redeclared.arg(QString()) };
     QTest::newRow("three equal names, one per pair")
-        << QStringList {QStringLiteral("A"), QStringLiteral("a"), QStringLiteral("A"), QStringLiteral("X4"),
-               QStringLiteral("X5"), QStringLiteral("X6"), QStringLiteral("X7"), QStringLiteral("X8")}
-        << QStringList {redeclared.arg(QStringLiteral("A")), redeclared.arg(QStringLiteral("A")),
-               redeclared.arg(QStringLiteral("A"))};
-    QTest::newRow("blanks are not trimmed") << QStringList {QStringLiteral("X1 "), QStringLiteral("X1"),
+        << QStringList { QStringLiteral("A"), QStringLiteral("a"), QStringLiteral("A"), QStringLiteral("X4"),
+               QStringLiteral("X5"), QStringLiteral("X6"), QStringLiteral("X7"), QStringLiteral("X8") }
+        << QStringList { redeclared.arg(QStringLiteral("A")), redeclared.arg(QStringLiteral("A")),
+               redeclared.arg(QStringLiteral("A")) };
+    QTest::newRow("blanks are not trimmed") << QStringList { QStringLiteral("X1 "), QStringLiteral("X1"),
         QStringLiteral("X3"), QStringLiteral("X4"), QStringLiteral("X5"), QStringLiteral("X6"), QStringLiteral("X7"),
-        QStringLiteral("X8")} << QStringList {};
-    QTest::newRow("names differing after ten characters pass")
-        << QStringList {QStringLiteral("ABCDEFGHIJ1"), QStringLiteral("ABCDEFGHIJ2"), QStringLiteral("X3"),
-               QStringLiteral("X4"), QStringLiteral("X5"), QStringLiteral("X6"), QStringLiteral("X7"),
-               QStringLiteral("X8")}
-        << QStringList {};
+        QStringLiteral("X8") } << QStringList {};
+    QTest::newRow("names differing after ten characters pass") << QStringList { QStringLiteral("ABCDEFGHIJ1"),
+        QStringLiteral("ABCDEFGHIJ2"), QStringLiteral("X3"), QStringLiteral("X4"), QStringLiteral("X5"),
+        QStringLiteral("X6"), QStringLiteral("X7"), QStringLiteral("X8") }
+                                                               << QStringList {};
 }
 
 void OptionsTest::validatesNames()
@@ -363,7 +363,7 @@ void OptionsTest::addsOnlyNewLanguagesWhoseFileExists()
     if (added) {
         QCOMPARE(options.ComboBox1->itemText(1), name);
         QCOMPARE(folder.messages.texts(),
-            std::vector<std::string> {"Language: \"" + name.toStdString() + "\" installed successfully."});
+            std::vector<std::string> { "Language: \"" + name.toStdString() + "\" installed successfully." });
         QCOMPARE(folder.messages.shown[0].kind, MessageKind::Information);
     } else {
         QVERIFY(folder.messages.shown.empty());
@@ -385,7 +385,7 @@ void OptionsTest::switchingLanguageReachesEveryTargetAndIsStored()
     auto* label = new QLabel(QStringLiteral("Другое окно"), &other);
     label->setObjectName(QStringLiteral("Label"));
     TOptions options(folder.context);
-    options.SetLanguageTargets({&other, &options});
+    options.SetLanguageTargets({ &other, &options });
     const std::string russianTemplate = folder.readText("Language.lng");
     folder.writeText("Languages/Russian.lng", russianTemplate);
 
@@ -427,14 +427,15 @@ void OptionsTest::switchingToMissingLanguageStoresItAndChangesNothing()
 void OptionsTest::switchingWithUnwritableSettingsShowsOneError()
 {
     ProgramFolderFixture folder;
-    folder.writeLanguage("English", "[Translations]\r\nOptions.Label1.Caption=Current language\r\n"
-                                    "Other.Label.Caption=Other window\r\n");
+    folder.writeLanguage("English",
+        "[Translations]\r\nOptions.Label1.Caption=Current language\r\n"
+        "Other.Label.Caption=Other window\r\n");
     QWidget other;
     other.setObjectName(QStringLiteral("Other"));
     auto* label = new QLabel(QStringLiteral("Другое окно"), &other);
     label->setObjectName(QStringLiteral("Label"));
     TOptions options(folder.context);
-    options.SetLanguageTargets({&other, &options});
+    options.SetLanguageTargets({ &other, &options });
     {
         ProgramFolderFixture::ReadOnly readOnly(folder);
         options.ComboBox1->setEditText(QStringLiteral("English"));

@@ -70,7 +70,7 @@ public:
         Dash = named("N4", Menu1->addAction(QStringLiteral("-")));
         Dialog1 = named("OpenDialog1", new QFileDialog(this));
         Dialog1->setOption(QFileDialog::DontUseNativeDialog);
-        Dialog1->setNameFilters({QStringLiteral("Tessel Card File (*.tsm)")});
+        Dialog1->setNameFilters({ QStringLiteral("Tessel Card File (*.tsm)") });
         Dialog1->setWindowTitle(QStringLiteral("Open"));
     }
 
@@ -131,11 +131,11 @@ void VoxLanguageTest::templateHoldsTextsOfEveryComponent()
     QVERIFY(language.WriteTemplate(&window, folder.path("Language.lng")).ok());
 
     QCOMPARE(QString::fromStdString(folder.readText("Language.lng")),
-        templateLines({"[Translations]", "Sample.Label1.Caption=Метка", "Sample.Button1.Caption=Кнопка",
+        templateLines({ "[Translations]", "Sample.Label1.Caption=Метка", "Sample.Button1.Caption=Кнопка",
             "Sample.Button1.Hint=Подсказка", "Sample.List1.Hint=Только в строке состояния",
             "Sample.Frame1.Caption=Рамка", "Sample.Check1.Caption=первая~~вторая", "Sample.Edit1.Text=4",
-            "Sample.TabSheet1.Caption=Страница", "Sample.TabSheet2.Caption=Вторая", "Sample.ComboBox1.Text=Выбор", "Sample.N1.Caption=&Файл",
-            "Sample.N2.Caption=Открыть...", "Sample.N2.Hint=Открыть карту"}));
+            "Sample.TabSheet1.Caption=Страница", "Sample.TabSheet2.Caption=Вторая", "Sample.ComboBox1.Text=Выбор",
+            "Sample.N1.Caption=&Файл", "Sample.N2.Caption=Открыть...", "Sample.N2.Hint=Открыть карту" }));
 }
 
 void VoxLanguageTest::templateKeepsEntriesOfOtherWindows()
@@ -231,8 +231,8 @@ void VoxLanguageTest::entriesMatchByTheirRules_data()
 
     const QString builtIn = QStringLiteral("Подвижность строк и столбцов");
     QTest::newRow("window name in other case") << QStringLiteral("options.MoveColRow.Caption=New") << builtIn;
-    QTest::newRow("component and property in any case") << QStringLiteral("Options.movecolrow.CAPTION=New")
-                                                        << QStringLiteral("New");
+    QTest::newRow("component and property in any case")
+        << QStringLiteral("Options.movecolrow.CAPTION=New") << QStringLiteral("New");
     QTest::newRow("line break mark") << QStringLiteral("Options.MoveColRow.Caption=first~~second")
                                      << QStringLiteral("first\nsecond");
     QTest::newRow("one dot only") << QStringLiteral("Options.MoveColRow=New") << builtIn;
@@ -263,8 +263,9 @@ void VoxLanguageTest::hintsKeepWhereTheyShow()
 {
     ProgramFolderFixture folder;
     SampleWindow window;
-    folder.writeLanguage("English", "[Translations]\r\nSample.List1.Hint=Status only\r\nSample.Button1.Hint=Tip\r\n"
-                                    "Sample.N2.Hint=Open a map\r\nSample.Label1.Hint=New tip\r\n");
+    folder.writeLanguage("English",
+        "[Translations]\r\nSample.List1.Hint=Status only\r\nSample.Button1.Hint=Tip\r\n"
+        "Sample.N2.Hint=Open a map\r\nSample.Label1.Hint=New tip\r\n");
     TvoxLanguage(folder.context).ApplyLanguage(&window, folder.path("Languages/English.lng"));
 
     QCOMPARE(window.List1->statusTip(), QStringLiteral("Status only"));
@@ -280,8 +281,9 @@ void VoxLanguageTest::markupInTextsShowsAsWritten()
     ProgramFolderFixture folder;
     SampleWindow window;
     window.Label1->setTextFormat(Qt::AutoText);
-    folder.writeLanguage("Hand", "[Translations]\r\nSample.Label1.Caption=<a href=\"file:///etc\">x</a>\r\n"
-                                 "Sample.Button1.Hint=<img src=\"file:///x.png\">\r\n");
+    folder.writeLanguage("Hand",
+        "[Translations]\r\nSample.Label1.Caption=<a href=\"file:///etc\">x</a>\r\n"
+        "Sample.Button1.Hint=<img src=\"file:///x.png\">\r\n");
     TvoxLanguage(folder.context).ApplyLanguage(&window, folder.path("Languages/Hand.lng"));
 
     QCOMPARE(window.Label1->textFormat(), Qt::PlainText);
@@ -296,9 +298,10 @@ void VoxLanguageTest::settingTextRunsChangeHandler()
     ProgramFolderFixture folder;
     SampleWindow window;
     QSignalSpy changes(window.Edit1, &QLineEdit::textChanged);
-    folder.writeLanguage("English", "[Translations]\r\nSample.Edit1.Text=6\r\nSample.ComboBox1.Text=Choice\r\n"
-                                    "Sample.TabSheet1.Caption=Page\r\nSample.N1.Caption=&File\r\n"
-                                    "Sample.N2.Caption=Open...\r\n");
+    folder.writeLanguage("English",
+        "[Translations]\r\nSample.Edit1.Text=6\r\nSample.ComboBox1.Text=Choice\r\n"
+        "Sample.TabSheet1.Caption=Page\r\nSample.N1.Caption=&File\r\n"
+        "Sample.N2.Caption=Open...\r\n");
     TvoxLanguage(folder.context).ApplyLanguage(&window, folder.path("Languages/English.lng"));
 
     QCOMPARE(changes.count(), 1);
@@ -313,14 +316,15 @@ void VoxLanguageTest::handWrittenDialogProperties()
 {
     ProgramFolderFixture folder;
     SampleWindow window;
-    folder.writeLanguage("Deutsch", "[Translations]\r\nSample.OpenDialog1.Title=Открыть файл\r\n"
-                                    "Sample.OpenDialog1.filter=Tessel-Karte|*.tsm|Alle Dateien|*.*\r\n"
-                                    "Sample.OpenDialog1.Caption=nothing\r\n");
+    folder.writeLanguage("Deutsch",
+        "[Translations]\r\nSample.OpenDialog1.Title=Открыть файл\r\n"
+        "Sample.OpenDialog1.filter=Tessel-Karte|*.tsm|Alle Dateien|*.*\r\n"
+        "Sample.OpenDialog1.Caption=nothing\r\n");
     TvoxLanguage(folder.context).ApplyLanguage(&window, folder.path("Languages/Deutsch.lng"));
 
     QCOMPARE(window.Dialog1->windowTitle(), QStringLiteral("Открыть файл"));
     QCOMPARE(window.Dialog1->nameFilters(),
-        (QStringList {QStringLiteral("Tessel-Karte (*.tsm)"), QStringLiteral("Alle Dateien (*.*)")}));
+        (QStringList { QStringLiteral("Tessel-Karte (*.tsm)"), QStringLiteral("Alle Dateien (*.*)") }));
     // Title and Filter are never recorded in the template.
     TvoxLanguage(folder.context).WriteTemplate(&window, folder.path("Language.lng"));
     QVERIFY(folder.readText("Language.lng").find("OpenDialog1") == std::string::npos);
@@ -333,18 +337,17 @@ void VoxLanguageTest::composedControlsHideTheirParts()
     for (QObject* component : ownedComponents(&window))
         names << component->objectName();
     QCOMPARE(names,
-        (QStringList {QStringLiteral("Label1"), QStringLiteral("Button1"), QStringLiteral("List1"),
+        (QStringList { QStringLiteral("Label1"), QStringLiteral("Button1"), QStringLiteral("List1"),
             QStringLiteral("Frame1"), QStringLiteral("Check1"), QStringLiteral("Edit1"), QStringLiteral("Empty1"),
             QStringLiteral("PageControl1"), QStringLiteral("TabSheet1"), QStringLiteral("TabSheet2"),
-            QStringLiteral("Grid1"), QStringLiteral("ComboBox1"),
-            QStringLiteral("N1"), QStringLiteral("N2"), QStringLiteral("N3"), QStringLiteral("N4"),
-            QStringLiteral("OpenDialog1")}));
+            QStringLiteral("Grid1"), QStringLiteral("ComboBox1"), QStringLiteral("N1"), QStringLiteral("N2"),
+            QStringLiteral("N3"), QStringLiteral("N4"), QStringLiteral("OpenDialog1") }));
     QCOMPARE(findComponent(&window, u"openDIALOG1"), window.Dialog1);
     QCOMPARE(findComponent(&window, u"Sample"), nullptr);
     QCOMPARE(textPropertyNames(window.Dialog1),
-        (QStringList {QStringLiteral("Hint"), QStringLiteral("Title"), QStringLiteral("Filter"),
-            QStringLiteral("DefaultExt")}));
-    QCOMPARE(textPropertyNames(window.Check1), (QStringList {QStringLiteral("Caption"), QStringLiteral("Hint")}));
+        (QStringList {
+            QStringLiteral("Hint"), QStringLiteral("Title"), QStringLiteral("Filter"), QStringLiteral("DefaultExt") }));
+    QCOMPARE(textPropertyNames(window.Check1), (QStringList { QStringLiteral("Caption"), QStringLiteral("Hint") }));
 }
 
 void VoxLanguageTest::setLanguageStoresFileNameAndApplies()
@@ -369,10 +372,10 @@ void VoxLanguageTest::pipeFiltersConvert_data()
     QTest::addColumn<QStringList>("nameFilters");
 
     QTest::newRow("two types") << QStringLiteral("Tessel Card File|*.tsm|All Files|*.*")
-                               << QStringList {QStringLiteral("Tessel Card File (*.tsm)"),
-                                      QStringLiteral("All Files (*.*)")};
+                               << QStringList { QStringLiteral("Tessel Card File (*.tsm)"),
+                                      QStringLiteral("All Files (*.*)") };
     QTest::newRow("several patterns") << QStringLiteral("Internet Document|*.htm; *.html")
-                                      << QStringList {QStringLiteral("Internet Document (*.htm *.html)")};
+                                      << QStringList { QStringLiteral("Internet Document (*.htm *.html)") };
 }
 
 void VoxLanguageTest::pipeFiltersConvert()
