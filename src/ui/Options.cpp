@@ -193,7 +193,8 @@ void TOptions::FormCreate()
         ComboBox1->addItem(QString::fromStdString(language));
     // Filling the list must not choose an entry: the box shows the current language's name.
     ComboBox1->setEditText(QString::fromStdString(voxLanguage1.LanguageName));
-    applySettings(readOptions(settings));
+    m_readSettings = readOptions(settings);
+    applySettings(m_readSettings);
 }
 
 void TOptions::applySettings(const OptionSettings& settings)
@@ -207,7 +208,8 @@ void TOptions::applySettings(const OptionSettings& settings)
 
 OptionSettings TOptions::Settings() const
 {
-    OptionSettings settings;
+    // Settings without a control of this dialog are stored back as they were read.
+    OptionSettings settings = m_readSettings;
     settings.movableColRow = MoveColRow->isChecked();
     settings.sizingColRow = ColRowSizing->isChecked();
     settings.drawFocus = DrawFocus->isChecked();

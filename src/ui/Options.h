@@ -97,6 +97,7 @@ private:
 
     AppContext& m_context;
     std::array<QLineEdit*, 8> m_names {};
+    OptionSettings m_readSettings;
     std::vector<QWidget*> m_languageTargets;
     bool m_switchingLanguage = false;
     bool m_storeFailed = false;
