@@ -334,7 +334,8 @@ void TOptions::Button1Click()
         if (ComboBox1->itemText(i).compare(name, Qt::CaseInsensitive) == 0)
             return;
     }
-    if (!fileExists(languageFilePath(m_context, name)))
+    // The stored list is split at commas: a name holding one would come back as two languages.
+    if (name.contains(QLatin1Char(',')) || !fileExists(languageFilePath(m_context, name)))
         return;
     const QString shown = ComboBox1->currentText();
     ComboBox1->addItem(name);

@@ -342,6 +342,7 @@ void OptionsTest::addsOnlyNewLanguagesWhoseFileExists_data()
     QTest::newRow("listed in other letter case") << QStringLiteral("ENGLISH") << false;
     QTest::newRow("no file") << QStringLiteral("Czech") << false;
     QTest::newRow("empty name") << QString() << false;
+    QTest::newRow("comma would split the stored list") << QStringLiteral("Pol,ski") << false;
 }
 
 void OptionsTest::addsOnlyNewLanguagesWhoseFileExists()
@@ -352,6 +353,7 @@ void OptionsTest::addsOnlyNewLanguagesWhoseFileExists()
     folder.writeSettings("[Language]\r\nSupportedLanguages=English\r\n");
     folder.writeLanguage("English", "[Translations]\r\n");
     folder.writeLanguage("Polski", "[Translations]\r\n");
+    folder.writeLanguage("Pol,ski", "[Translations]\r\n");
     TOptions options(folder.context);
     options.ComboBox1->setEditText(QStringLiteral("shown"));
     options.Edit1->setText(name);
