@@ -32,6 +32,7 @@ TruthTableView::TruthTableView(TTruthTable& table, QWidget* parent) : QAbstractS
     m_editor->setObjectName(QStringLiteral("InplaceEdit"));
     m_editor->setFrame(false);
     m_editor->setAlignment(Qt::AlignCenter);
+    m_editor->setFocusPolicy(Qt::ClickFocus); // the table is no tab stop; a click puts the caret in a cell
     m_editor->installEventFilter(this);
     connect(m_editor, &QLineEdit::textEdited, this, [this](const QString& text) {
         m_table.SetCell(m_current.x(), m_current.y(), text.toStdString());

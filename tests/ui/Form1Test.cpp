@@ -128,6 +128,7 @@ private slots:
     void saveAsAsksBeforeReplacing();
     void saveAsWritesByFileType_data();
     void saveAsWritesByFileType();
+    void bitSaveOptionIsReadAtEverySave();
     void quitNeedsAYes();
     void optionsCopyNamesAndGridSettingsBack();
     void setListsFillTheMapInOrder();
@@ -495,6 +496,29 @@ void Form1Test::saveAsWritesByFileType()
     if (!start.isEmpty())
         QVERIFY(fileBytes(path).startsWith(start));
     QVERIFY(f.messages.shown.empty());
+}
+
+void Form1Test::bitSaveOptionIsReadAtEverySave()
+{
+    AppFixture f;
+    child<QLineEdit>(f.form(), "Edit1")->setText(QStringLiteral("8"));
+    f.grid().FillCard("1");
+    auto* bitSave = child<QCheckBox>(f.app->Options(), "BitSave");
+    QVERIFY(!bitSave->isChecked());
+    const QString plain = f.path(QStringLiteral("plain.tsm"));
+    f.onModal = chooseFile(plain);
+    f.form().BitBtn2Click();
+    QVERIFY(!f.grid().BitSave);
+
+    bitSave->setChecked(true);
+    const QString bits = f.path(QStringLiteral("bits.tsm"));
+    f.onModal = chooseFile(bits);
+    f.form().BitBtn2Click();
+    QVERIFY(f.grid().BitSave);
+    QVERIFY(fileBytes(bits).size() < fileBytes(plain).size());
+    TTesselGrid loaded;
+    QVERIFY(loaded.LoadFromFile(bits.toStdString()).ok());
+    QCOMPARE(setsHolding(loaded, "1").size(), std::size_t(256));
 }
 
 void Form1Test::quitNeedsAYes()

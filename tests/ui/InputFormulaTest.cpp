@@ -54,6 +54,7 @@ private slots:
     void validFormulasEnterTheHistoryOnce();
     void okSetsTheFormulaType_data();
     void okSetsTheFormulaType();
+    void enterInTheFormulaBoxConfirms();
     void onlyNamesFromTheListCanBeDropped();
     void listShowsTheMapsVariables();
 };
@@ -158,6 +159,19 @@ void InputFormulaTest::okSetsTheFormulaType()
     QTest::mouseClick(f.dialog.BitBtn1, Qt::LeftButton);
     QCOMPARE(f.dialog.result(), int(QDialog::Accepted));
     QCOMPARE(int(f.grid.FormulaType), knf ? 1 : 0);
+}
+
+void InputFormulaTest::enterInTheFormulaBoxConfirms()
+{
+    FormulaFixture f;
+    f.dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.dialog));
+    f.dialog.ComboBox2->setFocus();
+    QTest::keyClicks(f.dialog.ComboBox2->lineEdit(), QStringLiteral("X1*|X3"));
+    QTest::keyClick(f.dialog.ComboBox2->lineEdit(), Qt::Key_Return);
+    QCOMPARE(f.dialog.result(), int(QDialog::Accepted));
+    QVERIFY(!f.dialog.isVisible());
+    QCOMPARE(f.dialog.ComboBox2->count(), 1);
 }
 
 void InputFormulaTest::onlyNamesFromTheListCanBeDropped()
