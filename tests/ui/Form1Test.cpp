@@ -115,6 +115,7 @@ private slots:
     void spinnerTextSetsTheVariableCount();
     void spinnerArrowsStopAtTheRange();
     void statusPanelShowsTheHintUnderTheMouse();
+    void statusPanelShowsTheHintOfTheHighlightedMenuEntry();
     void fillButtonsFillTheWholeMap_data();
     void fillButtonsFillTheWholeMap();
     void f5AnalysesAndDoubleClickHighlightsTheTerm();
@@ -245,6 +246,22 @@ void Form1Test::statusPanelShowsTheHintUnderTheMouse()
     QCOMPARE(f.form().HintText(), kMapHint4.trimmed());
     QApplication::sendEvent(child<QToolButton>(f.form(), "SpeedButton1"), &enter);
     QCOMPARE(f.form().HintText(), QStringLiteral("Открыть карту"));
+}
+
+void Form1Test::statusPanelShowsTheHintOfTheHighlightedMenuEntry()
+{
+    AppFixture f;
+    f.form().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.form()));
+    auto* menu = child<QMenu>(f.form(), "MapMenu");
+    menu->popup(f.form().mapToGlobal(QPoint(40, 20)));
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    menu->setActiveAction(child<QAction>(f.form(), "N25"));
+    QCOMPARE(f.form().HintText(), QStringLiteral("Анализ карты"));
+    menu->setActiveAction(child<QMenu>(f.form(), "N20")->menuAction());
+    // Read back from the language template, the hint has lost its final blank.
+    QCOMPARE(f.form().HintText(), QStringLiteral("Заполнить карту"));
+    menu->hide();
 }
 
 void Form1Test::fillButtonsFillTheWholeMap_data()
