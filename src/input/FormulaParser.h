@@ -38,7 +38,9 @@ int literalVariable(std::string_view operand, const FormulaNames& names, bool* i
 
 /// 0 when every operand of \a formula is a literal of one of \a names, otherwise the 1-based
 /// position (in characters of the text without blanks) of the first operand that is not.
-/// An empty text is valid; a text of blanks is not.
+/// An empty text is valid; a text of blanks is not. Positions count characters (UTF-8 code points),
+/// not bytes, because the user sees them next to names in any script; texts of any length are read
+/// whole, so positions go past 255.
 int formulaErrorPosition(std::string_view formula, const FormulaNames& names);
 
 /// "Unknown variable in line.", a line break and "Position: P.": the report of a bad formula.

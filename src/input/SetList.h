@@ -29,6 +29,7 @@ std::int64_t readSetNumber(std::string_view text);
 /// The ranges a set list names for a map of \a variableCount variables, in the order
 /// they are written. Blanks are removed first; items outside 0 to 2^n - 1 and empty
 /// items are left out silently. A character outside "0123456789-," gives an error.
+/// Lists of any length are read whole.
 Result<std::vector<SetRange>> parseSetList(std::string_view list, int variableCount);
 
 /// Every set number of \a ranges, in write order.
