@@ -2,6 +2,7 @@
 // returns its CliCommand, and one line here.
 #include "cli/AnalyzeCommand.h"
 #include "cli/CliCommand.h"
+#include "cli/HtmlCommand.h"
 #include "cli/SaveCommand.h"
 #include "cli/ShowCommand.h"
 
@@ -13,6 +14,7 @@ const std::vector<CliCommand>& cliCommands()
         analyzeCommand(),
         showCommand(),
         saveCommand(),
+        htmlCommand(),
     };
     return commands;
 }

@@ -19,19 +19,6 @@ Result<std::string> outputFileOf(const ParsedArguments& arguments)
     return *output;
 }
 
-Status applyNames(const ParsedArguments& arguments, TTesselGrid& grid)
-{
-    const std::optional<std::string> list = arguments.option(kNames);
-    if (!list)
-        return {};
-    const auto names = variableNamesFromList(*list, variableNamesOf(grid));
-    if (!names)
-        return Error {"--names: " + names.error()};
-    for (int i = 1; i <= 8; ++i)
-        grid.SetVarName(i, (*names)[static_cast<std::size_t>(i - 1)]);
-    return {};
-}
-
 int runHtml(const ParsedArguments& arguments, CliSession& session)
 {
     const MapSourceResult source = mapSourceFrom(arguments);
@@ -40,8 +27,10 @@ int runHtml(const ParsedArguments& arguments, CliSession& session)
     const Result<std::string> output = outputFileOf(arguments);
     if (!output)
         return session.usageError(output.error());
-    if (const Status named = applyNames(arguments, session.grid); !named)
-        return session.usageError(named.error());
+    if (const std::optional<std::string> names = arguments.option(kNames)) {
+        if (const Status named = setVariableNames(*names, session.grid); !named)
+            return session.usageError("--names: " + named.error());
+    }
     if (!(*source)->load(session))
         return kExitRefused;
     // A page that cannot be written has been reported through the grid's message port.
