@@ -24,16 +24,16 @@ char asciiUpperChar(char c)
 
 Error invalidName(const std::string& path, std::string_view what, std::string_view name)
 {
-    return Error {"Cannot write file \"" + path + "\": \"" + std::string(name) + "\" is not a valid " + std::string(what)
-        + " name."};
+    return Error {"Cannot write file \"" + path + "\": \"" + std::string(name) + "\" is not a valid "
+                  + std::string(what) + " name."};
 }
 
 } // namespace
 
 bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b)
 {
-    return a.size() == b.size()
-        && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return asciiUpperChar(x) == asciiUpperChar(y); });
+    const auto sameLetter = [](char x, char y) { return asciiUpperChar(x) == asciiUpperChar(y); };
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), sameLetter);
 }
 
 std::string asciiUpper(std::string_view text)

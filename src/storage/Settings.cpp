@@ -79,7 +79,8 @@ OptionSettings readOptions(const IniFile& file)
 Status writeOptions(IniFile& file, const OptionSettings& options)
 {
     for (const OptionKey& key : optionKeys()) {
-        const Status written = file.WriteString(kOptionsSection, key.name, isOn(options, key.field) ? key.onText : key.offText);
+        const std::string_view value = isOn(options, key.field) ? key.onText : key.offText;
+        const Status written = file.WriteString(kOptionsSection, key.name, value);
         if (!written)
             return written;
     }
