@@ -30,8 +30,8 @@ Application::Application(const QString& programPath, const QStringList& argument
     m_truthTableForm = std::make_unique<TTruthTableForm>(m_context);
     m_help = std::make_unique<THelp>(m_context);
 
-    m_options->SetLanguageTargets({m_form1.get(), m_inputForm.get(), m_aboutBox.get(), m_help.get(),
-                                   m_inputFormula.get(), m_truthTableForm.get(), m_options.get()});
+    m_options->SetLanguageTargets({ m_form1.get(), m_inputForm.get(), m_aboutBox.get(), m_help.get(),
+        m_inputFormula.get(), m_truthTableForm.get(), m_options.get() });
     TForm1::Windows windows;
     windows.InputForm = m_inputForm.get();
     windows.Options = m_options.get();

@@ -9,8 +9,8 @@ namespace tessel::ui {
 
 inline QColor colorFromValue(std::uint32_t value)
 {
-    return QColor(static_cast<int>(value & 0xFF), static_cast<int>((value >> 8) & 0xFF),
-                  static_cast<int>((value >> 16) & 0xFF));
+    return QColor(
+        static_cast<int>(value & 0xFF), static_cast<int>((value >> 8) & 0xFF), static_cast<int>((value >> 16) & 0xFF));
 }
 
 inline std::uint32_t valueFromColor(const QColor& color)

@@ -4,7 +4,8 @@
 
 namespace tessel::ui {
 
-FileDialog::FileDialog(QWidget* parent, AcceptMode mode) : QFileDialog(parent)
+FileDialog::FileDialog(QWidget* parent, AcceptMode mode)
+    : QFileDialog(parent)
 {
     setOption(QFileDialog::DontUseNativeDialog);
     setOption(QFileDialog::DontConfirmOverwrite);
@@ -67,7 +68,8 @@ void FileDialog::followFilter(const QString& nameFilter)
 {
     static const QRegularExpression firstPattern(QStringLiteral("\\(\\*\\.([A-Za-z0-9]+)"));
     const QRegularExpressionMatch match = firstPattern.match(nameFilter);
-    setDefaultSuffix(match.hasMatch() ? match.captured(1) : (nameFilter.contains(QStringLiteral("(*)")) ? QString() : m_defaultExt));
+    setDefaultSuffix(
+        match.hasMatch() ? match.captured(1) : (nameFilter.contains(QStringLiteral("(*)")) ? QString() : m_defaultExt));
 }
 
 } // namespace tessel::ui

@@ -44,7 +44,7 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), kListLineHeight};
+        return { QStyledItemDelegate::sizeHint(option, index).width(), kListLineHeight };
     }
 };
 
@@ -65,7 +65,9 @@ void setHint(QWidget* widget, const QString& hint)
 } // namespace
 
 TForm1::TForm1(AppContext& context, const QStringList& arguments, QWidget* parent)
-    : QMainWindow(parent), voxLanguage1(context), m_context(context)
+    : QMainWindow(parent)
+    , voxLanguage1(context)
+    , m_context(context)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral(TESSEL_PRODUCT_NAME));
@@ -137,17 +139,17 @@ void TForm1::createToolbar()
     m_panel->setStatusTip(QStringLiteral("Панель инструментов"));
     m_panel->setToolTip(QStringLiteral("Панель инструментов"));
 
-    addToolButton("SpeedButton1", {8, 8, 37, 33}, QStringLiteral("Открыть карту"), &TForm1::BitBtn1Click)
+    addToolButton("SpeedButton1", { 8, 8, 37, 33 }, QStringLiteral("Открыть карту"), &TForm1::BitBtn1Click)
         ->setIcon(icons::open());
-    addToolButton("SpeedButton2", {52, 8, 33, 33}, QStringLiteral("Сохранить карту  как..."), &TForm1::BitBtn2Click)
+    addToolButton("SpeedButton2", { 52, 8, 33, 33 }, QStringLiteral("Сохранить карту  как..."), &TForm1::BitBtn2Click)
         ->setIcon(icons::save());
-    addToolButton("SpeedButton3", {92, 8, 33, 33}, QStringLiteral("Заполнение карты из формулы"), &TForm1::N9Click)
+    addToolButton("SpeedButton3", { 92, 8, 33, 33 }, QStringLiteral("Заполнение карты из формулы"), &TForm1::N9Click)
         ->setIcon(icons::formula());
-    addToolButton("SpeedButton4", {132, 8, 33, 33}, QStringLiteral("Заполнение карты наборами"),
-                  &TForm1::SpeedButton7Click)
+    addToolButton(
+        "SpeedButton4", { 132, 8, 33, 33 }, QStringLiteral("Заполнение карты наборами"), &TForm1::SpeedButton7Click)
         ->setIcon(icons::sets());
-    addToolButton("SpeedButton11", {172, 8, 33, 33}, QStringLiteral("Таблица истинности..."),
-                  &TForm1::SpeedButton10Click)
+    addToolButton(
+        "SpeedButton11", { 172, 8, 33, 33 }, QStringLiteral("Таблица истинности..."), &TForm1::SpeedButton10Click)
         ->setIcon(icons::truthTable());
 
     const QString comic = QStringLiteral("Comic Sans MS");
@@ -160,10 +162,13 @@ void TForm1::createToolbar()
         void (TForm1::*slot)();
     };
     const Face faces[] = {
-        {"SpeedButton5", {212, 8, 17, 17}, "1", 19, QStringLiteral("Заполнить еденицами"), &TForm1::SpeedButton2Click},
-        {"SpeedButton6", {212, 24, 17, 17}, "0", 19, QStringLiteral("Заполнить нулями"), &TForm1::SpeedButton1Click},
-        {"SpeedButton7", {228, 8, 17, 17}, "*", 11, QStringLiteral("Заполнить звездочками"), &TForm1::SpeedButton3Click},
-        {"SpeedButton9", {252, 8, 33, 33}, "Go", 19, QStringLiteral("Анализ"), &TForm1::BitBtn3Click},
+        { "SpeedButton5", { 212, 8, 17, 17 }, "1", 19, QStringLiteral("Заполнить еденицами"),
+            &TForm1::SpeedButton2Click },
+        { "SpeedButton6", { 212, 24, 17, 17 }, "0", 19, QStringLiteral("Заполнить нулями"),
+            &TForm1::SpeedButton1Click },
+        { "SpeedButton7", { 228, 8, 17, 17 }, "*", 11, QStringLiteral("Заполнить звездочками"),
+            &TForm1::SpeedButton3Click },
+        { "SpeedButton9", { 252, 8, 33, 33 }, "Go", 19, QStringLiteral("Анализ"), &TForm1::BitBtn3Click },
     };
     for (const Face& face : faces) {
         QToolButton* button = addToolButton(face.name, face.place, face.hint, face.slot);
@@ -177,11 +182,11 @@ void TForm1::createToolbar()
     go->setPalette(palette);
     go->setStyleSheet(QStringLiteral("QToolButton { padding: 0px; color: rgb(0, 128, 0); }"));
 
-    QToolButton* clear
-        = addToolButton("SpeedButton8", {228, 24, 17, 17}, QStringLiteral("Очистить карту"), &TForm1::SpeedButton4Click);
+    QToolButton* clear = addToolButton(
+        "SpeedButton8", { 228, 24, 17, 17 }, QStringLiteral("Очистить карту"), &TForm1::SpeedButton4Click);
     clear->setIcon(icons::clear());
     clear->setIconSize(QSize(14, 14));
-    addToolButton("SpeedButton10", {292, 8, 33, 33}, QStringLiteral("Установки"), &TForm1::SpeedButton9Click)
+    addToolButton("SpeedButton10", { 292, 8, 33, 33 }, QStringLiteral("Установки"), &TForm1::SpeedButton9Click)
         ->setIcon(icons::settings());
 }
 
@@ -201,7 +206,7 @@ void TForm1::createSpinner()
 }
 
 QAction* TForm1::addCommand(QMenu* menu, const char* name, const QString& caption, const QString& hint,
-                            const QKeySequence& shortcut, void (TForm1::*slot)())
+    const QKeySequence& shortcut, void (TForm1::*slot)())
 {
     auto* action = new QAction(caption, this);
     action->setObjectName(QString::fromLatin1(name));
@@ -219,9 +224,8 @@ QMenu* TForm1::addSubmenu(QMenu* parent, const char* name, const QString& captio
     menu->setObjectName(QString::fromLatin1(name));
     menu->setStatusTip(hint);
     menu->menuAction()->setStatusTip(hint);
-    connect(menu, &QMenu::hovered, this, [this](QAction* action) {
-        ShowHint(action->menu() ? action->menu()->statusTip() : action->statusTip());
-    });
+    connect(menu, &QMenu::hovered, this,
+        [this](QAction* action) { ShowHint(action->menu() ? action->menu()->statusTip() : action->statusTip()); });
     return menu;
 }
 
@@ -232,47 +236,46 @@ void TForm1::createMenus()
     auto topMenu = [&](const char* name, const QString& caption) {
         QMenu* menu = bar->addMenu(caption);
         menu->setObjectName(QString::fromLatin1(name));
-        connect(menu, &QMenu::hovered, this, [this](QAction* action) {
-            ShowHint(action->menu() ? action->menu()->statusTip() : action->statusTip());
-        });
+        connect(menu, &QMenu::hovered, this,
+            [this](QAction* action) { ShowHint(action->menu() ? action->menu()->statusTip() : action->statusTip()); });
         return menu;
     };
     QMenu* file = topMenu("FileMenu", QStringLiteral("&Файл"));
-    addCommand(file, "N18", QStringLiteral("Открыть..."), QStringLiteral("Открыть карту"), Qt::Key_F3,
-               &TForm1::BitBtn1Click);
-    addCommand(file, "N5", QStringLiteral("Сохранить как..."), QStringLiteral("Сохранить карту"), {},
-               &TForm1::BitBtn2Click);
+    addCommand(
+        file, "N18", QStringLiteral("Открыть..."), QStringLiteral("Открыть карту"), Qt::Key_F3, &TForm1::BitBtn1Click);
+    addCommand(
+        file, "N5", QStringLiteral("Сохранить как..."), QStringLiteral("Сохранить карту"), {}, &TForm1::BitBtn2Click);
     addCommand(file, "N19", QStringLiteral("Выход"), QStringLiteral("Выход"), QKeySequence(Qt::CTRL | Qt::Key_F4),
-               &TForm1::N19Click);
+        &TForm1::N19Click);
 
     QMenu* map = topMenu("MapMenu", QStringLiteral("&Карта"));
     QMenu* fill = addSubmenu(map, "N20", QStringLiteral("Заполнить"), QStringLiteral("Заполнить карту "));
     addCommand(fill, "N110", QStringLiteral("1"), QStringLiteral("Еденицами"), QKeySequence(Qt::CTRL | Qt::Key_I),
-               &TForm1::SpeedButton2Click);
+        &TForm1::SpeedButton2Click);
     addCommand(fill, "N03", QStringLiteral("0"), QStringLiteral("Нулями"), QKeySequence(Qt::CTRL | Qt::Key_O),
-               &TForm1::SpeedButton1Click);
+        &TForm1::SpeedButton1Click);
     addCommand(fill, "N21", QStringLiteral("*"), QStringLiteral("Звездочками"), QKeySequence(Qt::CTRL | Qt::Key_Z),
-               &TForm1::SpeedButton3Click);
+        &TForm1::SpeedButton3Click);
     addCommand(fill, "N22", QStringLiteral("Формула..."), QStringLiteral("Формулой"),
-               QKeySequence(Qt::CTRL | Qt::Key_F), &TForm1::N9Click);
+        QKeySequence(Qt::CTRL | Qt::Key_F), &TForm1::N9Click);
     addCommand(fill, "N23", QStringLiteral("Наборы..."), QStringLiteral("Наборами"), QKeySequence(Qt::CTRL | Qt::Key_N),
-               &TForm1::SpeedButton7Click);
+        &TForm1::SpeedButton7Click);
     addCommand(fill, "N28", QStringLiteral("Таблица..."), {}, QKeySequence(Qt::CTRL | Qt::Key_T), &TForm1::N28Click);
     addCommand(map, "N24", QStringLiteral("Очистить"), QStringLiteral("Очистить карту"),
-               QKeySequence(Qt::CTRL | Qt::Key_X), &TForm1::SpeedButton4Click);
+        QKeySequence(Qt::CTRL | Qt::Key_X), &TForm1::SpeedButton4Click);
     addCommand(map, "N25", QStringLiteral("Анализ"), QStringLiteral("Анализ карты"), Qt::Key_F5, &TForm1::BitBtn3Click);
     addCommand(map, "N26", QStringLiteral("Шрифт..."), QStringLiteral("Шрифт карты"), {}, &TForm1::N3Click);
-    addCommand(map, "N27", QStringLiteral("Цвет термов..."), QStringLiteral("Цвет индикации термов"), {},
-               &TForm1::N2Click);
+    addCommand(
+        map, "N27", QStringLiteral("Цвет термов..."), QStringLiteral("Цвет индикации термов"), {}, &TForm1::N2Click);
 
     QMenu* settings = topMenu("SettingsMenu", QStringLiteral("&Установки"));
-    addCommand(settings, "N13", QStringLiteral("Карта..."), QStringLiteral("Установки карты"), {},
-               &TForm1::SpeedButton9Click);
+    addCommand(
+        settings, "N13", QStringLiteral("Карта..."), QStringLiteral("Установки карты"), {}, &TForm1::SpeedButton9Click);
 
     QMenu* help = topMenu("HelpMenu", QStringLiteral("&Помощь"));
     addCommand(help, "N16", QStringLiteral("Помощь"), QStringLiteral("Инструкция"), Qt::Key_F1, &TForm1::N16Click);
-    addCommand(help, "N17", QStringLiteral("&О программе..."), QStringLiteral("Об авторах программы"), {},
-               &TForm1::N17Click);
+    addCommand(
+        help, "N17", QStringLiteral("&О программе..."), QStringLiteral("Об авторах программы"), {}, &TForm1::N17Click);
 }
 
 void TForm1::createPopupMenus()
@@ -290,14 +293,14 @@ void TForm1::createPopupMenus()
     addCommand(mapSettings, "N2", QStringLiteral("Цвет термов..."), {}, {}, &TForm1::N2Click);
     addCommand(mapSettings, "N3", QStringLiteral("Шрифт ..."), {}, {}, &TForm1::N3Click);
     connect(m_view, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& pos) { m_popupMap->popup(m_view->mapToGlobal(pos)); });
+        [this](const QPoint& pos) { m_popupMap->popup(m_view->mapToGlobal(pos)); });
 
     m_popupList = new QMenu(this);
     m_popupList->setObjectName(QStringLiteral("PopupMenu2"));
     addCommand(m_popupList, "N4", QStringLiteral("Шрифт..."), {}, {}, &TForm1::N4Click);
     addCommand(m_popupList, "N14", QStringLiteral("Преобразовать в формулу"), {}, {}, &TForm1::N14Click);
     connect(m_list, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& pos) { m_popupList->popup(m_list->mapToGlobal(pos)); });
+        [this](const QPoint& pos) { m_popupList->popup(m_list->mapToGlobal(pos)); });
 }
 
 void TForm1::createStatusBar()
@@ -334,8 +337,7 @@ void TForm1::createDialogs()
     m_saveDialog = new FileDialog(this, QFileDialog::AcceptSave);
     m_saveDialog->setObjectName(QStringLiteral("SaveDialog1"));
     m_saveDialog->SetTitle(QStringLiteral("Save"));
-    m_saveDialog->SetFilter(
-        QStringLiteral("Tessel Card Files|*.tsm|Internet Document|*.htm; *.html|All Files|*.*"));
+    m_saveDialog->SetFilter(QStringLiteral("Tessel Card Files|*.tsm|Internet Document|*.htm; *.html|All Files|*.*"));
     m_saveDialog->SetDefaultExt(QStringLiteral("tsm"));
 
     m_colorDialog = new QColorDialog(this);
@@ -486,8 +488,8 @@ void TForm1::BitBtn2Click()
         const QString name = m_saveDialog->FileName();
         bool goAhead = true;
         if (QFileInfo::exists(name)) {
-            goAhead = m_grid.ShowMessage(MessageKind::Warning, "This file already exist, replace ?",
-                                         MessageButtons::YesNo)
+            goAhead
+                = m_grid.ShowMessage(MessageKind::Warning, "This file already exist, replace ?", MessageButtons::YesNo)
                 == MessageAnswer::Yes;
         }
         m_grid.BitSave = OptionChecked("BitSave");
@@ -575,7 +577,7 @@ void TForm1::SpeedButton7Click()
     dialog->SetRange(m_grid.VariableCount());
     if (RunModal(*dialog) != QDialog::Accepted)
         return;
-    const char symbols[] = {'1', '0', '*'};
+    const char symbols[] = { '1', '0', '*' };
     for (int i = 0; i < 3; ++i) {
         const QString list = dialog->ListText(i);
         if (!list.isEmpty())
@@ -643,9 +645,8 @@ void TForm1::SpeedButton9Click()
     QDialog* options = m_windows.Options;
     if (!options)
         return;
-    auto nameEdit = [options](int i) {
-        return options->findChild<QLineEdit*>(QStringLiteral("Edit") + QString::number(i + 1));
-    };
+    auto nameEdit
+        = [options](int i) { return options->findChild<QLineEdit*>(QStringLiteral("Edit") + QString::number(i + 1)); };
     for (int i = 1; i <= MapShape::kMaxVariables; ++i) {
         if (QLineEdit* edit = nameEdit(i))
             edit->setText(QString::fromStdString(m_grid.VarName(i)));

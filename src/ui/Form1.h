@@ -114,7 +114,7 @@ private:
     void FormCreate(const QStringList& arguments);
     void layoutClient();
     QAction* addCommand(QMenu* menu, const char* name, const QString& caption, const QString& hint,
-                        const QKeySequence& shortcut, void (TForm1::*slot)());
+        const QKeySequence& shortcut, void (TForm1::*slot)());
     QMenu* addSubmenu(QMenu* parent, const char* name, const QString& caption, const QString& hint = {});
     QToolButton* addToolButton(const char* name, const QRect& place, const QString& hint, void (TForm1::*slot)());
     void RebuildMapHint();
@@ -146,7 +146,7 @@ private:
     QFontDialog* m_fontDialog = nullptr;
     QColorDialog* m_colorDialog = nullptr;
     QFont m_lastFont;
-    QColor m_lastColor {Qt::black};
+    QColor m_lastColor { Qt::black };
     std::unique_ptr<ListBoxResultList> m_results;
     std::unique_ptr<ProgressBarIndicator> m_progress;
     bool m_doubleClicked = false;

@@ -155,7 +155,7 @@ QRect GridGeometry::cellRect(int col, int row) const
     const int y = rowTop(row);
     if (x < 0 || y < 0)
         return {};
-    return {x, y, m_colWidths[col], m_rowHeights[row]};
+    return { x, y, m_colWidths[col], m_rowHeights[row] };
 }
 
 int GridGeometry::columnAt(int x) const
@@ -234,7 +234,7 @@ QSize GridGeometry::totalSize() const
     int h = 0;
     for (int v : m_rowHeights)
         h += v + kLineWidth;
-    return {w, h};
+    return { w, h };
 }
 
 void GridGeometry::moveColumn(int from, int to)

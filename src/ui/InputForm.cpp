@@ -22,12 +22,14 @@ void addToHistory(QComboBox* box, const QString& text)
     box->setEditText(shown);
 }
 
-TInputForm::TInputForm(AppContext& context, QWidget* parent) : QDialog(parent), voxLanguage1(context)
+TInputForm::TInputForm(AppContext& context, QWidget* parent)
+    : QDialog(parent)
+    , voxLanguage1(context)
 {
     setObjectName(QStringLiteral("InputForm"));
     setWindowTitle(QStringLiteral("Fill Card from Sets"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+        | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     createControls();
     setFixedSize(342, 112);
     FormCreate();
@@ -53,15 +55,15 @@ void TInputForm::createControls()
         box->setGeometry(32, y, 209, 24);
         return box;
     };
-    Label1 = label("Label1", QStringLiteral("1"), {12, 6, 16, 26}, true);
-    Label2 = label("Label2", QStringLiteral("0"), {12, 40, 16, 26}, true);
-    Label3 = label("Label3", QStringLiteral("*"), {12, 74, 16, 26}, true);
+    Label1 = label("Label1", QStringLiteral("1"), { 12, 6, 16, 26 }, true);
+    Label2 = label("Label2", QStringLiteral("0"), { 12, 40, 16, 26 }, true);
+    Label3 = label("Label3", QStringLiteral("*"), { 12, 74, 16, 26 }, true);
     ComboBox1 = combo("ComboBox1", 8);
     ComboBox2 = combo("ComboBox2", 42);
     ComboBox3 = combo("ComboBox3", 76);
-    Label4 = label("Label4", QStringLiteral("Диапазон наборов"), {250, 0, 90, 30}, false);
+    Label4 = label("Label4", QStringLiteral("Диапазон наборов"), { 250, 0, 90, 30 }, false);
     Label4->setWordWrap(true);
-    Label5 = label("Label5", QStringLiteral("[0..7]"), {250, 28, 90, 18}, false);
+    Label5 = label("Label5", QStringLiteral("[0..7]"), { 250, 28, 90, 18 }, false);
 
     BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("Да"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));

@@ -45,7 +45,7 @@ public slots:
 private:
     void createControls();
     void FormCreate();
-    std::array<QComboBox*, 3> boxes() const { return {ComboBox1, ComboBox2, ComboBox3}; }
+    std::array<QComboBox*, 3> boxes() const { return { ComboBox1, ComboBox2, ComboBox3 }; }
 };
 
 /// Adds \a text at the end of the drop-down list of \a box unless it is empty or listed already (any letter case).

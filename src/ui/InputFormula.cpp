@@ -26,7 +26,7 @@ public:
     using QListWidget::QListWidget;
 
 protected:
-    QStringList mimeTypes() const override { return {QString::fromLatin1(TInputFormula::kVariableMimeType)}; }
+    QStringList mimeTypes() const override { return { QString::fromLatin1(TInputFormula::kVariableMimeType) }; }
     QMimeData* mimeData(const QList<QListWidgetItem*>& items) const override
     {
         auto* data = new QMimeData;
@@ -36,8 +36,8 @@ protected:
     }
 };
 
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, const QString& hint,
-                        const QRect& place)
+QPushButton* makeButton(
+    QWidget* parent, const char* name, const QString& caption, const QString& hint, const QRect& place)
 {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QString::fromLatin1(name));
@@ -51,7 +51,9 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
 } // namespace
 
 TInputFormula::TInputFormula(AppContext& context, TTesselGrid& grid, QWidget* parent)
-    : QDialog(parent), voxLanguage1(context), m_grid(grid)
+    : QDialog(parent)
+    , voxLanguage1(context)
+    , m_grid(grid)
 {
     setObjectName(QStringLiteral("InputFormula"));
     setWindowTitle(QStringLiteral("Fill Card from Formula"));
@@ -82,17 +84,17 @@ void TInputFormula::createControls()
     QFont large = font();
     large.setPointSize(large.pointSize() + 4);
     large.setBold(true);
-    Button1 = makeButton(this, "Button1", QStringLiteral("+"), QStringLiteral("Дезьюнкция"), {210, 20, 25, 25});
-    Button2 = makeButton(this, "Button2", QStringLiteral("*"), QStringLiteral("Коньюнкция"), {240, 20, 25, 25});
-    Button4 = makeButton(this, "Button4", QStringLiteral("|"), QStringLiteral("Инверсия"), {270, 20, 25, 25});
+    Button1 = makeButton(this, "Button1", QStringLiteral("+"), QStringLiteral("Дезьюнкция"), { 210, 20, 25, 25 });
+    Button2 = makeButton(this, "Button2", QStringLiteral("*"), QStringLiteral("Коньюнкция"), { 240, 20, 25, 25 });
+    Button4 = makeButton(this, "Button4", QStringLiteral("|"), QStringLiteral("Инверсия"), { 270, 20, 25, 25 });
     Button1->setFont(large);
     Button2->setFont(large);
-    Button5 = makeButton(this, "Button5", QStringLiteral("<-"), QStringLiteral("BackSpace"), {210, 52, 25, 25});
+    Button5 = makeButton(this, "Button5", QStringLiteral("<-"), QStringLiteral("BackSpace"), { 210, 52, 25, 25 });
     QFont bold = font();
     bold.setBold(true);
     Button5->setFont(bold);
-    Button3 = makeButton(this, "Button3", QStringLiteral("Назад"), QStringLiteral("Отмена последнего действия"),
-                         {240, 52, 55, 25});
+    Button3 = makeButton(
+        this, "Button3", QStringLiteral("Назад"), QStringLiteral("Отмена последнего действия"), { 240, 52, 55, 25 });
     connect(Button1, &QPushButton::clicked, this, &TInputFormula::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TInputFormula::Button2Click);
     connect(Button4, &QPushButton::clicked, this, &TInputFormula::Button4Click);

@@ -36,7 +36,9 @@ QString cellText(const TTesselGrid& grid, int col, int row)
 } // namespace
 
 TesselGridView::TesselGridView(TTesselGrid& grid, QWidget* parent)
-    : QAbstractScrollArea(parent), m_grid(grid), m_shownShape(grid.Shape())
+    : QAbstractScrollArea(parent)
+    , m_grid(grid)
+    , m_shownShape(grid.Shape())
 {
     setFocusPolicy(Qt::StrongFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -52,9 +54,8 @@ TesselGridView::TesselGridView(TTesselGrid& grid, QWidget* parent)
     m_editor->setAlignment(Qt::AlignCenter);
     m_editor->hide();
     m_editor->installEventFilter(this);
-    connect(m_editor, &QLineEdit::textEdited, this, [this](const QString& text) {
-        m_grid.SetCell(m_current.x(), m_current.y(), text.toStdString());
-    });
+    connect(m_editor, &QLineEdit::textEdited, this,
+        [this](const QString& text) { m_grid.SetCell(m_current.x(), m_current.y(), text.toStdString()); });
     m_grid.Observer = this;
     updateScrollBars();
 }
@@ -108,7 +109,7 @@ void TesselGridView::SetCurrentCell(int col, int row, bool extend)
 QRect TesselGridView::Selection() const
 {
     return QRect(QPoint(std::min(m_anchor.x(), m_current.x()), std::min(m_anchor.y(), m_current.y())),
-                 QPoint(std::max(m_anchor.x(), m_current.x()), std::max(m_anchor.y(), m_current.y())));
+        QPoint(std::max(m_anchor.x(), m_current.x()), std::max(m_anchor.y(), m_current.y())));
 }
 
 void TesselGridView::ScrollTo(int leftCol, int topRow)

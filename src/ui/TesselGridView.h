@@ -107,8 +107,8 @@ private:
     TTesselGrid& m_grid;
     GridGeometry m_geometry;
     MapShape m_shownShape;
-    QPoint m_current {1, 1};
-    QPoint m_anchor {1, 1};
+    QPoint m_current { 1, 1 };
+    QPoint m_anchor { 1, 1 };
     bool m_drawFocus = true;
     bool m_moveColRow = false;
     bool m_colRowSizing = false;

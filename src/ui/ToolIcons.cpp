@@ -78,7 +78,7 @@ QIcon truthTable()
         p.drawRect(frame);
         for (int y = 7; y < 21; y += 4)
             p.drawLine(2, y, 22, y);
-        for (int x : {8, 16})
+        for (int x : { 8, 16 })
             p.drawLine(x, 3, x, 21);
     });
 }

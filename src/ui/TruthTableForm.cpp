@@ -7,7 +7,9 @@
 
 namespace tessel::ui {
 
-TTruthTableForm::TTruthTableForm(AppContext& context, QWidget* parent) : QDialog(parent), voxLanguage1(context)
+TTruthTableForm::TTruthTableForm(AppContext& context, QWidget* parent)
+    : QDialog(parent)
+    , voxLanguage1(context)
 {
     setObjectName(QStringLiteral("TruthTableForm"));
     setWindowTitle(QStringLiteral("Truth Table"));

@@ -19,7 +19,9 @@ const QColor kLineColor(128, 128, 128);
 
 } // namespace
 
-TruthTableView::TruthTableView(TTruthTable& table, QWidget* parent) : QAbstractScrollArea(parent), m_table(table)
+TruthTableView::TruthTableView(TTruthTable& table, QWidget* parent)
+    : QAbstractScrollArea(parent)
+    , m_table(table)
 {
     setFocusPolicy(Qt::NoFocus);
     m_geometry.setDefaultColWidth(kDefaultColWidth);
@@ -34,9 +36,8 @@ TruthTableView::TruthTableView(TTruthTable& table, QWidget* parent) : QAbstractS
     m_editor->setAlignment(Qt::AlignCenter);
     m_editor->setFocusPolicy(Qt::ClickFocus); // the table is no tab stop; a click puts the caret in a cell
     m_editor->installEventFilter(this);
-    connect(m_editor, &QLineEdit::textEdited, this, [this](const QString& text) {
-        m_table.SetCell(m_current.x(), m_current.y(), text.toStdString());
-    });
+    connect(m_editor, &QLineEdit::textEdited, this,
+        [this](const QString& text) { m_table.SetCell(m_current.x(), m_current.y(), text.toStdString()); });
     setFocusProxy(m_editor);
     m_table.Observer = this;
     updateScrollBars();
@@ -60,7 +61,8 @@ void TruthTableView::syncShape()
 {
     if (m_geometry.colCount() != m_table.ColCount() || m_geometry.rowCount() != m_table.RowCount()) {
         m_geometry.reset(m_table.ColCount(), m_table.RowCount());
-        m_current = QPoint(std::min(m_current.x(), m_table.ColCount() - 1), std::min(m_current.y(), m_table.RowCount() - 1));
+        m_current
+            = QPoint(std::min(m_current.x(), m_table.ColCount() - 1), std::min(m_current.y(), m_table.RowCount() - 1));
     }
     widenForNames();
     updateScrollBars();
@@ -241,8 +243,7 @@ bool TruthTableView::handleEditorKey(QKeyEvent* event)
 
 bool TruthTableView::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_editor && event->type() == QEvent::KeyPress
-        && handleEditorKey(static_cast<QKeyEvent*>(event)))
+    if (watched == m_editor && event->type() == QEvent::KeyPress && handleEditorKey(static_cast<QKeyEvent*>(event)))
         return true;
     return QAbstractScrollArea::eventFilter(watched, event);
 }

@@ -51,7 +51,7 @@ private:
 
     TTruthTable& m_table;
     GridGeometry m_geometry;
-    QPoint m_current {0, 1};
+    QPoint m_current { 0, 1 };
     QLineEdit* m_editor = nullptr;
 };
 

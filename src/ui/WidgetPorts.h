@@ -12,7 +12,10 @@ namespace tessel::ui {
 /// Result lines as entries of a list box.
 class ListBoxResultList : public ResultList {
 public:
-    explicit ListBoxResultList(QListWidget* list) : m_list(list) { }
+    explicit ListBoxResultList(QListWidget* list)
+        : m_list(list)
+    {
+    }
     int lineCount() const override;
     void addLine(std::string_view line) override;
     void clear() override;
@@ -25,7 +28,10 @@ private:
 /// shown value moves, so that a long analysis on the interface thread still shows its progress.
 class ProgressBarIndicator : public ProgressIndicator {
 public:
-    explicit ProgressBarIndicator(QProgressBar* bar) : m_bar(bar) { }
+    explicit ProgressBarIndicator(QProgressBar* bar)
+        : m_bar(bar)
+    {
+    }
     int maximum() const override;
     int position() const override;
     void setMaximum(int maximum) override;

@@ -71,7 +71,9 @@ std::set<int> highlightedSets(const TesselGridView& view)
 {
     std::set<int> found;
     for (const auto& cell : view.HighlightedCells())
-        found.insert(view.Geometry().colCount() > cell.Col ? const_cast<TesselGridView&>(view).Grid().Shape().setNumber(cell.Col, cell.Row) : -1);
+        found.insert(view.Geometry().colCount() > cell.Col
+                ? const_cast<TesselGridView&>(view).Grid().Shape().setNumber(cell.Col, cell.Row)
+                : -1);
     return found;
 }
 
@@ -292,20 +294,20 @@ void Form1Test::f5AnalysesAndDoubleClickHighlightsTheTerm()
     QVERIFY(QTest::qWaitForWindowExposed(&f.form()));
     f.form().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f.form()));
-    setSets(f.grid(), {5, 7, 13, 15}, "1");
+    setSets(f.grid(), { 5, 7, 13, 15 }, "1");
     QTest::keyClick(&f.form(), Qt::Key_F5);
 
     auto* list = child<QListWidget>(f.form(), "ListBox1");
     QCOMPARE(list->count(), 1);
     QCOMPARE(list->item(0)->text(), QStringLiteral("Term (1)=\"X2*X4\""));
-    QCOMPARE(f.messages.texts(), std::vector<std::string> {"Analyze Complete."});
+    QCOMPARE(f.messages.texts(), std::vector<std::string> { "Analyze Complete." });
     QCOMPARE(child<QProgressBar>(f.form(), "ProgressBar1")->value(), 0);
 
     TesselGridView* view = f.form().MapView();
     const QRect line = list->visualItemRect(list->item(0));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, line.center());
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, line.center());
-    QCOMPARE(highlightedSets(*view), (std::set<int> {5, 7, 13, 15}));
+    QCOMPARE(highlightedSets(*view), (std::set<int> { 5, 7, 13, 15 }));
     QCOMPARE(f.grid().TermColor, TTesselGrid::kTeal);
 
     // The fill covers exactly the term's cells on screen.
@@ -327,7 +329,7 @@ void Form1Test::knfAnalysisFollowsTheOptionsDialog()
     AppFixture f;
     child<QRadioButton>(f.app->Options(), "RadioButton2")->setChecked(true);
     f.grid().FillCard("1");
-    setSets(f.grid(), {0, 1}, "0");
+    setSets(f.grid(), { 0, 1 }, "0");
     f.form().findChild<QAction*>(QStringLiteral("N25"))->trigger();
     QCOMPARE(f.grid().GlueMethod, tessel::gmKNF);
     auto* list = child<QListWidget>(f.form(), "ListBox1");
@@ -338,7 +340,7 @@ void Form1Test::knfAnalysisFollowsTheOptionsDialog()
 void Form1Test::spaceUsesTheCurrentColourAndDoubleClickResetsItToTeal()
 {
     AppFixture f;
-    setSets(f.grid(), {0}, "1");
+    setSets(f.grid(), { 0 }, "1");
     f.form().BitBtn3Click();
     auto* list = child<QListWidget>(f.form(), "ListBox1");
     list->setCurrentRow(0);
@@ -346,7 +348,7 @@ void Form1Test::spaceUsesTheCurrentColourAndDoubleClickResetsItToTeal()
 
     QTest::keyClick(list, Qt::Key_Space);
     QCOMPARE(view->HighlightColor(), QColor(Qt::black));
-    QCOMPARE(highlightedSets(*view), (std::set<int> {0}));
+    QCOMPARE(highlightedSets(*view), (std::set<int> { 0 }));
 
     f.onModal = [](QDialog& dialog) {
         static_cast<QColorDialog&>(dialog).setCurrentColor(QColor(255, 0, 0));
@@ -412,7 +414,7 @@ void Form1Test::fontDialogStartsFromTheLastConfirmedFont()
     f.onModal = answer(9, QDialog::Accepted);
     f.form().findChild<QAction*>(QStringLiteral("N4"))->trigger();
     QCOMPARE(child<QListWidget>(f.form(), "ListBox1")->font().pointSize(), 9);
-    QCOMPARE(startedWith, (QStringList {QStringLiteral("8"), QStringLiteral("12"), QStringLiteral("12")}));
+    QCOMPARE(startedWith, (QStringList { QStringLiteral("8"), QStringLiteral("12"), QStringLiteral("12") }));
 }
 
 void Form1Test::openLoadsTheMapAndSetsTheSpinner()
@@ -422,7 +424,7 @@ void Form1Test::openLoadsTheMapAndSetsTheSpinner()
     writeMapFile(path, 6);
     f.onModal = chooseFile(path);
     QTest::mouseClick(child<QToolButton>(f.form(), "SpeedButton1"), Qt::LeftButton);
-    QCOMPARE(f.ranDialogs, QStringList {QStringLiteral("OpenDialog1")});
+    QCOMPARE(f.ranDialogs, QStringList { QStringLiteral("OpenDialog1") });
     QCOMPARE(f.grid().VariableCount(), 6);
     QCOMPARE(f.grid().CellOfSet(0), std::string("1"));
     QCOMPARE(child<QLineEdit>(f.form(), "Edit1")->text(), QStringLiteral("6"));
@@ -435,12 +437,12 @@ void Form1Test::commandLineArgumentOpensTheMap()
     const QString path = files.filePath(QStringLiteral("arg.tsm"));
     writeMapFile(path, 6);
     {
-        AppFixture f({path});
+        AppFixture f({ path });
         QCOMPARE(f.grid().VariableCount(), 6);
         QCOMPARE(child<QLineEdit>(f.form(), "Edit1")->text(), QStringLiteral("6"));
         QCOMPARE(f.form().MapView()->statusTip(), QStringLiteral("Variables: X1 X2 X3 \\ X4 X5 X6 "));
     }
-    AppFixture missing({files.filePath(QStringLiteral("none.tsm"))});
+    AppFixture missing({ files.filePath(QStringLiteral("none.tsm")) });
     QCOMPARE(missing.grid().VariableCount(), 4);
     QVERIFY(missing.messages.shown.empty());
 }
@@ -458,8 +460,9 @@ void Form1Test::saveAsProposesCardAndTheCounter()
     f.form().SetSaveCounter(255);
     f.form().BitBtn2Click();
     f.form().BitBtn2Click();
-    QCOMPARE(proposed, (QStringList {QStringLiteral("Card1"), QStringLiteral("Card2"), QStringLiteral("Card255"),
-                                     QStringLiteral("Card0")}));
+    QCOMPARE(proposed,
+        (QStringList {
+            QStringLiteral("Card1"), QStringLiteral("Card2"), QStringLiteral("Card255"), QStringLiteral("Card0") }));
     QCOMPARE(f.form().SaveCounter(), 1);
 }
 
@@ -474,15 +477,16 @@ void Form1Test::saveAsAsksBeforeReplacing()
     }
     f.grid().FillCard("1");
     f.onModal = chooseFile(path);
-    f.messages.answers = {MessageAnswer::No};
+    f.messages.answers = { MessageAnswer::No };
     f.form().BitBtn2Click();
-    const RecordedMessage question {MessageKind::Warning, "This file already exist, replace ?", MessageButtons::YesNo};
+    const RecordedMessage question { MessageKind::Warning, "This file already exist, replace ?",
+        MessageButtons::YesNo };
     QCOMPARE(f.messages.shown.size(), std::size_t(1));
     QVERIFY(f.messages.shown[0] == question);
     QCOMPARE(fileBytes(path), QByteArray("keep me"));
     QCOMPARE(f.form().SaveCounter(), 2);
 
-    f.messages.answers = {MessageAnswer::Yes};
+    f.messages.answers = { MessageAnswer::Yes };
     f.form().BitBtn2Click();
     QVERIFY(fileBytes(path).startsWith("TSM "));
     TTesselGrid loaded;
@@ -543,13 +547,13 @@ void Form1Test::quitNeedsAYes()
     AppFixture f;
     f.form().show();
     f.grid().SetCellOfSet(2, "1");
-    f.messages.answers = {MessageAnswer::No};
+    f.messages.answers = { MessageAnswer::No };
     QVERIFY(!f.form().close());
     QVERIFY(f.form().isVisible());
     QCOMPARE(f.grid().CellOfSet(2), std::string("1"));
-    const RecordedMessage question {MessageKind::Information, "Do you really want to quit?", MessageButtons::YesNo};
+    const RecordedMessage question { MessageKind::Information, "Do you really want to quit?", MessageButtons::YesNo };
     QVERIFY(f.messages.shown.back() == question);
-    f.messages.answers = {MessageAnswer::Yes};
+    f.messages.answers = { MessageAnswer::Yes };
     f.form().findChild<QAction*>(QStringLiteral("N19"))->trigger();
     QVERIFY(!f.form().isVisible());
 }
@@ -570,7 +574,7 @@ void Form1Test::optionsCopyNamesAndGridSettingsBack()
         return static_cast<int>(QDialog::Accepted);
     };
     f.form().SpeedButton9Click();
-    QCOMPARE(f.ranDialogs, QStringList {QStringLiteral("Options")});
+    QCOMPARE(f.ranDialogs, QStringList { QStringLiteral("Options") });
     QCOMPARE(f.grid().VarName(1), std::string("A1"));
     QCOMPARE(f.grid().VarName(2), std::string("ABCDEFGHIJ"));
     QCOMPARE(QString::fromStdString(f.grid().VarName(3)), QStringLiteral("жёлтый_цве"));
@@ -601,7 +605,7 @@ void Form1Test::setListsFillTheMapInOrder()
     QCOMPARE(f.grid().CellOfSet(1), std::string("1"));
     QCOMPARE(f.grid().CellOfSet(2), std::string("0"));
     QCOMPARE(f.grid().CellOfSet(3), std::string("0"));
-    QCOMPARE(f.messages.texts(), std::vector<std::string> {"Invalid symbol in string."});
+    QCOMPARE(f.messages.texts(), std::vector<std::string> { "Invalid symbol in string." });
 }
 
 void Form1Test::formulaDialogFillsTheMap()
@@ -621,9 +625,9 @@ void Form1Test::formulaDialogFillsTheMap()
         return formula.result();
     };
     QTest::mouseClick(child<QToolButton>(f.form(), "SpeedButton3"), Qt::LeftButton);
-    QCOMPARE(listed, (QStringList {QStringLiteral("X1"), QStringLiteral("X2"), QStringLiteral("X3"),
-                                   QStringLiteral("X4")}));
-    QCOMPARE(setsHolding(f.grid(), "1"), (std::set<int> {5, 7, 13, 15}));
+    QCOMPARE(listed,
+        (QStringList { QStringLiteral("X1"), QStringLiteral("X2"), QStringLiteral("X3"), QStringLiteral("X4") }));
+    QCOMPARE(setsHolding(f.grid(), "1"), (std::set<int> { 5, 7, 13, 15 }));
     QCOMPARE(f.app->InputFormula().ListBox1->count(), 0);
 }
 
@@ -641,7 +645,7 @@ void Form1Test::badFormulaIsRefusedWithItsPosition()
     };
     f.form().N9Click();
     QVERIFY(stayedOpen);
-    const RecordedMessage error {MessageKind::Error, "Unknown variable in line.\r\nPosition: 4.", MessageButtons::Ok};
+    const RecordedMessage error { MessageKind::Error, "Unknown variable in line.\r\nPosition: 4.", MessageButtons::Ok };
     QCOMPARE(f.messages.shown.size(), std::size_t(1));
     QVERIFY(f.messages.shown[0] == error);
     QCOMPARE(setsHolding(f.grid(), "").size(), std::size_t(16));
@@ -650,7 +654,7 @@ void Form1Test::badFormulaIsRefusedWithItsPosition()
 void Form1Test::convertToFormulaLeavesTheMapAlone()
 {
     AppFixture f;
-    setSets(f.grid(), {5, 7, 13, 15}, "1");
+    setSets(f.grid(), { 5, 7, 13, 15 }, "1");
     f.form().BitBtn3Click();
     QString shown;
     f.onModal = [&shown](QDialog& dialog) {
@@ -662,7 +666,7 @@ void Form1Test::convertToFormulaLeavesTheMapAlone()
     };
     f.form().findChild<QAction*>(QStringLiteral("N14"))->trigger();
     QCOMPARE(shown, QStringLiteral("X2*X4"));
-    QCOMPARE(setsHolding(f.grid(), "1"), (std::set<int> {5, 7, 13, 15}));
+    QCOMPARE(setsHolding(f.grid(), "1"), (std::set<int> { 5, 7, 13, 15 }));
 }
 
 void Form1Test::truthTableRefusesMoreThanFiveVariables()
@@ -671,8 +675,8 @@ void Form1Test::truthTableRefusesMoreThanFiveVariables()
     child<QLineEdit>(f.form(), "Edit1")->setText(QStringLiteral("6"));
     f.form().findChild<QAction*>(QStringLiteral("N28"))->trigger();
     QVERIFY(f.ranDialogs.isEmpty());
-    const RecordedMessage refusal {MessageKind::Information, "Truth Table can't operate with more then 5 variables.",
-                                   MessageButtons::Ok};
+    const RecordedMessage refusal { MessageKind::Information, "Truth Table can't operate with more then 5 variables.",
+        MessageButtons::Ok };
     QCOMPARE(f.messages.shown.size(), std::size_t(1));
     QVERIFY(f.messages.shown[0] == refusal);
 }
@@ -682,8 +686,8 @@ void Form1Test::truthTableFillsTheMapOnOkOnly()
     AppFixture f;
     child<QLineEdit>(f.form(), "Edit1")->setText(QStringLiteral("2"));
     f.grid().FillCard("0");
-    const char* values[] = {"1", "0", "*", "1"};
-    auto typeColumn = [&values](QDialog& dialog, QPushButton* (tessel::ui::TTruthTableForm::*button)) {
+    const char* values[] = { "1", "0", "*", "1" };
+    auto typeColumn = [&values](QDialog& dialog, QPushButton*(tessel::ui::TTruthTableForm::*button)) {
         auto& form = static_cast<tessel::ui::TTruthTableForm&>(dialog);
         for (int row = 1; row <= 4; ++row)
             form.Table().SetCell(2, row, values[row - 1]);
@@ -711,7 +715,7 @@ void Form1Test::helpMinimisesTheWindowWhileShown()
         return static_cast<int>(QDialog::Accepted);
     };
     f.form().findChild<QAction*>(QStringLiteral("N16"))->trigger();
-    QCOMPARE(f.ranDialogs, QStringList {QStringLiteral("Help")});
+    QCOMPARE(f.ranDialogs, QStringList { QStringLiteral("Help") });
     QVERIFY(minimisedMeanwhile);
     QVERIFY(!f.form().isMinimized());
 }

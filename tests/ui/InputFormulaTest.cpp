@@ -38,7 +38,7 @@ struct FormulaFixture {
     }
     DialogContext env;
     TTesselGrid grid;
-    TInputFormula dialog {env.context, grid};
+    TInputFormula dialog { env.context, grid };
 };
 
 } // namespace
@@ -114,7 +114,7 @@ void InputFormulaTest::invalidFormulaKeepsTheDialogOpenUntilCancel()
     f.dialog.show();
     f.dialog.ComboBox2->setEditText(QStringLiteral("X1+Q"));
     QTest::mouseClick(f.dialog.BitBtn1, Qt::LeftButton);
-    QCOMPARE(f.env.messages.texts(), std::vector<std::string> {"Unknown variable in line.\r\nPosition: 4."});
+    QCOMPARE(f.env.messages.texts(), std::vector<std::string> { "Unknown variable in line.\r\nPosition: 4." });
     QCOMPARE(f.env.messages.shown[0].kind, MessageKind::Error);
     QVERIFY(f.dialog.isVisible());
     QVERIFY(!f.dialog.close()); // the close box does nothing now
@@ -132,7 +132,7 @@ void InputFormulaTest::invalidFormulaKeepsTheDialogOpenUntilCancel()
 void InputFormulaTest::validFormulasEnterTheHistoryOnce()
 {
     FormulaFixture f;
-    for (const char* text : {"X1*X2", "x1*x2", "", "X1*X2"}) {
+    for (const char* text : { "X1*X2", "x1*x2", "", "X1*X2" }) {
         f.dialog.ComboBox2->setEditText(QString::fromLatin1(text));
         QTest::mouseClick(f.dialog.BitBtn1, Qt::LeftButton);
     }
@@ -195,8 +195,7 @@ void InputFormulaTest::onlyNamesFromTheListCanBeDropped()
     QCOMPARE(f.text(), QStringLiteral("X1*"));
 
     f.dialog.ListBox1->setCurrentRow(2);
-    std::unique_ptr<QMimeData> fromList(f.dialog.ListBox1->model()->mimeData(
-        {f.dialog.ListBox1->currentIndex()}));
+    std::unique_ptr<QMimeData> fromList(f.dialog.ListBox1->model()->mimeData({ f.dialog.ListBox1->currentIndex() }));
     QVERIFY(dropOn(*fromList));
     QCOMPARE(f.text(), QStringLiteral("X1*X3"));
     QCOMPARE(f.memo(), QStringLiteral("X1*X3"));

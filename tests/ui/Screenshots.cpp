@@ -70,12 +70,12 @@ int main(int argc, char* argv[])
     QTest::qWaitForWindowExposed(&form);
     bool ok = true;
 
-    analysed(form, 2, {1, 3}, 0);
+    analysed(form, 2, { 1, 3 }, 0);
     ok &= save(form, folder, QStringLiteral("main-2-variables"));
-    analysed(form, 5, {0, 1, 2, 3, 8, 9, 10, 11, 21, 23, 29, 31}, 1);
+    analysed(form, 5, { 0, 1, 2, 3, 8, 9, 10, 11, 21, 23, 29, 31 }, 1);
     ok &= save(form, folder, QStringLiteral("main-5-variables"));
     form.resize(900, 560);
-    analysed(form, 8, {0, 1, 2, 3, 16, 17, 18, 19, 200, 201, 202, 203, 255}, 0);
+    analysed(form, 8, { 0, 1, 2, 3, 16, 17, 18, 19, 200, 201, 202, 203, 255 }, 0);
     ok &= save(form, folder, QStringLiteral("main-8-variables"));
 
     auto& sets = tessel.InputForm();

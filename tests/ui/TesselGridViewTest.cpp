@@ -1,10 +1,10 @@
 // The map view: width rules, labels and sizes per variable count, the font
 // limit, in-place editing, term highlighting with scrolling, and moving and
 // sizing rows and columns.
+#include "ui/TesselGridView.h"
 #include "support/FakePorts.h"
 #include "ui/GridGeometry.h"
 #include "ui/MapPaintRules.h"
-#include "ui/TesselGridView.h"
 
 #include <QLineEdit>
 #include <QScrollBar>
@@ -20,7 +20,7 @@ namespace {
 
 /// A map with its view, shown at a given size.
 struct ViewFixture {
-    explicit ViewFixture(int variables, QSize size = {400, 300})
+    explicit ViewFixture(int variables, QSize size = { 400, 300 })
     {
         grid.Messages = &messages;
         grid.SetVariableCount(variables);
@@ -37,7 +37,7 @@ struct ViewFixture {
     }
     tessel::testing::FakeMessages messages;
     TTesselGrid grid;
-    TesselGridView view {grid};
+    TesselGridView view { grid };
 };
 
 } // namespace
@@ -163,7 +163,7 @@ void TesselGridViewTest::typingEditsTheCurrentCell()
 void TesselGridViewTest::selectTermHighlightsUntilTheNextRepaint()
 {
     ViewFixture f(4);
-    for (int m : {5, 7, 13, 15, 0, 2})
+    for (int m : { 5, 7, 13, 15, 0, 2 })
         f.grid.SetCellOfSet(m, "1");
     QVERIFY(f.grid.Test());
     QCOMPARE(f.grid.Results().size(), std::size_t(2));
@@ -188,7 +188,7 @@ void TesselGridViewTest::selectTermHighlightsUntilTheNextRepaint()
 
 void TesselGridViewTest::selectTermSkipsCellsScrolledOut()
 {
-    ViewFixture f(8, {220, 180});
+    ViewFixture f(8, { 220, 180 });
     // Data rows 1 and 2 hold ones in every column.
     for (int m = 0; m < 32; ++m)
         f.grid.SetCellOfSet(m, "1");
@@ -200,13 +200,13 @@ void TesselGridViewTest::selectTermSkipsCellsScrolledOut()
     std::set<std::pair<int, int>> expected;
     for (const auto& cell : f.grid.Results()[0].Cells) {
         if (cell.Row >= 2 && cell.Col >= 3)
-            expected.insert({cell.Col, cell.Row});
+            expected.insert({ cell.Col, cell.Row });
     }
     QVERIFY(!expected.empty());
     QVERIFY(expected.size() < f.grid.Results()[0].Cells.size());
     std::set<std::pair<int, int>> shown;
     for (const auto& cell : f.view.HighlightedCells())
-        shown.insert({cell.Col, cell.Row});
+        shown.insert({ cell.Col, cell.Row });
     QCOMPARE(shown, expected);
     f.view.ScrollTo(1, 1);
     QVERIFY(f.view.HighlightedCells().empty());
@@ -214,7 +214,7 @@ void TesselGridViewTest::selectTermSkipsCellsScrolledOut()
 
 void TesselGridViewTest::labelColumnResizedByTheUserKeepsItsWidthWhenScrolled()
 {
-    ViewFixture f(8, {220, 180});
+    ViewFixture f(8, { 220, 180 });
     f.view.SetColRowSizing(true);
     f.view.SetRowHeight(3, 40);
     f.view.ScrollTo(2, 3);
@@ -264,8 +264,8 @@ void TesselGridViewTest::sizingNeedsTheOption()
     const QPoint border(label.right() + 1, label.center().y());
     const int before = f.view.Geometry().colWidth(2);
     QTest::mousePress(port, Qt::LeftButton, {}, border);
-    QMouseEvent drag(QEvent::MouseMove, QPointF(border + QPoint(20, 0)), port->mapToGlobal(QPointF(border + QPoint(20, 0))),
-                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent drag(QEvent::MouseMove, QPointF(border + QPoint(20, 0)),
+        port->mapToGlobal(QPointF(border + QPoint(20, 0))), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(port, &drag);
     QTest::mouseRelease(port, Qt::LeftButton, {}, border + QPoint(20, 0));
     QCOMPARE(f.view.Geometry().colWidth(2), allowed ? before + 20 : before);

@@ -13,8 +13,8 @@
 
 using tessel::TTesselGrid;
 using tessel::testing::DialogContext;
-using tessel::ui::TTruthTableForm;
 using tessel::ui::TruthTableView;
+using tessel::ui::TTruthTableForm;
 
 class TruthTableFormTest : public QObject {
     Q_OBJECT
@@ -38,7 +38,7 @@ void TruthTableFormTest::typedValuesGoIntoTheFunctionColumn()
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QLineEdit* editor = dialog.TruthTable1->Editor();
     QCOMPARE(dialog.TruthTable1->CurrentCell(), QPoint(2, 1));
-    for (const char* value : {"1", "0", "*", "1"}) {
+    for (const char* value : { "1", "0", "*", "1" }) {
         editor->selectAll();
         QTest::keyClicks(editor, QString::fromLatin1(value));
         QTest::keyClick(editor, Qt::Key_Down);
