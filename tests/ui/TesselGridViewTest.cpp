@@ -127,8 +127,7 @@ void TesselGridViewTest::fontIsLimitedToTenPoints()
     QFont small = f.view.font();
     small.setPointSize(8);
     f.view.setFont(small);
-    f.view.Repaint();
-    QTest::qWait(0);
+    f.view.viewport()->repaint();
     QCOMPARE(f.view.font().pointSizeF(), 8.0);
 }
 
