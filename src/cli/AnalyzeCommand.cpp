@@ -2,6 +2,8 @@
 
 #include "cli/MapSource.h"
 #include "cli/VariableNames.h"
+#include "engine/ExactMinimum.h"
+#include "engine/TermText.h"
 
 #include <optional>
 
@@ -12,6 +14,59 @@ namespace {
 constexpr std::string_view kMethod = "--method";
 constexpr std::string_view kNames = "--names";
 constexpr std::string_view kFormula = "--formula";
+constexpr std::string_view kExact = "--exact";
+constexpr std::string_view kAll = "--all";
+constexpr std::string_view kLimit = "--limit";
+constexpr int kDefaultLimit = 20;
+
+/// Says on standard error how the exact result compares with the map rule, and whether it is proven.
+void reportExactSummary(const CliSession& session)
+{
+    const AnalysisSummary& s = session.grid.Summary();
+    session.err << "information: exact analysis: " << s.terms << " terms, " << s.literals
+                << " literals; the map rule gives " << s.mapRuleTerms << " terms, " << s.mapRuleLiterals
+                << " literals\n";
+    if (!s.proven)
+        session.err << "warning: the search stopped at its limit: the result is a correct cover, "
+                       "but not proven minimum\n";
+}
+
+/// --limit N: how many covers --all prints at most.
+std::optional<int> coverLimit(const ParsedArguments& arguments)
+{
+    const std::optional<std::string> text = arguments.option(kLimit);
+    if (!text)
+        return kDefaultLimit;
+    if (text->empty() || text->size() > 6 || text->find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    const int limit = std::stoi(*text);
+    return limit >= 1 ? std::optional<int>(limit) : std::nullopt;
+}
+
+/// Prints every minimum cover as a block of result lines headed "Cover (k)", blocks apart by a blank line.
+int printAllCovers(CliSession& session, int limit)
+{
+    if (!session.grid.ValidateCard())
+        return kExitRefused;
+    TTesselGrid& grid = session.grid;
+    const GlueInput input = GlueInput::fromCells(grid.Shape(), grid.GlueMethod,
+                                                 [&](int m) -> std::string_view { return grid.CellOfSet(m); });
+    const AllCovers all = allMinimumCovers(input, limit);
+    for (std::size_t k = 0; k < all.covers.size(); ++k) {
+        if (k > 0)
+            session.out << '\n';
+        session.out << "Cover (" << k + 1 << ")\n";
+        int number = 0;
+        for (const Cube& cube : all.covers[k])
+            session.out << resultLine(++number, grid.TermText(cubeTerm(cube, input))) << '\n';
+    }
+    if (all.more)
+        session.err << "information: there are more minimum covers than the " << limit << " shown\n";
+    if (!all.proven)
+        session.err << "warning: the search stopped at its limit: the cover shown is correct, "
+                       "but not proven minimum, and others may exist\n";
+    return kExitSuccess;
+}
 
 std::optional<TGlueMethod> methodNamed(std::string_view name)
 {
@@ -47,12 +102,27 @@ int runAnalyze(const ParsedArguments& arguments, CliSession& session)
         return session.usageError(source.error());
     if (const Status applied = applyOptions(arguments, session); !applied)
         return session.usageError(applied.error());
+    const bool exact = arguments.has(kExact);
+    const std::optional<int> limit = coverLimit(arguments);
+    if ((arguments.has(kAll) || arguments.has(kLimit)) && !exact)
+        return session.usageError("--all and --limit go with --exact");
+    if (arguments.has(kLimit) && !arguments.has(kAll))
+        return session.usageError("--limit goes with --all");
+    if (!limit)
+        return session.usageError("--limit takes a number of covers from 1 on, not \"" + *arguments.option(kLimit) + "\"");
+    if (arguments.has(kAll) && arguments.has(kFormula))
+        return session.usageError("--all prints result lines, not a formula");
     if (!(*source)->load(session))
         return kExitRefused;
 
+    session.grid.ExactMinimum = exact;
+    if (arguments.has(kAll))
+        return printAllCovers(session, *limit);
     session.results.clear();
     if (!session.grid.Test())
         return kExitRefused;
+    if (exact)
+        reportExactSummary(session);
     if (arguments.has(kFormula)) {
         session.out << session.grid.ResultFormula() << '\n';
     } else {
@@ -74,6 +144,10 @@ const CliCommand& analyzeCommand()
             {kNames, "N1,N2,...", "names of variables 1, 2, ... (unnamed ones stay X1..X8),\n"
                                  "upper-cased and cut to 10 characters"},
             {kFormula, "", "print only the whole result formula, on one line"},
+            {kExact, "", "find a formula with the fewest terms, then the fewest literals, instead of\n"
+                         "gluing by the map rule"},
+            {kAll, "", "with --exact: print every minimum cover, a block \"Cover (k)\" each"},
+            {kLimit, "N", "with --all: print at most N covers (default 20)"},
         },
         true,
         &runAnalyze,

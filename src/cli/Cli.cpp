@@ -23,18 +23,37 @@ std::vector<CliOption> optionsOf(const CliCommand& command)
 {
     std::vector<CliOption> options = command.options;
     if (command.takesMap) {
-        const std::vector<CliOption> sourceOptions = mapSourceOptions();
-        options.insert(options.end(), sourceOptions.begin(), sourceOptions.end());
+        // A command's own option wins over a map option of the same name ("save --pla" writes a PLA).
+        for (const CliOption& option : mapSourceOptions()) {
+            const bool own = std::any_of(command.options.begin(), command.options.end(),
+                                         [&](const CliOption& o) { return o.name == option.name; });
+            if (!own)
+                options.push_back(option);
+        }
     }
     return options;
 }
 
-std::string mapSynopsis()
+/// True when one of the command's own options has the name of one of the kind's options.
+bool shadowedByCommand(const MapSourceKind& kind, const CliCommand& command)
+{
+    return std::any_of(kind.options.begin(), kind.options.end(), [&](const CliOption& option) {
+        return std::any_of(command.options.begin(), command.options.end(),
+                           [&](const CliOption& own) { return own.name == option.name; });
+    });
+}
+
+std::string mapSynopsis(const CliCommand& command)
 {
     std::string synopsis;
-    for (const MapSourceKind& kind : mapSourceKinds())
+    int kinds = 0;
+    for (const MapSourceKind& kind : mapSourceKinds()) {
+        if (shadowedByCommand(kind, command))
+            continue;
         synopsis += (synopsis.empty() ? "" : " | ") + std::string(kind.synopsis);
-    return mapSourceKinds().size() > 1 ? "(" + synopsis + ")" : synopsis;
+        ++kinds;
+    }
+    return kinds > 1 ? "(" + synopsis + ")" : synopsis;
 }
 
 std::string optionSynopsis(const CliOption& option)
@@ -70,7 +89,7 @@ void writeCommandHelp(std::ostream& out, const CliCommand& command)
     for (const CliOption& option : command.options)
         out << " [" << optionSynopsis(option) << ']';
     if (command.takesMap)
-        out << ' ' << mapSynopsis();
+        out << ' ' << mapSynopsis(command);
     out << "\n      " << command.summary << '\n';
     for (const CliOption& option : command.options)
         writeHelpLine(out, "      ", optionSynopsis(option), option.help);
@@ -96,7 +115,7 @@ std::string cliUsage()
                 writeHelpLine(out, "    ", optionSynopsis(option), option.help);
         }
     }
-    out << "  then, with either kind, in this order:\n";
+    out << "  then, with any kind, in this order:\n";
     for (const CliOption& option : mapEditOptions())
         writeHelpLine(out, "    ", optionSynopsis(option), option.help);
     out << "\nResult lines go to standard output. Messages go to standard error as \"information: ...\",\n"

@@ -1,6 +1,8 @@
 #include "cli/MapSource.h"
 
 #include "cli/MapEdits.h"
+#include "storage/AtomicFile.h"
+#include "storage/Pla.h"
 
 namespace tessel {
 
@@ -63,6 +65,42 @@ std::optional<MapSourceResult> claimEmptyMap(const ParsedArguments& arguments)
     return MapSourceResult {std::make_unique<EmptyMapSource>(count)};
 }
 
+constexpr std::string_view kPla = "--pla";
+
+/// A single-output PLA file: its cubes fill the map and its input labels name the variables.
+class PlaFileSource : public MapSource {
+public:
+    explicit PlaFileSource(std::string fileName) : m_fileName(std::move(fileName)) { }
+
+    bool load(CliSession& session) const override
+    {
+        const Result<std::string> text = readWholeFile(m_fileName);
+        if (!text) {
+            session.reportError(fileExists(m_fileName) ? text.error() : "no such file: \"" + m_fileName + "\"");
+            return false;
+        }
+        const Result<PlaFunction> function = parsePla(*text);
+        if (!function) {
+            session.reportError(m_fileName + ": " + function.error());
+            return false;
+        }
+        applyPla(*function, session.grid);
+        return true;
+    }
+
+private:
+    std::string m_fileName;
+};
+
+std::optional<MapSourceResult> claimPla(const ParsedArguments& arguments)
+{
+    // "save --pla" is the command's own flag (an empty value): then the map comes from elsewhere.
+    const std::optional<std::string> file = arguments.option(kPla);
+    if (!file || file->empty())
+        return std::nullopt;
+    return MapSourceResult {std::make_unique<PlaFileSource>(*file)};
+}
+
 /// A map from another source, then changed by set lists and a formula.
 class EditedMapSource : public MapSource {
 public:
@@ -89,6 +127,8 @@ const std::vector<MapSourceKind>& mapSourceKinds()
     static const std::vector<MapSourceKind> kinds = {
         {"FILE.tsm", "a map file", {}, &claimMapFile},
         {"--vars N", "an empty map of N variables, 2 to 8", {{kVars, "N", "the number of variables"}}, &claimEmptyMap},
+        {"--pla FILE.pla", "a single-output PLA file of up to 8 inputs; its input labels name the variables",
+         {{kPla, "FILE.pla", "the PLA file to read"}}, &claimPla},
     };
     return kinds;
 }

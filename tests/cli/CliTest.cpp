@@ -52,7 +52,8 @@ TEST(Cli, HelpGoesToStandardOutput)
         EXPECT_EQ(run.err, "");
     }
     EXPECT_NE(cliUsage().find(
-                  "tessel-cli analyze [--method dnf|knf] [--names N1,N2,...] [--formula] (FILE.tsm | --vars N)\n"),
+                  "tessel-cli analyze [--method dnf|knf] [--names N1,N2,...] [--formula] [--exact] [--all] "
+                  "[--limit N] (FILE.tsm | --vars N | --pla FILE.pla)\n"),
               std::string::npos)
         << cliUsage();
 }
@@ -77,7 +78,7 @@ TEST(Cli, UsageErrorsExitWithTwoBeforeAnythingIsLoaded)
     const Case cases[] = {
         {"NoCommand", {}, "no command given"},
         {"UnknownCommand", {"minimize", map}, "unknown command \"minimize\""},
-        {"NoMap", {"analyze", "--formula"}, "no map given (FILE.tsm or --vars N)"},
+        {"NoMap", {"analyze", "--formula"}, "no map given (FILE.tsm or --vars N or --pla FILE.pla)"},
         {"TwoMaps", {"analyze", map, missing}, "one map file only, not also \"" + missing + "\""},
         {"EmptyFileName", {"analyze", ""}, "the map file name is empty"},
         {"UnknownOption", {"analyze", "--colour", "red", map}, "analyze: unknown option \"--colour\""},
