@@ -107,7 +107,8 @@ public:
     bool AnalyzeWorkString(std::string_view list, char symbol);
     /// 0 when every literal names one of the first n variables, else the 1-based position of the first bad token.
     int ValidateFormulaString(std::string_view formula) const;
-    /// Writes "1" (DNF) or "0" (KNF) into the cells covered by the formula's terms.
+    /// Writes "1" (DNF) or "0" (KNF) into the cells covered by the formula's terms; a formula that
+    /// ValidateFormulaString refuses writes nothing.
     void AnalyzeFormulaString(std::string_view formula);
 
     // --- files ---------------------------------------------------------------
