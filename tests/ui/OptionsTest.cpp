@@ -55,6 +55,7 @@ private slots:
     void closeBoxAfterValidOkKeepsWhatWasTyped();
     void escapeDoesNothing();
     void closingStoresLanguagesThenOptionsInOrder();
+    void pickingALanguageThenClosingOrdersTheKeys();
     void closingKeepsTheSpellingOfExistingKeys();
     void closingWithUnwritableSettingsShowsErrorAndCloses();
     void unwritableTemplateStopsTheCreation();
@@ -281,6 +282,21 @@ void OptionsTest::closingStoresLanguagesThenOptionsInOrder()
     // What was stored comes back at the next start.
     TOptions restarted(folder.context);
     QCOMPARE(restarted.Settings(), options.Settings());
+}
+
+void OptionsTest::pickingALanguageThenClosingOrdersTheKeys()
+{
+    ProgramFolderFixture folder;
+    TOptions options(folder.context);
+    options.show();
+    options.ComboBox1->setEditText(QStringLiteral("English"));
+    emit options.ComboBox1->textActivated(QStringLiteral("English"));
+    QTest::mouseClick(options.BitBtn1, Qt::LeftButton);
+
+    QCOMPARE(QString::fromStdString(folder.readText("tessel.ini")),
+        QStringLiteral("[Language]\r\nCurrentLanguage=English.lng\r\nSupportedLanguages=\r\n"
+                       "[Options]\r\nMovableColRow=false\r\nSizingColRow=false\r\nDrawFocus=true\r\n"
+                       "BitSave=false\r\nGlueMethod=DNF\r\n"));
 }
 
 void OptionsTest::closingKeepsTheSpellingOfExistingKeys()
