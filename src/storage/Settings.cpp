@@ -56,6 +56,7 @@ const std::vector<OptionKey>& optionKeys()
         {"DrawFocus", &OptionSettings::drawFocus, "true", "false", true},
         {"BitSave", &OptionSettings::bitSave, "true", "false", false},
         {"GlueMethod", &OptionSettings::glueMethod, "DNF", "KNF", true},
+        {"ExactMinimum", &OptionSettings::exactMinimum, "true", "false", false},
     };
     return keys;
 }

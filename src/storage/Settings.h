@@ -31,6 +31,7 @@ struct OptionSettings {
     bool drawFocus = true; ///< the focused cell is drawn filled, like a selected cell
     bool bitSave = false; ///< map files are saved in the bit form
     TGlueMethod glueMethod = gmDNF; ///< gluing method of the analysis
+    bool exactMinimum = false; ///< the analysis searches a proven minimum instead of gluing by the map rule
 
     friend bool operator==(const OptionSettings&, const OptionSettings&) = default;
 };

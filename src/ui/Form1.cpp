@@ -509,12 +509,32 @@ void TForm1::BitBtn2Click()
     ++m_saveCounter;
 }
 
+namespace {
+
+/// What the hint panel says after an exact analysis: its counts beside those of the map rule.
+QString exactSummaryText(const AnalysisSummary& summary)
+{
+    const QString counts = QStringLiteral("термов %1, литералов %2; по карте %3 и %4")
+                               .arg(summary.terms)
+                               .arg(summary.literals)
+                               .arg(summary.mapRuleTerms)
+                               .arg(summary.mapRuleLiterals);
+    return summary.proven ? QStringLiteral("Минимум: ") + counts : QStringLiteral("Не доказано: ") + counts;
+}
+
+} // namespace
+
 void TForm1::BitBtn3Click()
 {
     m_list->clear();
     m_grid.GlueMethod = OptionChecked("RadioButton2") ? gmKNF : gmDNF;
-    m_grid.Test();
+    m_grid.ExactMinimum = OptionChecked("ExactMinimum");
+    const bool analysed = m_grid.Test();
     m_progressBar->setValue(0);
+    if (analysed && m_grid.ExactMinimum) {
+        ShowHint(exactSummaryText(m_grid.Summary()));
+        m_hintPanel->setToolTip(m_hintPanel->text());
+    }
 }
 
 void TForm1::N19Click()

@@ -140,9 +140,15 @@ QWidget* TOptions::createFunctionPage()
     methods->addWidget(RadioButton2);
     methods->addStretch();
 
+    ExactMinimum = new QCheckBox(QStringLiteral("Точная минимизация"), TabSheet2);
+    ExactMinimum->setObjectName(QStringLiteral("ExactMinimum"));
+    ExactMinimum->setToolTip(QStringLiteral("Искать формулу с наименьшим числом термов"));
+    ExactMinimum->setStatusTip(ExactMinimum->toolTip());
+
     auto* page = new QVBoxLayout(TabSheet2);
     page->addWidget(GroupBox2);
     page->addWidget(RadioGroup1);
+    page->addWidget(ExactMinimum);
     page->addStretch();
     return TabSheet2;
 }
@@ -204,6 +210,7 @@ void TOptions::applySettings(const OptionSettings& settings)
     DrawFocus->setChecked(settings.drawFocus);
     BitSave->setChecked(settings.bitSave);
     (settings.glueMethod == gmDNF ? RadioButton1 : RadioButton2)->setChecked(true);
+    ExactMinimum->setChecked(settings.exactMinimum);
 }
 
 OptionSettings TOptions::Settings() const
@@ -215,6 +222,7 @@ OptionSettings TOptions::Settings() const
     settings.drawFocus = DrawFocus->isChecked();
     settings.bitSave = BitSave->isChecked();
     settings.glueMethod = RadioButton1->isChecked() ? gmDNF : gmKNF;
+    settings.exactMinimum = ExactMinimum->isChecked();
     return settings;
 }
 

@@ -58,6 +58,7 @@ public:
     QGroupBox* RadioGroup1 = nullptr;
     QRadioButton* RadioButton1 = nullptr;
     QRadioButton* RadioButton2 = nullptr;
+    QCheckBox* ExactMinimum = nullptr;
     QWidget* TabSheet3 = nullptr;
     QLabel* Label1 = nullptr;
     QComboBox* ComboBox1 = nullptr;

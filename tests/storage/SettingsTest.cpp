@@ -35,9 +35,9 @@ protected:
     IniFile ini {folder.path("tessel.ini")};
 };
 
-OptionSettings options(bool movable, bool sizing, bool focus, bool bitSave, TGlueMethod method)
+OptionSettings options(bool movable, bool sizing, bool focus, bool bitSave, TGlueMethod method, bool exact = false)
 {
-    return OptionSettings {movable, sizing, focus, bitSave, method};
+    return OptionSettings {movable, sizing, focus, bitSave, method, exact};
 }
 
 struct OptionsCase {
@@ -62,6 +62,8 @@ const OptionsCase kOptionsCases[] = {
      options(false, false, true, true, gmKNF)},
     {"BlanksAroundValuesAreDropped", "[Options]\r\n  BitSave  =  true  \r\n", options(false, false, true, true, gmDNF)},
     {"OtherSectionsDoNotCount", "[Language]\r\nBitSave=true\r\n[Opts]\r\nGlueMethod=KNF\r\n", options(false, false, true, false, gmDNF)},
+    {"ExactMinimumOn", "[Options]\r\nexactminimum=true\r\n", options(false, false, true, false, gmDNF, true)},
+    {"ExactMinimumOnlyForExactlyTrue", "[Options]\r\nExactMinimum=True\r\n", options(false, false, true, false, gmDNF, false)},
 };
 
 TEST_F(SettingsTest, ReadsTheOptionKeys)
@@ -83,7 +85,8 @@ TEST_F(SettingsTest, WritesEveryOptionKeyInItsOrderAndReadsItBack)
     const OptionSettings written = options(true, false, false, true, gmKNF);
     ASSERT_TRUE(writeOptions(ini, written));
     EXPECT_EQ(folder.read("tessel.ini"),
-        "[Options]\r\nMovableColRow=true\r\nSizingColRow=false\r\nDrawFocus=false\r\nBitSave=true\r\nGlueMethod=KNF\r\n");
+        "[Options]\r\nMovableColRow=true\r\nSizingColRow=false\r\nDrawFocus=false\r\nBitSave=true\r\nGlueMethod=KNF\r\n"
+        "ExactMinimum=false\r\n");
     EXPECT_EQ(readOptions(ini), written);
 
     ASSERT_TRUE(writeOptions(ini, OptionSettings {}));
@@ -96,7 +99,7 @@ TEST_F(SettingsTest, RewritingKeepsTheSpellingOfAHandWrittenKey)
     ASSERT_TRUE(writeOptions(ini, OptionSettings {}));
     EXPECT_EQ(folder.read("tessel.ini"),
         "[OPTIONS]\r\nbitsave=false\r\nMovableColRow=false\r\nSizingColRow=false\r\nDrawFocus=true\r\nGlueMethod=DNF\r\n"
-        "; mine\r\n");
+        "ExactMinimum=false\r\n; mine\r\n");
 }
 
 TEST_F(SettingsTest, AFailedWriteStopsAndNamesTheFile)
@@ -180,7 +183,8 @@ TEST_F(SettingsTest, KeysStandInTheOrderOfTheirFirstWriting)
         "SizingColRow=false\r\n"
         "DrawFocus=true\r\n"
         "BitSave=false\r\n"
-        "GlueMethod=DNF\r\n");
+        "GlueMethod=DNF\r\n"
+        "ExactMinimum=false\r\n");
     EXPECT_EQ(readCurrentLanguage(ini), "English.lng");
 }
 

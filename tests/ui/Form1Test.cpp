@@ -122,6 +122,7 @@ private slots:
     void fillButtonsFillTheWholeMap();
     void f5AnalysesAndDoubleClickHighlightsTheTerm();
     void knfAnalysisFollowsTheOptionsDialog();
+    void exactAnalysisFollowsTheOptionsDialogAndTellsItsCounts();
     void spaceUsesTheCurrentColourAndDoubleClickResetsItToTeal();
     void deleteEmptiesTheSelectedBlock();
     void fontDialogStartsFromTheLastConfirmedFont();
@@ -335,6 +336,31 @@ void Form1Test::knfAnalysisFollowsTheOptionsDialog()
     auto* list = child<QListWidget>(f.form(), "ListBox1");
     QCOMPARE(list->count(), 1);
     QCOMPARE(list->item(0)->text(), QStringLiteral("Term (1)=\"X1+X2+X3\""));
+}
+
+void Form1Test::exactAnalysisFollowsTheOptionsDialogAndTellsItsCounts()
+{
+    AppFixture f;
+    auto* spinner = child<QLineEdit>(f.form(), "Edit1");
+    spinner->setText(QStringLiteral("8"));
+    f.grid().FillCard("1");
+    auto* list = child<QListWidget>(f.form(), "ListBox1");
+    auto* analysis = f.form().findChild<QAction*>(QStringLiteral("N25"));
+
+    analysis->trigger();
+    QCOMPARE(list->count(), 4); // the map rule never forms the halves of an 8-variable map
+    QVERIFY(!f.form().HintText().startsWith(QStringLiteral("Минимум")));
+
+    child<QCheckBox>(f.app->Options(), "ExactMinimum")->setChecked(true);
+    analysis->trigger();
+    QCOMPARE(list->count(), 1);
+    QCOMPARE(list->item(0)->text(), QStringLiteral("Term (1)=\"\""));
+    QCOMPARE(f.form().HintText(), QStringLiteral("Минимум: термов 1, литералов 0; по карте 4 и 8"));
+
+    // Highlighting works on the exact result as on any other.
+    list->setCurrentRow(0);
+    QTest::keyClick(list, Qt::Key_Space);
+    QCOMPARE(f.form().MapView()->HighlightedCells().empty(), false);
 }
 
 void Form1Test::spaceUsesTheCurrentColourAndDoubleClickResetsItToTeal()

@@ -49,6 +49,7 @@ private slots:
     void readsOptionsAtCreation_data();
     void readsOptionsAtCreation();
     void readsLanguageListAndCurrentLanguage();
+    void exactMinimumIsOffUntilTheSettingsSayTrue();
     void validatesNames_data();
     void validatesNames();
     void closeBoxIsRefusedUntilOneValidOk();
@@ -128,6 +129,24 @@ void OptionsTest::readsOptionsAtCreation()
     QCOMPARE(options.BitSave->isChecked(), bitSave);
     QCOMPARE(options.RadioButton1->isChecked(), dnf);
     QCOMPARE(options.RadioButton2->isChecked(), !dnf);
+}
+
+void OptionsTest::exactMinimumIsOffUntilTheSettingsSayTrue()
+{
+    ProgramFolderFixture first;
+    TOptions fresh(first.context);
+    QVERIFY(!fresh.ExactMinimum->isChecked());
+    QCOMPARE(fresh.ExactMinimum->text(), QStringLiteral("Точная минимизация"));
+    QCOMPARE(fresh.ExactMinimum->toolTip(), QStringLiteral("Искать формулу с наименьшим числом термов"));
+    QCOMPARE(fresh.ExactMinimum->parentWidget(), fresh.TabSheet2);
+
+    ProgramFolderFixture on;
+    on.writeSettings("[Options]\r\nexactminimum=true\r\n");
+    QVERIFY(TOptions(on.context).ExactMinimum->isChecked());
+
+    ProgramFolderFixture capital;
+    capital.writeSettings("[Options]\r\nExactMinimum=True\r\n");
+    QVERIFY(!TOptions(capital.context).ExactMinimum->isChecked());
 }
 
 void OptionsTest::readsLanguageListAndCurrentLanguage()
@@ -264,12 +283,13 @@ void OptionsTest::closingStoresLanguagesThenOptionsInOrder()
     options.BitSave->setChecked(true);
     options.DrawFocus->setChecked(false);
     options.RadioButton2->setChecked(true);
+    options.ExactMinimum->setChecked(true);
     QTest::mouseClick(options.BitBtn1, Qt::LeftButton);
 
     QCOMPARE(folder.readText("tessel.ini"),
         std::string("[Language]\r\nSupportedLanguages=\r\n"
                     "[Options]\r\nMovableColRow=false\r\nSizingColRow=false\r\nDrawFocus=false\r\n"
-                    "BitSave=true\r\nGlueMethod=KNF\r\n"));
+                    "BitSave=true\r\nGlueMethod=KNF\r\nExactMinimum=true\r\n"));
 
     // A second closing without changes rewrites the same keys with the same values.
     options.show();
@@ -277,7 +297,7 @@ void OptionsTest::closingStoresLanguagesThenOptionsInOrder()
     QCOMPARE(folder.readText("tessel.ini"),
         std::string("[Language]\r\nSupportedLanguages=\r\n"
                     "[Options]\r\nMovableColRow=false\r\nSizingColRow=false\r\nDrawFocus=false\r\n"
-                    "BitSave=true\r\nGlueMethod=KNF\r\n"));
+                    "BitSave=true\r\nGlueMethod=KNF\r\nExactMinimum=true\r\n"));
 
     // What was stored comes back at the next start.
     TOptions restarted(folder.context);
@@ -296,7 +316,7 @@ void OptionsTest::pickingALanguageThenClosingOrdersTheKeys()
     QCOMPARE(QString::fromStdString(folder.readText("tessel.ini")),
         QStringLiteral("[Language]\r\nCurrentLanguage=English.lng\r\nSupportedLanguages=\r\n"
                        "[Options]\r\nMovableColRow=false\r\nSizingColRow=false\r\nDrawFocus=true\r\n"
-                       "BitSave=false\r\nGlueMethod=DNF\r\n"));
+                       "BitSave=false\r\nGlueMethod=DNF\r\nExactMinimum=false\r\n"));
 }
 
 void OptionsTest::closingKeepsTheSpellingOfExistingKeys()
@@ -311,7 +331,7 @@ void OptionsTest::closingKeepsTheSpellingOfExistingKeys()
 
     QCOMPARE(folder.readText("tessel.ini"),
         std::string("[Options]\r\nbitsave=false\r\nMovableColRow=false\r\nSizingColRow=false\r\nDrawFocus=true\r\n"
-                    "GlueMethod=DNF\r\n[Language]\r\nSupportedLanguages=English,Deutsch\r\n"));
+                    "GlueMethod=DNF\r\nExactMinimum=false\r\n[Language]\r\nSupportedLanguages=English,Deutsch\r\n"));
 }
 
 void OptionsTest::closingWithUnwritableSettingsShowsErrorAndCloses()
