@@ -3,7 +3,7 @@
 // checked, then filled into an empty map. A crash, a sanitizer report or a
 // broken invariant (a trap) is a finding.
 #include "input/FormulaParser.h"
-#include "input/Utf8Text.h"
+#include "map/Utf8Text.h"
 #include "map/TesselGrid.h"
 
 #include <array>

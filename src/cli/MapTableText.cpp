@@ -1,6 +1,6 @@
 #include "cli/MapTableText.h"
 
-#include "input/Utf8Text.h"
+#include "map/Utf8Text.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,15 +1,12 @@
 #include "cli/VariableNames.h"
 
+#include "map/Utf8Text.h"
+
 #include <vector>
 
 namespace tessel {
 
 namespace {
-
-bool isContinuationByte(char c)
-{
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
 
 std::string_view trimmed(std::string_view text)
 {
@@ -34,17 +31,6 @@ std::vector<std::string_view> splitAtCommas(std::string_view list)
 
 } // namespace
 
-std::string storedVariableName(std::string_view name)
-{
-    std::string stored;
-    int characters = 0;
-    for (char c : name) {
-        if (!isContinuationByte(c) && ++characters > TTesselGrid::kNameCapacity)
-            break;
-        stored += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-    }
-    return stored;
-}
 
 Result<std::array<std::string, 8>> variableNamesFromList(std::string_view list,
                                                          const std::array<std::string, 8>& defaults)

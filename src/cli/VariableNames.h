@@ -5,16 +5,13 @@
 
 #include "map/Result.h"
 #include "map/TesselGrid.h"
+#include "map/Utf8Text.h"
 
 #include <array>
 #include <string>
 #include <string_view>
 
 namespace tessel {
-
-/// \a name with a to z upper-cased (other characters as they are) and cut to its first 10 characters,
-/// counting a UTF-8 sequence as one character.
-std::string storedVariableName(std::string_view name);
 
 /// Names 1 to 8 from a comma-separated list (blanks around each name are dropped): the first names come from
 /// the list, the rest keep \a defaults. Refuses more than 8 names, an empty name and two equal names.

@@ -1,7 +1,7 @@
 #include "input/FormulaParser.h"
 
 #include "input/FormulaTokenizer.h"
-#include "input/Utf8Text.h"
+#include "map/Utf8Text.h"
 
 #include <cassert>
 

@@ -1,19 +1,8 @@
 #include "input/FormulaTokenizer.h"
 
-#include "input/Utf8Text.h"
+#include "map/Utf8Text.h"
 
 namespace tessel {
-
-std::string removeBlanks(std::string_view text)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        if (c != ' ')
-            out += c;
-    }
-    return out;
-}
 
 std::vector<FormulaToken> tokenizeFormula(std::string_view formula)
 {

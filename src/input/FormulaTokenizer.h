@@ -2,6 +2,8 @@
 // into operands, and every token remembers where it stands.
 #pragma once
 
+#include "map/Utf8Text.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,8 +22,6 @@ struct FormulaToken {
     friend bool operator==(const FormulaToken&, const FormulaToken&) = default;
 };
 
-/// The text with every blank (" ") removed.
-std::string removeBlanks(std::string_view text);
 
 /// Operand, operator, operand, ..., operand: the tokens always start and end with an operand,
 /// which is empty where an operator stands at an end or next to another operator. An operand

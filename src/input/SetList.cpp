@@ -1,5 +1,7 @@
 #include "input/SetList.h"
 
+#include "map/Utf8Text.h"
+
 #include <algorithm>
 #include <optional>
 #include <cassert>
@@ -15,17 +17,6 @@ constexpr std::int64_t kSaturated = std::int64_t {1} << 40;
 bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
-}
-
-std::string withoutBlanks(std::string_view text)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        if (c != ' ')
-            out += c;
-    }
-    return out;
 }
 
 bool hasOnlyListCharacters(std::string_view text)
@@ -72,7 +63,7 @@ std::int64_t readSetNumber(std::string_view text)
 Result<std::vector<SetRange>> parseSetList(std::string_view list, int variableCount)
 {
     assert(variableCount >= 0 && variableCount <= 30);
-    const std::string text = withoutBlanks(list);
+    const std::string text = removeBlanks(list);
     if (!hasOnlyListCharacters(text))
         return Error {std::string(kInvalidSetListSymbol)};
 

@@ -1,6 +1,6 @@
 #include "input/TruthTable.h"
 
-#include "input/Utf8Text.h"
+#include "map/Utf8Text.h"
 #include "map/TesselGrid.h"
 
 #include <algorithm>

@@ -1,5 +1,7 @@
 #include "map/TesselGrid.h"
 
+#include "map/Utf8Text.h"
+
 #include <algorithm>
 
 namespace tessel {
@@ -7,18 +9,6 @@ namespace tessel {
 namespace {
 
 const std::string kEmptyText;
-
-/// Text of a name compared or stored with its first 10 characters (UTF-8 aware).
-std::string_view firstCharacters(std::string_view text, int count)
-{
-    std::size_t pos = 0;
-    for (int i = 0; i < count && pos < text.size(); ++i) {
-        ++pos;
-        while (pos < text.size() && (static_cast<unsigned char>(text[pos]) & 0xC0) == 0x80)
-            ++pos;
-    }
-    return text.substr(0, pos);
-}
 
 } // namespace
 
@@ -79,7 +69,7 @@ std::string TTesselGrid::RowLabel(int row) const
 
 int TTesselGrid::FindVariable(std::string_view name) const
 {
-    const std::string_view wanted = firstCharacters(name, kNameCapacity);
+    const std::string_view wanted = utf8Prefix(name, kNameCapacity);
     for (int i = 1; i <= VariableCount(); ++i) {
         if (m_varNames[i] == wanted)
             return i;

@@ -2,6 +2,7 @@
 
 #include "engine/ResultCheck.h"
 #include "map/TesselGrid.h"
+#include "map/Utf8Text.h"
 
 #include <algorithm>
 #include <cctype>
@@ -205,11 +206,7 @@ void applyPla(const PlaFunction& function, TTesselGrid& grid)
 {
     grid.SetVariableCount(function.inputs);
     for (std::size_t i = 0; i < function.inputLabels.size() && i < 8; ++i) {
-        std::string name = function.inputLabels[i];
-        for (char& ch : name)
-            if (ch >= 'a' && ch <= 'z')
-                ch = static_cast<char>(ch - 'a' + 'A');
-        grid.SetVarName(static_cast<int>(i) + 1, name.substr(0, TTesselGrid::kNameCapacity));
+        grid.SetVarName(static_cast<int>(i) + 1, storedVariableName(function.inputLabels[i]));
     }
     for (int m = 0; m < (1 << function.inputs); ++m)
         grid.SetCellOfSet(m, function.cells[m]);

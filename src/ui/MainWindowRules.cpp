@@ -1,5 +1,7 @@
 #include "ui/MainWindowRules.h"
 
+#include "map/Utf8Text.h"
+
 #include <QList>
 
 namespace tessel::ui {
@@ -18,16 +20,7 @@ int parseVariableCount(const QString& text)
 
 std::string normalizedVariableName(const QString& typed)
 {
-    QString name;
-    int characters = 0;
-    for (const char32_t ch : typed.toUcs4()) {
-        if (characters == TTesselGrid::kNameCapacity)
-            break;
-        const char32_t upper = ch >= U'a' && ch <= U'z' ? ch - U'a' + U'A' : ch;
-        name += QString::fromUcs4(&upper, 1);
-        ++characters;
-    }
-    return name.toStdString();
+    return storedVariableName(typed.toStdString());
 }
 
 QString proposedSaveName(std::uint8_t counter)

@@ -1,8 +1,11 @@
-// Counting characters of UTF-8 text: names are cut and formula positions are
-// shown in characters, not in bytes, so that names in any script line up.
+// Small rules for UTF-8 text: names are cut and formula positions are shown
+// in characters, not in bytes, so that names in any script line up; the
+// parsers read their text without blanks; names are stored as the main
+// window stores them.
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace tessel {
@@ -34,6 +37,29 @@ constexpr std::string_view utf8Prefix(std::string_view text, int count)
             ++pos;
     }
     return text.substr(0, pos);
+}
+
+/// \a text with every blank (" ") removed.
+inline std::string removeBlanks(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c != ' ')
+            out += c;
+    }
+    return out;
+}
+
+/// A variable name as the map keeps it: ASCII letters upper-cased, cut to its first 10 characters.
+inline std::string storedVariableName(std::string_view name)
+{
+    std::string stored(utf8Prefix(name, 10));
+    for (char& c : stored) {
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    }
+    return stored;
 }
 
 } // namespace tessel
