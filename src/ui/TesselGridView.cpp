@@ -1,6 +1,7 @@
 #include "ui/TesselGridView.h"
 
 #include "ui/ColorValue.h"
+#include "ui/FontLimit.h"
 #include "ui/MapPaintRules.h"
 
 #include <QKeyEvent>
@@ -220,14 +221,7 @@ bool TesselGridView::event(QEvent* event)
 
 void TesselGridView::limitFont()
 {
-    QFont f = font();
-    qreal points = f.pointSizeF();
-    if (points <= 0)
-        points = f.pixelSize() * 72.0 / logicalDpiY();
-    if (points > kMaxFontPoints) {
-        f.setPointSizeF(kMaxFontPoints);
-        setFont(f);
-    }
+    limitFontSize(*this, kMaxFontPoints);
 }
 
 // --- painting -----------------------------------------------------------------

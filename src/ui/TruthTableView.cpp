@@ -1,5 +1,6 @@
 #include "ui/TruthTableView.h"
 
+#include "ui/FontLimit.h"
 #include "ui/MapPaintRules.h"
 
 #include <QKeyEvent>
@@ -140,14 +141,7 @@ void TruthTableView::focusInEvent(QFocusEvent* event)
 
 void TruthTableView::limitFont()
 {
-    QFont f = font();
-    qreal points = f.pointSizeF();
-    if (points <= 0)
-        points = f.pixelSize() * 72.0 / logicalDpiY();
-    if (points > kMaxFontPoints) {
-        f.setPointSizeF(kMaxFontPoints);
-        setFont(f);
-    }
+    limitFontSize(*this, kMaxFontPoints);
 }
 
 /// A name wider than the default column width widens every column to the name plus 10 pixels; it never narrows.
