@@ -68,14 +68,6 @@ int printAllCovers(CliSession& session, int limit)
     return kExitSuccess;
 }
 
-std::optional<TGlueMethod> methodNamed(std::string_view name)
-{
-    if (name == "dnf" || name == "DNF")
-        return gmDNF;
-    if (name == "knf" || name == "KNF")
-        return gmKNF;
-    return std::nullopt;
-}
 
 /// Applies --method and --names to the session's grid; the usage error when they are wrong.
 Status applyOptions(const ParsedArguments& arguments, CliSession& session)
@@ -133,6 +125,15 @@ int runAnalyze(const ParsedArguments& arguments, CliSession& session)
 }
 
 } // namespace
+
+std::optional<TGlueMethod> methodNamed(std::string_view name)
+{
+    if (name == "dnf" || name == "DNF")
+        return gmDNF;
+    if (name == "knf" || name == "KNF")
+        return gmKNF;
+    return std::nullopt;
+}
 
 const CliCommand& analyzeCommand()
 {

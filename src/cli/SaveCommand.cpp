@@ -1,5 +1,6 @@
 #include "cli/SaveCommand.h"
 
+#include "cli/AnalyzeCommand.h"
 #include "cli/MapSource.h"
 #include "cli/VariableNames.h"
 #include "storage/AtomicFile.h"
@@ -19,10 +20,11 @@ constexpr std::string_view kExact = "--exact";
 /// Analyses the map and writes its result terms as a PLA file.
 int savePla(const ParsedArguments& arguments, CliSession& session, const std::string& output)
 {
-    const std::string method = arguments.option(kMethod).value_or("dnf");
-    if (method != "dnf" && method != "knf" && method != "DNF" && method != "KNF")
-        return session.usageError("--method takes dnf or knf, not \"" + method + "\"");
-    session.grid.GlueMethod = (method == "dnf" || method == "DNF") ? gmDNF : gmKNF;
+    const std::string name = arguments.option(kMethod).value_or("dnf");
+    const std::optional<TGlueMethod> method = methodNamed(name);
+    if (!method)
+        return session.usageError("--method takes dnf or knf, not \"" + name + "\"");
+    session.grid.GlueMethod = *method;
     session.grid.ExactMinimum = arguments.has(kExact);
     if (!session.grid.Test())
         return kExitRefused;
