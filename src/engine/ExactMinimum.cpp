@@ -97,6 +97,8 @@ public:
     CoverSearch(const PrimeTable& table, const CellSet& rows, int variables, long nodeLimit)
         : m_t(table), m_rows(rows), m_variables(variables), m_nodeLimit(nodeLimit)
     {
+        for (int cost : m_t.cost)
+            m_maxLiterals = std::max(m_maxLiterals, cost - kTermWeight);
     }
 
     /// Minimum mode: the cheapest cover, starting from a greedy one.
@@ -325,20 +327,35 @@ private:
 
     /// The Lagrangian bound of the covering problem: rows get prices, every prime whose cost is below the
     /// price of its rows is taken for free, and subgradient steps raise the prices towards the LP bound.
-    int lagrangianBound(Node& node, int iterations) const
+    /// With the best prices it then fixes primes by their reduced cost: a prime whose use (or whose absence)
+    /// alone lifts the bound to the incumbent is dropped (or taken). \a fixed tells whether any was.
+    int lagrangianBound(Node& node, int iterations, bool& fixed)
     {
+        // The open rows of each available prime, flattened once for all iterations.
         std::vector<int> columns;
+        std::vector<int> start;
+        std::vector<std::uint8_t> rowsOf;
+        std::vector<double> baseCost;
         std::vector<int> rows;
-        node.available.forEachAnd(node.available, [&](int c) { columns.push_back(c); });
+        const bool counted = m_termCap != INT_MAX;
+        node.available.forEachAnd(node.available, [&](int c) {
+            columns.push_back(c);
+            start.push_back(static_cast<int>(rowsOf.size()));
+            (m_t.covers[c] & node.active).forEach([&](int r) { rowsOf.push_back(static_cast<std::uint8_t>(r)); });
+            baseCost.push_back(m_t.cost[c] - (counted ? kTermWeight : 0));
+        });
+        start.push_back(static_cast<int>(rowsOf.size()));
         node.active.forEach([&](int r) { rows.push_back(r); });
+        const int columnCount = static_cast<int>(columns.size());
         // With the number of terms known, the terms still to choose are fixed: price only their literals and
         // add a price for the count, which binds far tighter than the term weight does.
-        const bool counted = m_termCap != INT_MAX;
         const int remaining = counted ? m_termCap - static_cast<int>(node.chosen.size()) : 0;
         const int fixedPart = counted ? remaining * kTermWeight : 0;
         auto& price = node.multipliers;
         double& countPrice = node.countPrice;
-        double best = counted ? -1e18 : 0.0;
+        double best = -1e18;
+        std::array<double, 256> bestPrice = price;
+        double bestCountPrice = countPrice;
         double step = 1.0;
         int stale = 0;
         const double target = static_cast<double>(m_best - node.cost - fixedPart);
@@ -350,18 +367,21 @@ private:
                 value += price[r];
                 coverage[r] = 0;
             }
-            for (int c : columns) {
-                double reduced = m_t.cost[c] - (counted ? kTermWeight + countPrice : 0.0);
-                const CellSet open = m_t.covers[c] & node.active;
-                open.forEach([&](int r) { reduced -= price[r]; });
+            for (int j = 0; j < columnCount; ++j) {
+                double reduced = baseCost[j] - countPrice;
+                for (int k = start[j]; k < start[j + 1]; ++k)
+                    reduced -= price[rowsOf[k]];
                 if (reduced < 0) {
                     value += reduced;
                     ++taken;
-                    open.forEach([&](int r) { ++coverage[r]; });
+                    for (int k = start[j]; k < start[j + 1]; ++k)
+                        ++coverage[rowsOf[k]];
                 }
             }
             if (value > best + 1e-6) {
                 best = value;
+                bestPrice = price;
+                bestCountPrice = countPrice;
                 stale = 0;
             } else if (++stale >= 4) {
                 step /= 2;
@@ -381,12 +401,97 @@ private:
             if (counted)
                 countPrice += t * countGap;
         }
-        if (counted)
-            return fixedPart + std::max(0, static_cast<int>(std::ceil(best - 1e-6)));
-        // A cover of t terms costs at most t * (kTermWeight + variables): round the bound up to whole terms.
-        const double perTerm = kTermWeight + m_variables;
-        const int terms = static_cast<int>(std::ceil(best / perTerm - 1e-9));
-        return std::max(static_cast<int>(std::ceil(best - 1e-6)), terms * kTermWeight);
+        const auto boundOf = [&](double value) {
+            if (counted)
+                return fixedPart + std::max(0, static_cast<int>(std::ceil(value - 1e-6)));
+            // A cover of t terms costs at most t * (kTermWeight + m_maxLiterals): round up to whole terms.
+            const double perTerm = kTermWeight + m_maxLiterals;
+            const int terms = std::max(0, static_cast<int>(std::ceil(value / perTerm - 1e-9)));
+            return std::max(static_cast<int>(std::ceil(value - 1e-6)), terms * kTermWeight);
+        };
+        const int bound = boundOf(best);
+        // Taking a prime below raises node.cost, but the bound already counts that prime: use the cost before.
+        const int costBefore = node.cost;
+        if (costBefore + bound >= m_best)
+            return bound;
+        std::vector<double> reduced(columnCount);
+        for (int j = 0; j < columnCount; ++j) {
+            reduced[j] = baseCost[j] - (counted ? bestCountPrice : 0.0);
+            for (int k = start[j]; k < start[j + 1]; ++k)
+                reduced[j] -= bestPrice[rowsOf[k]];
+        }
+        lagrangianCover(node, columns, reduced);
+        m_reduced.resize(m_t.primes.size());
+        for (int j = 0; j < columnCount; ++j)
+            m_reduced[columns[j]] = reduced[j];
+        m_reducedKnown = true;
+        for (int j = 0; j < columnCount; ++j) {
+            if (costBefore + boundOf(best + std::abs(reduced[j])) < m_best)
+                continue;
+            if (reduced[j] > 0) {
+                node.available.reset(columns[j]);
+                fixed = true;
+            } else if (reduced[j] < 0 && node.available.test(columns[j])) {
+                take(node, columns[j], m_t);
+                fixed = true;
+            }
+        }
+        return bound;
+    }
+
+    /// A cover built from the Lagrangian solution: the primes it takes, then the best value for money
+    /// until every row is covered, then without the costliest primes the others make redundant.
+    void lagrangianCover(const Node& node, const std::vector<int>& columns, const std::vector<double>& reduced)
+    {
+        std::vector<int> added;
+        CellSet open = node.active;
+        for (std::size_t j = 0; j < columns.size(); ++j) {
+            if (reduced[j] < 0) {
+                added.push_back(columns[j]);
+                open = open & ~m_t.covers[columns[j]];
+            }
+        }
+        while (open.any()) {
+            int pick = -1;
+            long pickGain = 0;
+            for (int c : columns) {
+                const long gain = (m_t.covers[c] & open).count();
+                if (gain > 0 && (pick < 0 || gain * m_t.cost[pick] > pickGain * m_t.cost[c])) {
+                    pick = c;
+                    pickGain = gain;
+                }
+            }
+            if (pick < 0)
+                return;
+            added.push_back(pick);
+            open = open & ~m_t.covers[pick];
+        }
+        std::sort(added.begin(), added.end(), [&](int a, int b) { return m_t.cost[a] > m_t.cost[b]; });
+        std::array<int, 256> coverCount {};
+        for (int c : added)
+            (m_t.covers[c] & node.active).forEach([&](int r) { ++coverCount[r]; });
+        std::vector<int> cover = node.chosen;
+        int cost = node.cost;
+        for (int c : added) {
+            const CellSet rows = m_t.covers[c] & node.active;
+            bool redundant = true;
+            rows.forEach([&](int r) { redundant = redundant && coverCount[r] > 1; });
+            if (redundant) {
+                rows.forEach([&](int r) { --coverCount[r]; });
+            } else {
+                cover.push_back(c);
+                cost += m_t.cost[c];
+            }
+        }
+        if (cost >= m_best)
+            return;
+        CellSet covered;
+        for (int c : cover)
+            covered |= m_t.covers[c];
+        if (!m_rows.isSubsetOf(covered))
+            return;
+        m_best = cost;
+        m_bestCover = std::move(cover);
     }
 
     void record(const Node& node)
@@ -424,9 +529,22 @@ private:
             record(node);
             return;
         }
-        int bound = std::max(floor, node.cost + lowerBound(node));
-        if (bound < m_best && !m_enumerate)
-            bound = std::max(bound, node.cost + lagrangianBound(node, m_nodes == 1 ? 300 : 25));
+        int bound = 0;
+        m_reducedKnown = false;
+        for (int round = 0;; ++round) {
+            bound = std::max(floor, node.cost + lowerBound(node));
+            bool fixed = false;
+            if (bound < m_best && !m_enumerate)
+                bound = std::max(bound, node.cost + lagrangianBound(node, m_nodes == 1 ? 300 : 25, fixed));
+            if (!fixed || bound >= m_best)
+                break;
+            if (!reduce(node, 1))
+                return;
+            if (node.active.none()) {
+                record(node);
+                return;
+            }
+        }
         if (m_enumerate ? bound > m_best : bound >= m_best)
             return;
         int row = -1;
@@ -438,9 +556,9 @@ private:
                 row = r;
             }
         });
-        std::vector<std::pair<std::pair<int, int>, int>> order; // (cost, -gain), column
+        std::vector<std::pair<std::pair<double, int>, int>> order; // (reduced cost, cost), column
         m_t.primesOf[row].forEachAnd(node.available, [&](int c) {
-            order.push_back({{m_t.cost[c], -(m_t.covers[c] & node.active).count()}, c});
+            order.push_back({{m_reducedKnown ? m_reduced[c] : 0.0, m_t.cost[c] * 256 - (m_t.covers[c] & node.active).count()}, c});
         });
         std::sort(order.begin(), order.end());
         for (const auto& entry : order) {
@@ -461,6 +579,9 @@ private:
     const PrimeTable& m_t;
     CellSet m_rows;
     int m_variables;
+    int m_maxLiterals = 0;
+    std::vector<double> m_reduced;
+    bool m_reducedKnown = false;
     long m_nodeLimit;
     long m_nodes = 0;
     bool m_enumerate = false;
