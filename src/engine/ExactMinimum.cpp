@@ -36,18 +36,32 @@ public:
                 return true;
         return false;
     }
-    /// (this & mask) is a subset of (other & mask).
-    bool subsetWithin(const ColumnSet& other, const ColumnSet& mask) const
+    void intersect(const ColumnSet& o)
     {
         for (std::size_t w = 0; w < m_words.size(); ++w)
-            if (m_words[w] & mask.m_words[w] & ~other.m_words[w])
+            m_words[w] &= o.m_words[w];
+    }
+    bool isSubsetOf(const ColumnSet& o) const
+    {
+        for (std::size_t w = 0; w < m_words.size(); ++w)
+            if (m_words[w] & ~o.m_words[w])
                 return false;
         return true;
     }
-    void unite(const ColumnSet& o)
+    int count() const
     {
-        for (std::size_t w = 0; w < m_words.size(); ++w)
-            m_words[w] |= o.m_words[w];
+        int n = 0;
+        for (std::uint64_t w : m_words)
+            n += std::popcount(w);
+        return n;
+    }
+    /// The words ORed together: a subset's signature is a subset of the superset's.
+    std::uint64_t signature() const
+    {
+        std::uint64_t folded = 0;
+        for (std::uint64_t w : m_words)
+            folded |= w;
+        return folded;
     }
     template <typename F> void forEachAnd(const ColumnSet& o, F&& f) const
     {
@@ -63,6 +77,13 @@ public:
 private:
     std::vector<std::uint64_t> m_words;
 };
+
+/// The words of a cell set ORed together: a subset's result is a subset of the superset's.
+std::uint64_t foldedWords(const CellSet& cells)
+{
+    const auto& w = cells.words();
+    return w[0] | w[1] | w[2] | w[3];
+}
 
 /// The prime table: columns are primes, rows are target cells.
 struct PrimeTable {
@@ -224,21 +245,28 @@ private:
     /// A row whose every prime also covers another row makes that other row free.
     bool dropDominatedRows(Node& node) const
     {
+        struct Row {
+            int row;
+            int count;
+            std::uint64_t signature; // the words folded together: a quick test that rules out most pairs
+            ColumnSet primes;
+        };
+        std::vector<Row> rows;
+        node.active.forEach([&](int r) {
+            ColumnSet primes = m_t.primesOf[r];
+            primes.intersect(node.available);
+            rows.push_back({r, primes.count(), primes.signature(), std::move(primes)});
+        });
+        // A row can only be dominated by one with no more primes; among equal rows the first stays.
+        std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.count < b.count; });
         bool changed = false;
-        std::vector<int> rows;
-        node.active.forEach([&](int r) { rows.push_back(r); });
-        for (int r1 : rows) {
-            if (!node.active.test(r1))
-                continue;
-            for (int r2 : rows) {
-                if (r2 == r1 || !node.active.test(r2))
-                    continue;
-                if (m_t.primesOf[r1].subsetWithin(m_t.primesOf[r2], node.available)) {
-                    // Equal rows: keep the first.
-                    if (!m_t.primesOf[r2].subsetWithin(m_t.primesOf[r1], node.available) || r1 < r2) {
-                        node.active.reset(r2);
-                        changed = true;
-                    }
+        for (std::size_t j = 1; j < rows.size(); ++j) {
+            for (std::size_t i = 0; i < j; ++i) {
+                // A dominated dominator still has an active row below it whose primes are fewer still.
+                if ((rows[i].signature & ~rows[j].signature) == 0 && rows[i].primes.isSubsetOf(rows[j].primes)) {
+                    node.active.reset(rows[j].row);
+                    changed = true;
+                    break;
                 }
             }
         }
@@ -248,32 +276,39 @@ private:
     /// Drops primes that cover no open row, and primes another covers as well at no higher cost.
     bool dropDominatedColumns(Node& node) const
     {
+        struct Column {
+            int column;
+            int count;
+            int cost;
+            std::uint64_t signature; // the words folded together: a quick test that rules out most pairs
+            CellSet rows;
+        };
         bool changed = false;
-        std::vector<int> columns;
-        std::vector<CellSet> rowsOf;
+        std::vector<Column> columns;
         node.available.forEachAnd(node.available, [&](int c) {
             const CellSet rows = m_t.covers[c] & node.active;
             if (rows.none()) {
                 node.available.reset(c);
                 changed = true;
             } else {
-                columns.push_back(c);
-                rowsOf.push_back(rows);
+                columns.push_back({c, rows.count(), m_t.cost[c], foldedWords(rows), rows});
             }
         });
+        // A prime can only be dominated by one with at least as many rows: those come first.
+        std::stable_sort(columns.begin(), columns.end(), [](const Column& a, const Column& b) { return a.count > b.count; });
         std::vector<char> gone(columns.size(), 0);
-        for (std::size_t j = 0; j < columns.size(); ++j) {
-            for (std::size_t k = 0; k < columns.size() && !gone[j]; ++k) {
-                if (k == j || gone[k] || !rowsOf[j].isSubsetOf(rowsOf[k]))
+        for (std::size_t j = 1; j < columns.size(); ++j) {
+            for (std::size_t k = 0; k < j && columns[k].count >= columns[j].count; ++k) {
+                if (gone[k] || columns[k].cost > columns[j].cost || (columns[j].signature & ~columns[k].signature) != 0
+                    || !columns[j].rows.isSubsetOf(columns[k].rows))
                     continue;
-                const int cj = m_t.cost[columns[j]];
-                const int ck = m_t.cost[columns[k]];
-                const bool dominated = m_enumerate ? ck < cj : (ck < cj || (ck == cj && (rowsOf[j] != rowsOf[k] || k < j)));
-                if (dominated) {
-                    gone[j] = 1;
-                    node.available.reset(columns[j]);
-                    changed = true;
-                }
+                // At equal cost the first stays, unless every optimal cover is wanted.
+                if (m_enumerate && columns[k].cost == columns[j].cost)
+                    continue;
+                gone[j] = 1;
+                node.available.reset(columns[j].column);
+                changed = true;
+                break;
             }
         }
         return changed;
@@ -281,48 +316,81 @@ private:
 
     /// Rows that share no prime need a term each: the cheapest prime of each bounds the rest. The rows
     /// are picked greedily, always the one that conflicts with the fewest rows still free.
-    int lowerBound(const Node& node) const
+    ///
+    /// Every cover needs a prime of its own for each of those rows, so a prime that touches none of them comes
+    /// on top of them: when that alone reaches the incumbent, or the terms still allowed, it is dropped and
+    /// \a fixed is set.
+    int lowerBound(Node& node, bool& fixed) const
     {
-        std::vector<int> rows;
-        std::vector<CellSet> conflicts;
+        // Rows sharing a prime with each row, and how many of them are still free.
+        std::array<CellSet, 256> conflicts;
+        std::array<int, 256> degree {};
         node.active.forEach([&](int r) {
             CellSet touched;
             m_t.primesOf[r].forEachAnd(node.available, [&](int c) { touched |= m_t.covers[c]; });
-            rows.push_back(r);
-            conflicts.push_back(touched & node.active);
+            conflicts[r] = touched & node.active;
+            degree[r] = conflicts[r].count();
         });
         CellSet free = node.active;
+        ColumnSet touchingPicked(static_cast<int>(m_t.primes.size()));
         int bound = 0;
         int independent = 0;
         while (free.any()) {
             int pick = -1;
             int fewest = INT_MAX;
-            for (std::size_t i = 0; i < rows.size(); ++i) {
-                if (!free.test(rows[i]))
-                    continue;
-                const int degree = (conflicts[i] & free).count();
-                if (degree < fewest) {
-                    fewest = degree;
-                    pick = static_cast<int>(i);
+            free.forEach([&](int r) {
+                if (degree[r] < fewest) {
+                    fewest = degree[r];
+                    pick = r;
                 }
-            }
+            });
             int cheapest = INT_MAX;
-            m_t.primesOf[rows[pick]].forEachAnd(node.available, [&](int c) { cheapest = std::min(cheapest, m_t.cost[c]); });
+            m_t.primesOf[pick].forEachAnd(node.available, [&](int c) {
+                cheapest = std::min(cheapest, m_t.cost[c]);
+                touchingPicked.set(c);
+            });
             bound += cheapest;
             ++independent;
-            free = free & ~conflicts[pick];
-            free.reset(rows[pick]);
+            CellSet gone = conflicts[pick] & free;
+            gone.set(pick);
+            free = free & ~gone;
+            gone.forEach([&](int q) { (conflicts[q] & free).forEach([&](int r) { --degree[r]; }); });
         }
-        if (m_termCap != INT_MAX) {
-            const int remaining = m_termCap - static_cast<int>(node.chosen.size());
-            if (independent > remaining)
-                return INT_MAX / 2;
-            int cheapestColumn = INT_MAX;
-            node.available.forEachAnd(node.available, [&](int c) { cheapestColumn = std::min(cheapestColumn, m_t.cost[c]); });
-            if (remaining > independent && cheapestColumn != INT_MAX)
-                bound += (remaining - independent) * cheapestColumn;
+        const bool counted = m_termCap != INT_MAX;
+        const int remaining = counted ? m_termCap - static_cast<int>(node.chosen.size()) : INT_MAX;
+        if (independent > remaining)
+            return INT_MAX / 2;
+        int cheapestColumn = INT_MAX;
+        node.available.forEachAnd(node.available, [&](int c) { cheapestColumn = std::min(cheapestColumn, m_t.cost[c]); });
+        const int filler = counted ? (remaining - independent) * cheapestColumn : 0;
+        // A prime beside the picked rows' primes takes the place of one filler term.
+        const int fillerWithExtra = counted && remaining > independent ? filler - cheapestColumn : 0;
+        node.available.forEachAnd(node.available, [&](int c) {
+            if (touchingPicked.test(c))
+                return;
+            const int withExtra = node.cost + bound + fillerWithExtra + m_t.cost[c];
+            if (independent == remaining || (m_enumerate ? withExtra > m_best : withExtra >= m_best)) {
+                node.available.reset(c);
+                fixed = true;
+            }
+        });
+        return bound + filler;
+    }
+
+    /// The price of the rows rows[begin..end): four sums side by side, as this is the search's innermost loop.
+    static double priceSum(const std::array<double, 256>& price, const std::vector<std::uint8_t>& rows, int begin, int end)
+    {
+        double s0 = 0.0, s1 = 0.0, s2 = 0.0, s3 = 0.0;
+        int k = begin;
+        for (; k + 4 <= end; k += 4) {
+            s0 += price[rows[k]];
+            s1 += price[rows[k + 1]];
+            s2 += price[rows[k + 2]];
+            s3 += price[rows[k + 3]];
         }
-        return bound;
+        for (; k < end; ++k)
+            s0 += price[rows[k]];
+        return (s0 + s1) + (s2 + s3);
     }
 
     /// The Lagrangian bound of the covering problem: rows get prices, every prime whose cost is below the
@@ -356,7 +424,8 @@ private:
         double best = -1e18;
         std::array<double, 256> bestPrice = price;
         double bestCountPrice = countPrice;
-        double step = 1.0;
+        // The root starts from zero prices and takes bold steps; children start from their parent's prices.
+        double step = m_nodes == 1 ? 2.0 : 1.0;
         int stale = 0;
         const double target = static_cast<double>(m_best - node.cost - fixedPart);
         std::array<int, 256> coverage {};
@@ -368,9 +437,7 @@ private:
                 coverage[r] = 0;
             }
             for (int j = 0; j < columnCount; ++j) {
-                double reduced = baseCost[j] - countPrice;
-                for (int k = start[j]; k < start[j + 1]; ++k)
-                    reduced -= price[rowsOf[k]];
+                const double reduced = baseCost[j] - countPrice - priceSum(price, rowsOf, start[j], start[j + 1]);
                 if (reduced < 0) {
                     value += reduced;
                     ++taken;
@@ -383,7 +450,7 @@ private:
                 bestPrice = price;
                 bestCountPrice = countPrice;
                 stale = 0;
-            } else if (++stale >= 4) {
+            } else if (++stale >= 10) {
                 step /= 2;
                 stale = 0;
             }
@@ -415,11 +482,8 @@ private:
         if (costBefore + bound >= m_best)
             return bound;
         std::vector<double> reduced(columnCount);
-        for (int j = 0; j < columnCount; ++j) {
-            reduced[j] = baseCost[j] - (counted ? bestCountPrice : 0.0);
-            for (int k = start[j]; k < start[j + 1]; ++k)
-                reduced[j] -= bestPrice[rowsOf[k]];
-        }
+        for (int j = 0; j < columnCount; ++j)
+            reduced[j] = baseCost[j] - (counted ? bestCountPrice : 0.0) - priceSum(bestPrice, rowsOf, start[j], start[j + 1]);
         lagrangianCover(node, columns, reduced);
         m_reduced.resize(m_t.primes.size());
         for (int j = 0; j < columnCount; ++j)
@@ -532,11 +596,11 @@ private:
         int bound = 0;
         m_reducedKnown = false;
         for (int round = 0;; ++round) {
-            bound = std::max(floor, node.cost + lowerBound(node));
             bool fixed = false;
+            bound = std::max(floor, node.cost + lowerBound(node, fixed));
             if (bound < m_best && !m_enumerate)
-                bound = std::max(bound, node.cost + lagrangianBound(node, m_nodes == 1 ? 300 : 25, fixed));
-            if (!fixed || bound >= m_best)
+                bound = std::max(bound, node.cost + lagrangianBound(node, m_nodes == 1 ? 300 : round == 0 ? 40 : 15, fixed));
+            if (!fixed || (m_enumerate ? bound > m_best : bound >= m_best))
                 break;
             if (!reduce(node, 1))
                 return;
@@ -574,6 +638,7 @@ private:
 
 public:
     bool hitLimit() const { return m_hitLimit; }
+    long nodes() const { return m_nodes; }
 
 private:
     const PrimeTable& m_t;
@@ -709,6 +774,8 @@ ExactResult exactMinimum(const GlueInput& input, const ExactOptions& options)
         search.setKnownMinimum(fewestTerms.bestCover(), static_cast<int>(fewestTerms.bestCover().size()));
     search.minimize();
     result.proven = !fewestTerms.hitLimit() && !search.hitLimit();
+    result.termNodes = fewestTerms.nodes();
+    result.literalNodes = search.nodes();
     result.terms = sortedCubes(table, search.bestCover(), n);
     for (const Cube& c : result.terms)
         result.literals += literalCount(c, n);

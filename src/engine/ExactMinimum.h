@@ -30,6 +30,8 @@ struct ExactResult {
     int literals = 0; ///< literals of all terms together
     int primeCount = 0; ///< prime implicants of the target cells
     bool proven = true; ///< false when the search stopped at its limit
+    long termNodes = 0; ///< search nodes spent on the fewest terms
+    long literalNodes = 0; ///< search nodes spent on the fewest literals among those covers
 };
 
 /// Every prime implicant that holds at least one target cell, in ascending (free bits, fixed bits) order.
