@@ -26,7 +26,7 @@ public:
     {
         int n = 0;
         for (std::size_t w = 0; w < m_words.size(); ++w)
-            n += std::popcount(m_words[w] & o.m_words[w]);
+            n += bitCount(m_words[w] & o.m_words[w]);
         return n;
     }
     bool intersects(const ColumnSet& o) const
@@ -52,7 +52,7 @@ public:
     {
         int n = 0;
         for (std::uint64_t w : m_words)
-            n += std::popcount(w);
+            n += bitCount(w);
         return n;
     }
     /// The words ORed together: a subset's signature is a subset of the superset's.
@@ -399,12 +399,14 @@ private:
     /// alone lifts the bound to the incumbent is dropped (or taken). \a fixed tells whether any was.
     int lagrangianBound(Node& node, int iterations, bool& fixed)
     {
-        // The open rows of each available prime, flattened once for all iterations.
-        std::vector<int> columns;
-        std::vector<int> start;
-        std::vector<std::uint8_t> rowsOf;
-        std::vector<double> baseCost;
-        std::vector<int> rows;
+        // The open rows of each available prime, flattened once for all iterations into buffers kept
+        // from node to node.
+        auto& [columns, start, rowsOf, baseCost, rows, reduced] = m_flat;
+        columns.clear();
+        start.clear();
+        rowsOf.clear();
+        baseCost.clear();
+        rows.clear();
         const bool counted = m_termCap != INT_MAX;
         node.available.forEachAnd(node.available, [&](int c) {
             columns.push_back(c);
@@ -481,7 +483,7 @@ private:
         const int costBefore = node.cost;
         if (costBefore + bound >= m_best)
             return bound;
-        std::vector<double> reduced(columnCount);
+        reduced.resize(columnCount);
         for (int j = 0; j < columnCount; ++j)
             reduced[j] = baseCost[j] - (counted ? bestCountPrice : 0.0) - priceSum(bestPrice, rowsOf, start[j], start[j + 1]);
         lagrangianCover(node, columns, reduced);
@@ -602,7 +604,7 @@ private:
                 bound = std::max(bound, node.cost + lagrangianBound(node, m_nodes == 1 ? 300 : round == 0 ? 40 : 15, fixed));
             if (!fixed || (m_enumerate ? bound > m_best : bound >= m_best))
                 break;
-            if (!reduce(node, 1))
+            if (!reduce(node, 0))
                 return;
             if (node.active.none()) {
                 record(node);
@@ -645,6 +647,14 @@ private:
     CellSet m_rows;
     int m_variables;
     int m_maxLiterals = 0;
+    struct FlatTable {
+        std::vector<int> columns;
+        std::vector<int> start; ///< each column's first entry in rowsOf, and one past the last column
+        std::vector<std::uint8_t> rowsOf;
+        std::vector<double> baseCost;
+        std::vector<int> rows;
+        std::vector<double> reduced;
+    } m_flat;
     std::vector<double> m_reduced;
     bool m_reducedKnown = false;
     long m_nodeLimit;

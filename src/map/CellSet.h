@@ -8,6 +8,20 @@
 
 namespace tessel {
 
+/// Bits set in a word. Built for the baseline x86-64 set, std::popcount becomes a library call that costs
+/// more than these few inline steps; with the instruction available the compiler's own is used.
+constexpr int bitCount(std::uint64_t x)
+{
+#if defined(__POPCNT__) || !(defined(__x86_64__) || defined(__i386__))
+    return std::popcount(x);
+#else
+    x = x - ((x >> 1) & 0x5555555555555555ULL);
+    x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+    return static_cast<int>((x * 0x0101010101010101ULL) >> 56);
+#endif
+}
+
 class CellSet {
 public:
     static constexpr int kCapacity = 256;
@@ -40,8 +54,7 @@ public:
 
     constexpr int count() const
     {
-        return std::popcount(m_words[0]) + std::popcount(m_words[1]) + std::popcount(m_words[2])
-            + std::popcount(m_words[3]);
+        return bitCount(m_words[0]) + bitCount(m_words[1]) + bitCount(m_words[2]) + bitCount(m_words[3]);
     }
     constexpr bool none() const { return (m_words[0] | m_words[1] | m_words[2] | m_words[3]) == 0; }
     constexpr bool any() const { return !none(); }
