@@ -377,6 +377,18 @@ private:
         return bound + filler;
     }
 
+    /// A Lagrangian value as a bound on the cost of the terms still to choose, rounded up to what a cover can
+    /// cost: whole literals, and whole terms when their number is still open.
+    int roundedBound(double value, int remaining) const
+    {
+        if (m_termCap != INT_MAX)
+            return remaining * kTermWeight + std::max(0, static_cast<int>(std::ceil(value - 1e-6)));
+        // A cover of t terms costs at most t * (kTermWeight + m_maxLiterals): round up to whole terms.
+        const double perTerm = kTermWeight + m_maxLiterals;
+        const int terms = std::max(0, static_cast<int>(std::ceil(value / perTerm - 1e-9)));
+        return std::max(static_cast<int>(std::ceil(value - 1e-6)), terms * kTermWeight);
+    }
+
     /// The price of the rows rows[begin..end): four sums side by side, as this is the search's innermost loop.
     static double priceSum(const std::array<double, 256>& price, const std::vector<std::uint8_t>& rows, int begin, int end)
     {
@@ -470,14 +482,10 @@ private:
             if (counted)
                 countPrice += t * countGap;
         }
-        const auto boundOf = [&](double value) {
-            if (counted)
-                return fixedPart + std::max(0, static_cast<int>(std::ceil(value - 1e-6)));
-            // A cover of t terms costs at most t * (kTermWeight + m_maxLiterals): round up to whole terms.
-            const double perTerm = kTermWeight + m_maxLiterals;
-            const int terms = std::max(0, static_cast<int>(std::ceil(value / perTerm - 1e-9)));
-            return std::max(static_cast<int>(std::ceil(value - 1e-6)), terms * kTermWeight);
-        };
+        // Children start from the best prices found here.
+        price = bestPrice;
+        countPrice = bestCountPrice;
+        const auto boundOf = [&](double value) { return roundedBound(value, remaining); };
         const int bound = boundOf(best);
         // Taking a prime below raises node.cost, but the bound already counts that prime: use the cost before.
         const int costBefore = node.cost;
@@ -491,6 +499,8 @@ private:
         for (int j = 0; j < columnCount; ++j)
             m_reduced[columns[j]] = reduced[j];
         m_reducedKnown = true;
+        m_lagrangeValue = best;
+        m_lagrangeCost = costBefore;
         for (int j = 0; j < columnCount; ++j) {
             if (costBefore + boundOf(best + std::abs(reduced[j])) < m_best)
                 continue;
@@ -627,10 +637,24 @@ private:
             order.push_back({{m_reducedKnown ? m_reduced[c] : 0.0, m_t.cost[c] * 256 - (m_t.covers[c] & node.active).count()}, c});
         });
         std::sort(order.begin(), order.end());
+        // With the node's prices still valid, a branch costs at least their value plus the reduced cost of its
+        // prime and of the cheaper siblings it does without; rising along the order, it ends the loop early.
+        const bool pricesValid = m_reducedKnown && !m_enumerate && node.cost == m_lagrangeCost;
+        const double lagrangeValue = m_lagrangeValue;
+        const int remaining = m_termCap == INT_MAX ? 0 : m_termCap - static_cast<int>(node.chosen.size());
+        double siblingsLeftOut = 0.0;
         for (const auto& entry : order) {
+            int floor = bound;
+            if (pricesValid) {
+                const double reduced = entry.first.first;
+                floor = std::max(floor, node.cost + roundedBound(lagrangeValue + std::max(0.0, reduced) + siblingsLeftOut, remaining));
+                if (floor >= m_best)
+                    return;
+                siblingsLeftOut += std::max(0.0, -reduced);
+            }
             Node child = node;
             take(child, entry.second, m_t);
-            solve(std::move(child), bound);
+            solve(std::move(child), floor);
             // A cover found below may have met this node's bound: then no sibling can do better.
             if (m_stopped || (!m_enumerate && bound >= m_best))
                 return;
@@ -657,6 +681,8 @@ private:
     } m_flat;
     std::vector<double> m_reduced;
     bool m_reducedKnown = false;
+    double m_lagrangeValue = 0.0; ///< the Lagrangian value that gave m_reduced
+    int m_lagrangeCost = 0; ///< the node's cost when it was computed
     long m_nodeLimit;
     long m_nodes = 0;
     bool m_enumerate = false;
