@@ -9,6 +9,7 @@
 
 #include <bit>
 #include <climits>
+#include <functional>
 #include <random>
 
 namespace tessel::testing {
@@ -111,12 +112,12 @@ TEST(ExactMinimum, EveryMapOfTwoAndThreeVariablesIsMinimal)
     }
 }
 
-/// Smallest number of cubes covering the targets, by iterative deepening: the lowest open target
-/// must lie in one of the maximal allowed cubes that hold it.
-int iterativeDeepeningTerms(const GlueInput& in)
+/// The maximal cubes inside the target and don't-care cells that hold a target: every term of a minimum
+/// cover can be one of them.
+std::vector<Cube> maximalCubes(const GlueInput& in)
 {
     const int n = in.shape.variableCount;
-    std::vector<CellSet> maximal;
+    std::vector<Cube> maximal;
     const auto cubes = allowedCubes(in);
     for (const Cube& a : cubes) {
         const CellSet ca = cubeCells(a, n);
@@ -125,18 +126,35 @@ int iterativeDeepeningTerms(const GlueInput& in)
             if (!(a == b) && ca.isSubsetOf(cubeCells(b, n)))
                 isMaximal = false;
         if (isMaximal && ca.intersects(in.targets))
-            maximal.push_back(ca);
+            maximal.push_back(a);
     }
+    return maximal;
+}
+
+int lowestCell(const CellSet& cells)
+{
+    int first = -1;
+    cells.forEach([&](int m) {
+        if (first < 0)
+            first = m;
+    });
+    return first;
+}
+
+/// Smallest number of cubes covering the targets, by iterative deepening: the lowest open target
+/// must lie in one of the maximal allowed cubes that hold it.
+int iterativeDeepeningTerms(const GlueInput& in)
+{
+    const int n = in.shape.variableCount;
+    std::vector<CellSet> maximal;
+    for (const Cube& c : maximalCubes(in))
+        maximal.push_back(cubeCells(c, n));
     std::function<bool(CellSet, int)> search = [&](CellSet open, int depth) {
         if (open.none())
             return true;
         if (depth == 0)
             return false;
-        int first = -1;
-        open.forEach([&](int m) {
-            if (first < 0)
-                first = m;
-        });
+        const int first = lowestCell(open);
         for (const CellSet& c : maximal)
             if (c.test(first) && search(open & ~c, depth - 1))
                 return true;
@@ -145,6 +163,34 @@ int iterativeDeepeningTerms(const GlueInput& in)
     for (int depth = 0;; ++depth)
         if (search(in.targets, depth))
             return depth;
+}
+
+/// Fewest terms, then the fewest literals among covers of that many terms, by trying every such cover
+/// (again always covering the lowest open target next).
+std::pair<int, int> exhaustiveCost(const GlueInput& in)
+{
+    const int n = in.shape.variableCount;
+    const int terms = iterativeDeepeningTerms(in);
+    std::vector<std::pair<CellSet, int>> maximal;
+    for (const Cube& c : maximalCubes(in))
+        maximal.push_back({cubeCells(c, n), literalCount(c, n)});
+    int best = INT_MAX;
+    std::function<void(CellSet, int, int)> search = [&](CellSet open, int left, int literals) {
+        if (literals >= best)
+            return;
+        if (open.none()) {
+            best = literals;
+            return;
+        }
+        if (left == 0)
+            return;
+        const int first = lowestCell(open);
+        for (const auto& [cells, cost] : maximal)
+            if (cells.test(first))
+                search(open & ~cells, left - 1, literals + cost);
+    };
+    search(in.targets, terms, 0);
+    return {terms, best};
 }
 
 std::vector<int> randomClasses(int n, std::mt19937& rng, double targets, double dontCares)
@@ -169,6 +215,22 @@ TEST(ExactMinimum, SeededRandomMapsUpToSixVariablesMatchAnExhaustiveSearch)
             const ExactResult r = exactMinimum(in);
             ASSERT_TRUE(r.proven);
             ASSERT_EQ(static_cast<int>(r.terms.size()), iterativeDeepeningTerms(in)) << n << " variables, map " << i;
+        }
+    }
+}
+
+// Dense maps have the widest choice among covers of the fewest terms: the literal count is where a
+// pruning rule of the search would first go wrong.
+TEST(ExactMinimum, DenseMapsHaveTheFewestLiteralsOfAnExhaustiveSearch)
+{
+    std::mt19937 rng(515);
+    for (int n = 4; n <= 6; ++n) {
+        const int maps = n == 6 ? 60 : 300;
+        for (int i = 0; i < maps; ++i) {
+            const double dontCares = std::uniform_real_distribution<double>(0.0, 0.2)(rng);
+            const double density = std::uniform_real_distribution<double>(0.55, 0.95 - dontCares)(rng);
+            const GlueInput in = inputOf(n, randomClasses(n, rng, density, dontCares));
+            ASSERT_EQ(exactCost(in), exhaustiveCost(in)) << n << " variables, map " << i;
         }
     }
 }
