@@ -474,7 +474,8 @@ private:
             const int countGap = remaining - taken;
             if (counted)
                 norm += static_cast<double>(countGap) * countGap;
-            if (norm == 0.0 || best >= target)
+            // Costs are whole numbers: the node is settled once the rounded bound meets the incumbent.
+            if (norm == 0.0 || node.cost + roundedBound(best, remaining) >= m_best)
                 break;
             const double t = step * std::max(1.0, target - value) / norm;
             for (int r : rows)
@@ -494,7 +495,8 @@ private:
         reduced.resize(columnCount);
         for (int j = 0; j < columnCount; ++j)
             reduced[j] = baseCost[j] - (counted ? bestCountPrice : 0.0) - priceSum(bestPrice, rowsOf, start[j], start[j + 1]);
-        lagrangianCover(node, columns, reduced);
+        if (m_nodes < 64 || m_nodes % 8 == 0)
+            lagrangianCover(node, columns, reduced);
         m_reduced.resize(m_t.primes.size());
         for (int j = 0; j < columnCount; ++j)
             m_reduced[columns[j]] = reduced[j];
