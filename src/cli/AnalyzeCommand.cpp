@@ -65,6 +65,9 @@ int printAllCovers(CliSession& session, int limit)
     if (!all.proven)
         session.err << "warning: the search stopped at its limit: the cover shown is correct, "
                        "but not proven minimum, and others may exist\n";
+    else if (!all.complete)
+        session.err << "warning: the search stopped at its limit: the covers shown are minimum, "
+                       "but others may exist\n";
     return kExitSuccess;
 }
 

@@ -115,8 +115,10 @@ PrimeTable buildTable(const GlueInput& input, std::vector<Cube> primes, bool cou
 /// optimum instead of one cover below the bound, and drops only columns that can never be optimal.
 class CoverSearch {
 public:
-    CoverSearch(const PrimeTable& table, const CellSet& rows, int variables, long nodeLimit)
-        : m_t(table), m_rows(rows), m_variables(variables), m_nodeLimit(nodeLimit)
+    /// \a progress, when set, is told the nodes spent every few nodes.
+    CoverSearch(const PrimeTable& table, const CellSet& rows, int variables, long nodeLimit,
+                std::function<void(long)> progress = {})
+        : m_t(table), m_rows(rows), m_variables(variables), m_nodeLimit(nodeLimit), m_progress(std::move(progress))
     {
         for (int cost : m_t.cost)
             m_maxLiterals = std::max(m_maxLiterals, cost - kTermWeight);
@@ -369,13 +371,17 @@ private:
             if (touchingPicked.test(c))
                 return;
             const int withExtra = node.cost + bound + fillerWithExtra + m_t.cost[c];
-            if (independent == remaining || (m_enumerate ? withExtra > m_best : withExtra >= m_best)) {
+            if (independent == remaining || settles(withExtra)) {
                 node.available.reset(c);
                 fixed = true;
             }
         });
         return bound + filler;
     }
+
+    /// A bound at which a node holds nothing worth finding: a cheaper cover when minimising, one of the
+    /// optimum's cost when enumerating.
+    bool settles(int bound) const { return m_enumerate ? bound > m_best : bound >= m_best; }
 
     /// A Lagrangian value as a bound on the cost of the terms still to choose, rounded up to what a cover can
     /// cost: whole literals, and whole terms when their number is still open.
@@ -475,7 +481,7 @@ private:
             if (counted)
                 norm += static_cast<double>(countGap) * countGap;
             // Costs are whole numbers: the node is settled once the rounded bound meets the incumbent.
-            if (norm == 0.0 || node.cost + roundedBound(best, remaining) >= m_best)
+            if (norm == 0.0 || settles(node.cost + roundedBound(best, remaining)))
                 break;
             const double t = step * std::max(1.0, target - value) / norm;
             for (int r : rows)
@@ -490,12 +496,12 @@ private:
         const int bound = boundOf(best);
         // Taking a prime below raises node.cost, but the bound already counts that prime: use the cost before.
         const int costBefore = node.cost;
-        if (costBefore + bound >= m_best)
+        if (settles(costBefore + bound))
             return bound;
         reduced.resize(columnCount);
         for (int j = 0; j < columnCount; ++j)
             reduced[j] = baseCost[j] - (counted ? bestCountPrice : 0.0) - priceSum(bestPrice, rowsOf, start[j], start[j + 1]);
-        if (m_nodes < 64 || m_nodes % 8 == 0)
+        if (!m_enumerate && (m_nodes < 64 || m_nodes % 8 == 0))
             lagrangianCover(node, columns, reduced);
         m_reduced.resize(m_t.primes.size());
         for (int j = 0; j < columnCount; ++j)
@@ -504,7 +510,7 @@ private:
         m_lagrangeValue = best;
         m_lagrangeCost = costBefore;
         for (int j = 0; j < columnCount; ++j) {
-            if (costBefore + boundOf(best + std::abs(reduced[j])) < m_best)
+            if (!settles(costBefore + boundOf(best + std::abs(reduced[j]))))
                 continue;
             if (reduced[j] > 0) {
                 node.available.reset(columns[j]);
@@ -601,6 +607,8 @@ private:
             m_hitLimit = true;
             return;
         }
+        if (m_progress && m_nodes % 64 == 0)
+            m_progress(m_nodes);
         if (!reduce(node, m_nodes == 1 ? INT_MAX : 1))
             return;
         if (node.active.none()) {
@@ -612,9 +620,9 @@ private:
         for (int round = 0;; ++round) {
             bool fixed = false;
             bound = std::max(floor, node.cost + lowerBound(node, fixed));
-            if (bound < m_best && !m_enumerate)
+            if (!settles(bound))
                 bound = std::max(bound, node.cost + lagrangianBound(node, m_nodes == 1 ? 300 : round == 0 ? 40 : 15, fixed));
-            if (!fixed || (m_enumerate ? bound > m_best : bound >= m_best))
+            if (!fixed || settles(bound))
                 break;
             if (!reduce(node, 0))
                 return;
@@ -623,7 +631,7 @@ private:
                 return;
             }
         }
-        if (m_enumerate ? bound > m_best : bound >= m_best)
+        if (settles(bound))
             return;
         int row = -1;
         int fewest = INT_MAX;
@@ -641,7 +649,7 @@ private:
         std::sort(order.begin(), order.end());
         // With the node's prices still valid, a branch costs at least their value plus the reduced cost of its
         // prime and of the cheaper siblings it does without; rising along the order, it ends the loop early.
-        const bool pricesValid = m_reducedKnown && !m_enumerate && node.cost == m_lagrangeCost;
+        const bool pricesValid = m_reducedKnown && node.cost == m_lagrangeCost;
         const double lagrangeValue = m_lagrangeValue;
         const int remaining = m_termCap == INT_MAX ? 0 : m_termCap - static_cast<int>(node.chosen.size());
         double siblingsLeftOut = 0.0;
@@ -650,7 +658,7 @@ private:
             if (pricesValid) {
                 const double reduced = entry.first.first;
                 floor = std::max(floor, node.cost + roundedBound(lagrangeValue + std::max(0.0, reduced) + siblingsLeftOut, remaining));
-                if (floor >= m_best)
+                if (settles(floor))
                     return;
                 siblingsLeftOut += std::max(0.0, -reduced);
             }
@@ -686,6 +694,7 @@ private:
     double m_lagrangeValue = 0.0; ///< the Lagrangian value that gave m_reduced
     int m_lagrangeCost = 0; ///< the node's cost when it was computed
     long m_nodeLimit;
+    std::function<void(long)> m_progress;
     long m_nodes = 0;
     bool m_enumerate = false;
     bool m_stopped = false;
@@ -803,11 +812,18 @@ ExactResult exactMinimum(const GlueInput& input, const ExactOptions& options)
         return result;
     // First the fewest terms alone, which prunes far better; then the fewest literals among covers of
     // exactly that many terms.
+    // Progress counts against the most the searches may still spend, so it only moves forward.
+    const auto progressFrom = [&options](long before, long most) -> std::function<void(long)> {
+        if (!options.onProgress)
+            return {};
+        return [&options, before, most](long nodes) { options.onProgress(before + nodes, most); };
+    };
     const PrimeTable termsOnly = buildTable(input, primes, false);
-    CoverSearch fewestTerms(termsOnly, input.targets, n, options.nodeLimit);
+    CoverSearch fewestTerms(termsOnly, input.targets, n, options.nodeLimit, progressFrom(0, 2 * options.nodeLimit));
     fewestTerms.minimize();
     const PrimeTable table = buildTable(input, std::move(primes));
-    CoverSearch search(table, input.targets, n, options.nodeLimit);
+    const long spent = std::min(fewestTerms.nodes(), options.nodeLimit);
+    CoverSearch search(table, input.targets, n, options.nodeLimit, progressFrom(spent, spent + options.nodeLimit));
     if (!fewestTerms.hitLimit())
         search.setKnownMinimum(fewestTerms.bestCover(), static_cast<int>(fewestTerms.bestCover().size()));
     search.minimize();
@@ -823,25 +839,31 @@ ExactResult exactMinimum(const GlueInput& input, const ExactOptions& options)
 AllCovers allMinimumCovers(const GlueInput& input, int limit, const ExactOptions& options)
 {
     AllCovers all;
-    const int n = input.shape.variableCount;
-    const PrimeTable table = buildTable(input, primeImplicants(input));
     if (input.targets.none()) {
         all.covers.push_back({});
         return all;
     }
-    CoverSearch minimum(table, input.targets, n, options.nodeLimit);
-    minimum.minimize();
-    if (minimum.hitLimit()) {
+    // The two searches settle the least cost; the enumeration then only looks for covers of that cost.
+    const ExactResult minimum = exactMinimum(input, options);
+    if (!minimum.proven) {
         all.proven = false;
-        all.covers.push_back(sortedCubes(table, minimum.bestCover(), n));
+        all.complete = false;
+        all.covers.push_back(minimum.terms);
         return all;
     }
+    const int n = input.shape.variableCount;
+    const int terms = static_cast<int>(minimum.terms.size());
+    const PrimeTable table = buildTable(input, primeImplicants(input));
     CoverSearch search(table, input.targets, n, options.nodeLimit);
-    search.enumerate(minimum.best(), limit);
-    all.proven = !search.hitLimit();
+    search.setKnownMinimum({}, terms);
+    search.enumerate(terms * kTermWeight + minimum.literals, limit);
+    all.complete = !search.hitLimit();
     all.more = search.more();
     for (const auto& cover : search.covers())
         all.covers.push_back(sortedCubes(table, cover, n));
+    // An enumeration cut short may not have come across a cover yet: the one already found is minimum.
+    if (all.covers.empty())
+        all.covers.push_back(minimum.terms);
     return all;
 }
 

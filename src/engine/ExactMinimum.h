@@ -7,6 +7,7 @@
 #include "engine/Glue.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace tessel {
@@ -21,8 +22,11 @@ struct Cube {
 };
 
 struct ExactOptions {
-    /// Search nodes after which the search stops with the best cover found so far (not proven minimum).
-    long nodeLimit = 5000;
+    /// Search nodes, for each of the two searches, after which it stops with the best cover found so far
+    /// (not proven minimum). Dense 8-variable maps take up to a few thousand.
+    long nodeLimit = 20000;
+    /// Told now and then how far the searches are: nodes spent and the most they may spend.
+    std::function<void(long spent, long most)> onProgress;
 };
 
 struct ExactResult {
@@ -43,7 +47,8 @@ ExactResult exactMinimum(const GlueInput& input, const ExactOptions& options = {
 struct AllCovers {
     std::vector<std::vector<Cube>> covers; ///< every minimum cover found, up to the limit
     bool more = false; ///< there were more than the limit
-    bool proven = true; ///< false when a search stopped at its node limit
+    bool proven = true; ///< false when the search for the least cost stopped at its node limit
+    bool complete = true; ///< false when the enumeration stopped at its node limit: others may exist
 };
 
 /// Every cover with the minimum number of terms and, among those, of literals, up to \a limit covers.

@@ -6,6 +6,7 @@
 #include "engine/TermText.h"
 #include "map/TesselGrid.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace tessel {
@@ -25,9 +26,14 @@ int literalsOf(const std::vector<TTerm>& results, const MapShape& shape)
 /// The exact analysis in the shape of the map rule's state: results only, no group lists.
 AnalysisState exactAnalysis(const GlueInput& input, ProgressIndicator* progress, bool& proven)
 {
-    if (progress)
+    ExactOptions options;
+    if (progress) {
         progress->setMaximum(input.shape.cellCount());
-    const ExactResult exact = exactMinimum(input);
+        options.onProgress = [progress](long spent, long most) {
+            progress->setPosition(static_cast<int>(progress->maximum() * spent / std::max(1L, most)));
+        };
+    }
+    const ExactResult exact = exactMinimum(input, options);
     proven = exact.proven;
     AnalysisState state;
     state.groups = {{1, {}}, {2, {}}};

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <climits>
 #include <functional>
@@ -245,8 +246,10 @@ TEST(ExactMinimum, EightVariableMapsMatchAnExhaustiveSearchOverThePrimes)
         if (primes.size() > 22)
             continue;
         ++compared;
-        // Smallest subsets first; among the covers of that size, the fewest literals.
+        // Smallest subsets first; among the covers of that size, the fewest literals. A cover of the least
+        // cost has no redundant prime, so the subsets of that cost are exactly the minimum covers.
         std::pair<int, int> best {INT_MAX, INT_MAX};
+        std::vector<unsigned> bestSubsets;
         for (unsigned subset = 0; subset < (1U << primes.size()); ++subset) {
             const int size = std::popcount(subset);
             if (size > best.first)
@@ -259,12 +262,107 @@ TEST(ExactMinimum, EightVariableMapsMatchAnExhaustiveSearchOverThePrimes)
                     literals += literalCount(primes[p], 8);
                 }
             }
-            if (in.targets.isSubsetOf(covered))
-                best = std::min(best, {size, literals});
+            if (!in.targets.isSubsetOf(covered) || std::make_pair(size, literals) > best)
+                continue;
+            if (std::make_pair(size, literals) < best)
+                bestSubsets.clear();
+            best = {size, literals};
+            bestSubsets.push_back(subset);
         }
         EXPECT_EQ(exactCost(in), best) << "map " << i;
+        std::vector<std::vector<Cube>> expected;
+        for (unsigned subset : bestSubsets) {
+            std::vector<Cube> cover;
+            for (std::size_t p = 0; p < primes.size(); ++p)
+                if (subset & (1U << p))
+                    cover.push_back(primes[p]);
+            std::sort(cover.begin(), cover.end());
+            expected.push_back(cover);
+        }
+        const AllCovers all = allMinimumCovers(in, 100000);
+        EXPECT_TRUE(all.proven && all.complete && !all.more);
+        std::vector<std::vector<Cube>> found;
+        for (std::vector<Cube> cover : all.covers) {
+            std::sort(cover.begin(), cover.end());
+            found.push_back(cover);
+        }
+        std::sort(expected.begin(), expected.end());
+        std::sort(found.begin(), found.end());
+        EXPECT_EQ(found, expected) << "map " << i;
     }
     EXPECT_GE(compared, 30);
+}
+
+/// A seeded 8-variable map with 85% "1" that takes the search a few hundred nodes to prove.
+GlueInput hardEightVariableMap()
+{
+    std::mt19937 rng(2);
+    return inputOf(8, randomClasses(8, rng, 0.85, 0.0));
+}
+
+bool coversTheTargets(const GlueInput& in, const std::vector<Cube>& terms)
+{
+    CellSet covered;
+    for (const Cube& c : terms) {
+        const CellSet cells = cubeCells(c, in.shape.variableCount);
+        if (!cells.isSubsetOf(in.targets | in.dontCares))
+            return false;
+        covered |= cells;
+    }
+    return in.targets.isSubsetOf(covered);
+}
+
+TEST(ExactMinimum, ASearchStoppedAtItsLimitStillGivesACoverButNotProven)
+{
+    const GlueInput in = hardEightVariableMap();
+    const ExactResult full = exactMinimum(in);
+    ASSERT_TRUE(full.proven);
+    ASSERT_GT(full.literalNodes, 100);
+    for (long limit : {1L, 10L, 100L}) {
+        ExactOptions options;
+        options.nodeLimit = limit;
+        const ExactResult stopped = exactMinimum(in, options);
+        EXPECT_FALSE(stopped.proven) << limit;
+        EXPECT_TRUE(coversTheTargets(in, stopped.terms)) << limit;
+        EXPECT_GE(std::make_pair(stopped.terms.size(), stopped.literals), std::make_pair(full.terms.size(), full.literals));
+        const AllCovers all = allMinimumCovers(in, 20, options);
+        EXPECT_FALSE(all.proven) << limit;
+        ASSERT_EQ(all.covers.size(), 1U) << limit;
+        EXPECT_TRUE(coversTheTargets(in, all.covers[0])) << limit;
+    }
+}
+
+TEST(ExactMinimum, AnEnumerationStoppedAtItsLimitShowsOnlyMinimumCovers)
+{
+    const GlueInput in = hardEightVariableMap();
+    const AllCovers every = allMinimumCovers(in, 1000);
+    ASSERT_TRUE(every.proven && every.complete && !every.more);
+    // Enough nodes to prove the least cost, too few to finish listing the covers of that cost.
+    ExactOptions options;
+    options.nodeLimit = 300;
+    const AllCovers some = allMinimumCovers(in, 1000, options);
+    EXPECT_TRUE(some.proven);
+    EXPECT_FALSE(some.complete);
+    ASSERT_FALSE(some.covers.empty());
+    for (const auto& cover : some.covers)
+        EXPECT_NE(std::find(every.covers.begin(), every.covers.end(), cover), every.covers.end());
+}
+
+TEST(ExactMinimum, ProgressOnlyMovesForwardAndEndsFull)
+{
+    const GlueInput in = hardEightVariableMap();
+    TestMap map(8);
+    for (int m = 0; m < 256; ++m)
+        map.grid.SetCellOfSet(m, in.targets.test(m) ? "1" : "0");
+    map.grid.ExactMinimum = true;
+    map.analyze(gmDNF);
+    ASSERT_TRUE(map.grid.Summary().proven);
+    const std::vector<int>& shown = map.progress.positions;
+    // The bar moves while the search runs, not only at its end.
+    EXPECT_GT(std::count_if(shown.begin(), shown.end(), [&](int p) { return p > 0 && p < map.progress.max; }), 0);
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), map.progress.max);
 }
 
 TEST(ExactMinimum, SymmetricMapHasFiveHundredSeventySixPrimes)
