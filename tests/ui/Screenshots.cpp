@@ -67,8 +67,7 @@ int main(int argc, char* argv[])
     tessel::ui::Application tessel(QApplication::applicationFilePath(), {}, &messages);
     TForm1& form = tessel.Form1();
     tessel.Show();
-    QTest::qWaitForWindowExposed(&form);
-    bool ok = true;
+    bool ok = QTest::qWaitForWindowExposed(&form);
 
     analysed(form, 2, { 1, 3 }, 0);
     ok &= save(form, folder, QStringLiteral("main-2-variables"));
