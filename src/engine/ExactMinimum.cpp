@@ -1,10 +1,13 @@
 #include "engine/ExactMinimum.h"
 
+#include "engine/CoverLp.h"
+
 #include <algorithm>
 #include <bit>
 #include <cassert>
 #include <climits>
 #include <cmath>
+#include <optional>
 
 namespace tessel {
 
@@ -12,6 +15,12 @@ namespace {
 
 /// A cover's cost: the number of terms first, then literals (no cover has 4096 literals).
 constexpr int kTermWeight = 4096;
+
+/// Nodes of the literal search priced by subgradient steps alone before the relaxation takes over.
+constexpr long kQuickLiteralNodes = 20;
+
+/// Pivots a node's relaxation may take; a relaxation stopped early still gives valid prices.
+constexpr int kRelaxationPivots = 2000;
 
 /// A set of prime-table columns.
 class ColumnSet {
@@ -150,13 +159,16 @@ public:
         solve(rootNode(), 0);
     }
 
-    /// A cover known beforehand, and the proven least number of terms: every cover worth finding then
-    /// has exactly that many, which bounds the literals of the terms still to choose.
-    void setKnownMinimum(std::vector<int> cover, int terms)
-    {
-        m_incumbent = std::move(cover);
-        m_termCap = terms;
-    }
+    /// A cover known beforehand: the search only looks for cheaper ones.
+    void startFrom(std::vector<int> cover) { m_incumbent = std::move(cover); }
+
+    /// The proven least number of terms: every cover worth finding then has exactly that many, which
+    /// bounds the literals of the terms still to choose.
+    void knowTermCount(int terms) { m_termCap = terms; }
+
+    /// Prices every node by the linear relaxation, solved exactly, instead of by subgradient steps alone:
+    /// dearer nodes, but far fewer on the maps where the search is long.
+    void useLinearRelaxation() { m_useRelaxation = true; }
 
     bool stopped() const { return m_stopped; }
     int best() const { return m_best; }
@@ -172,6 +184,7 @@ private:
         int cost = 0;
         std::array<double, 256> multipliers {}; ///< Lagrangian prices of the rows, handed down to children
         double countPrice = 0.0; ///< Lagrangian price of the number of terms, when that number is known
+        std::optional<CoverLp> relaxation; ///< with the linear program: its basis, handed down to children
     };
 
     Node rootNode() const
@@ -578,6 +591,49 @@ private:
         m_bestCover = std::move(cover);
     }
 
+    /// Builds the relaxation at the root: its rows are the rows still active there, its columns all primes.
+    CoverLp buildRelaxation(const Node& node)
+    {
+        const bool counted = m_termCap != INT_MAX;
+        int rows = 0;
+        node.active.forEach([&](int r) { m_relaxationRow[r] = rows++; });
+        std::vector<std::vector<int>> columnRows(m_t.primes.size());
+        std::vector<double> cost(m_t.primes.size());
+        for (std::size_t c = 0; c < m_t.primes.size(); ++c) {
+            (m_t.covers[c] & node.active).forEach([&](int r) { columnRows[c].push_back(m_relaxationRow[r]); });
+            cost[c] = counted ? m_t.cost[c] - kTermWeight : static_cast<double>(m_t.cost[c]) / kTermWeight;
+        }
+        return CoverLp(rows, columnRows, cost, counted ? m_termCap : -1);
+    }
+
+    /// Solves the node's relaxation from its parent's basis and takes its prices as the Lagrangian prices;
+    /// false when the relaxation, and so the node, has no cover.
+    bool priceByRelaxation(Node& node)
+    {
+        if (!node.relaxation)
+            node.relaxation = buildRelaxation(node);
+        CoverLp& lp = *node.relaxation;
+        ColumnSet chosen(static_cast<int>(m_t.primes.size()));
+        for (int c : node.chosen)
+            chosen.set(c);
+        for (int c = 0; c < static_cast<int>(m_t.primes.size()); ++c) {
+            if (chosen.test(c))
+                lp.setBounds(c, 1.0, 1.0);
+            else if (node.available.test(c))
+                lp.setBounds(c, 0.0, 1.0);
+            else
+                lp.setBounds(c, 0.0, 0.0);
+        }
+        if (lp.solve(kRelaxationPivots) == CoverLp::Status::Infeasible)
+            return false;
+        const std::vector<double> prices = lp.rowPrices();
+        const double scale = m_termCap != INT_MAX ? 1.0 : kTermWeight;
+        node.active.forEach([&](int r) { node.multipliers[r] = prices[m_relaxationRow[r]] * scale; });
+        if (m_termCap != INT_MAX)
+            node.countPrice = lp.countPrice();
+        return true;
+    }
+
     void record(const Node& node)
     {
         if (!m_enumerate) {
@@ -607,7 +663,7 @@ private:
             m_hitLimit = true;
             return;
         }
-        if (m_progress && m_nodes % 64 == 0)
+        if (m_progress && m_nodes % 16 == 0)
             m_progress(m_nodes);
         if (!reduce(node, m_nodes == 1 ? INT_MAX : 1))
             return;
@@ -620,8 +676,10 @@ private:
         for (int round = 0;; ++round) {
             bool fixed = false;
             bound = std::max(floor, node.cost + lowerBound(node, fixed));
+            if (!settles(bound) && m_useRelaxation && !priceByRelaxation(node))
+                return;
             if (!settles(bound))
-                bound = std::max(bound, node.cost + lagrangianBound(node, m_nodes == 1 ? 300 : round == 0 ? 40 : 15, fixed));
+                bound = std::max(bound, node.cost + lagrangianBound(node, m_useRelaxation ? 5 : m_nodes == 1 ? 300 : round == 0 ? 40 : 15, fixed));
             if (!fixed || settles(bound))
                 break;
             if (!reduce(node, 0))
@@ -681,6 +739,8 @@ private:
     CellSet m_rows;
     int m_variables;
     int m_maxLiterals = 0;
+    bool m_useRelaxation = false;
+    std::array<int, 256> m_relaxationRow {}; ///< the relaxation's row of each row active at the root
     struct FlatTable {
         std::vector<int> columns;
         std::vector<int> start; ///< each column's first entry in rowsOf, and one past the last column
@@ -823,14 +883,33 @@ ExactResult exactMinimum(const GlueInput& input, const ExactOptions& options)
     fewestTerms.minimize();
     const PrimeTable table = buildTable(input, std::move(primes));
     const long spent = std::min(fewestTerms.nodes(), options.nodeLimit);
-    CoverSearch search(table, input.targets, n, options.nodeLimit, progressFrom(spent, spent + options.nodeLimit));
-    if (!fewestTerms.hitLimit())
-        search.setKnownMinimum(fewestTerms.bestCover(), static_cast<int>(fewestTerms.bestCover().size()));
-    search.minimize();
-    result.proven = !fewestTerms.hitLimit() && !search.hitLimit();
+    const long quickLimit = std::min(options.nodeLimit, kQuickLiteralNodes);
+    const long most = spent + quickLimit + options.relaxedNodeLimit;
+    const auto fewestLiterals = [&](long limit, long before, bool relaxed, std::vector<int> from) {
+        CoverSearch search(table, input.targets, n, limit, progressFrom(before, most));
+        search.startFrom(std::move(from));
+        if (!fewestTerms.hitLimit())
+            search.knowTermCount(static_cast<int>(fewestTerms.bestCover().size()));
+        if (relaxed)
+            search.useLinearRelaxation();
+        search.minimize();
+        return search;
+    };
+    // Subgradient prices settle most maps within a few hundred nodes; a longer search is worth the dearer
+    // nodes of the exact relaxation, which are far fewer.
+    const CoverSearch quick = fewestLiterals(quickLimit, spent, false, fewestTerms.bestCover());
+    std::vector<int> best = quick.bestCover();
+    bool literalsProven = !quick.hitLimit();
+    result.literalNodes = quick.nodes();
+    if (!literalsProven) {
+        const CoverSearch thorough = fewestLiterals(options.relaxedNodeLimit, spent + quick.nodes(), true, best);
+        best = thorough.bestCover();
+        literalsProven = !thorough.hitLimit();
+        result.literalNodes += thorough.nodes();
+    }
+    result.proven = !fewestTerms.hitLimit() && literalsProven;
     result.termNodes = fewestTerms.nodes();
-    result.literalNodes = search.nodes();
-    result.terms = sortedCubes(table, search.bestCover(), n);
+    result.terms = sortedCubes(table, best, n);
     for (const Cube& c : result.terms)
         result.literals += literalCount(c, n);
     return result;
@@ -855,7 +934,7 @@ AllCovers allMinimumCovers(const GlueInput& input, int limit, const ExactOptions
     const int terms = static_cast<int>(minimum.terms.size());
     const PrimeTable table = buildTable(input, primeImplicants(input));
     CoverSearch search(table, input.targets, n, options.nodeLimit);
-    search.setKnownMinimum({}, terms);
+    search.knowTermCount(terms);
     search.enumerate(terms * kTermWeight + minimum.literals, limit);
     all.complete = !search.hitLimit();
     all.more = search.more();

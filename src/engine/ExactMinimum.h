@@ -22,9 +22,12 @@ struct Cube {
 };
 
 struct ExactOptions {
-    /// Search nodes, for each of the two searches, after which it stops with the best cover found so far
-    /// (not proven minimum). Dense 8-variable maps take up to a few thousand.
+    /// Search nodes, for the fewest terms and for the fewest literals, after which the search stops with
+    /// the best cover found so far (not proven minimum).
     long nodeLimit = 20000;
+    /// Nodes for the search of the fewest literals priced by the exact linear relaxation, which takes over
+    /// when the first few hundred nodes have not settled it. Dense 8-variable maps take up to several hundred.
+    long relaxedNodeLimit = 2000;
     /// Told now and then how far the searches are: nodes spent and the most they may spend.
     std::function<void(long spent, long most)> onProgress;
 };

@@ -293,10 +293,10 @@ TEST(ExactMinimum, EightVariableMapsMatchAnExhaustiveSearchOverThePrimes)
     EXPECT_GE(compared, 30);
 }
 
-/// A seeded 8-variable map with 85% "1" that takes the search a few hundred nodes to prove.
+/// A seeded 8-variable map with 85% "1" that takes the search a couple of hundred nodes to prove.
 GlueInput hardEightVariableMap()
 {
-    std::mt19937 rng(2);
+    std::mt19937 rng(23);
     return inputOf(8, randomClasses(8, rng, 0.85, 0.0));
 }
 
@@ -321,6 +321,7 @@ TEST(ExactMinimum, ASearchStoppedAtItsLimitStillGivesACoverButNotProven)
     for (long limit : {1L, 10L, 100L}) {
         ExactOptions options;
         options.nodeLimit = limit;
+        options.relaxedNodeLimit = limit;
         const ExactResult stopped = exactMinimum(in, options);
         EXPECT_FALSE(stopped.proven) << limit;
         EXPECT_TRUE(coversTheTargets(in, stopped.terms)) << limit;

@@ -1,0 +1,164 @@
+// The linear relaxation behind the exact search's bounds: optimal answers are checked by
+// their own certificate (a feasible solution and prices of the same value), infeasible ones
+// against every 0/1 choice, and a warm start after new bounds against a fresh solve.
+#include "engine/CoverLp.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <random>
+#include <vector>
+
+namespace tessel::testing {
+namespace {
+
+struct Instance {
+    int rows = 0;
+    std::vector<std::vector<int>> columnRows;
+    std::vector<double> cost;
+    int count = -1;
+    std::vector<std::pair<double, double>> bounds; ///< of each column
+};
+
+Instance randomInstance(std::mt19937& rng)
+{
+    Instance in;
+    in.rows = std::uniform_int_distribution<int>(1, 7)(rng);
+    const int columns = std::uniform_int_distribution<int>(1, 9)(rng);
+    for (int j = 0; j < columns; ++j) {
+        std::vector<int> rows;
+        for (int r = 0; r < in.rows; ++r)
+            if (std::uniform_int_distribution<int>(0, 2)(rng) == 0)
+                rows.push_back(r);
+        in.columnRows.push_back(rows);
+        in.cost.push_back(std::uniform_int_distribution<int>(0, 8)(rng));
+        const int kind = std::uniform_int_distribution<int>(0, 5)(rng);
+        in.bounds.push_back(kind == 0 ? std::pair {0.0, 0.0} : kind == 1 ? std::pair {1.0, 1.0} : std::pair {0.0, 1.0});
+    }
+    if (std::uniform_int_distribution<int>(0, 1)(rng) == 1)
+        in.count = std::uniform_int_distribution<int>(0, columns)(rng);
+    return in;
+}
+
+CoverLp solved(const Instance& in, CoverLp::Status& status)
+{
+    CoverLp lp(in.rows, in.columnRows, in.cost, in.count);
+    for (std::size_t j = 0; j < in.bounds.size(); ++j)
+        lp.setBounds(static_cast<int>(j), in.bounds[j].first, in.bounds[j].second);
+    status = lp.solve(10000);
+    return lp;
+}
+
+/// The cheapest 0/1 choice within the bounds, or -1 when there is none.
+double integerOptimum(const Instance& in)
+{
+    const int columns = static_cast<int>(in.columnRows.size());
+    double best = -1;
+    for (unsigned pick = 0; pick < (1U << columns); ++pick) {
+        bool ok = in.count < 0 || std::popcount(pick) == in.count;
+        std::vector<int> covered(in.rows, 0);
+        double cost = 0;
+        for (int j = 0; j < columns && ok; ++j) {
+            const bool taken = pick & (1U << j);
+            ok = taken ? in.bounds[j].second == 1.0 : in.bounds[j].first == 0.0;
+            if (taken) {
+                cost += in.cost[j];
+                for (int r : in.columnRows[j])
+                    covered[r] = 1;
+            }
+        }
+        ok = ok && std::all_of(covered.begin(), covered.end(), [](int c) { return c == 1; });
+        if (ok && (best < 0 || cost < best))
+            best = cost;
+    }
+    return best;
+}
+
+/// The Lagrangian value of the prices: a lower bound for every solution, equal to the optimum at optimal prices.
+double priceValue(const Instance& in, const CoverLp& lp)
+{
+    const std::vector<double> prices = lp.rowPrices();
+    const double countPrice = in.count >= 0 ? lp.countPrice() : 0.0;
+    double value = in.count >= 0 ? countPrice * in.count : 0.0;
+    for (double p : prices)
+        value += p;
+    for (std::size_t j = 0; j < in.columnRows.size(); ++j) {
+        double reduced = in.cost[j] - countPrice;
+        for (int r : in.columnRows[j])
+            reduced -= prices[r];
+        value += std::min(in.bounds[j].first * reduced, in.bounds[j].second * reduced);
+    }
+    return value;
+}
+
+TEST(CoverLp, OptimalAnswersCarryTheirCertificateAndInfeasibleOnesHaveNoCover)
+{
+    std::mt19937 rng(404);
+    int optimal = 0;
+    int infeasible = 0;
+    for (int i = 0; i < 3000; ++i) {
+        const Instance in = randomInstance(rng);
+        CoverLp::Status status;
+        const CoverLp lp = solved(in, status);
+        const double integer = integerOptimum(in);
+        ASSERT_NE(status, CoverLp::Status::Stopped) << "instance " << i;
+        if (status == CoverLp::Status::Infeasible) {
+            EXPECT_LT(integer, 0) << "instance " << i;
+            ++infeasible;
+            continue;
+        }
+        ++optimal;
+        // The solution keeps every bound, covers every row and takes the count.
+        std::vector<double> cover(in.rows, 0.0);
+        double taken = 0;
+        for (std::size_t j = 0; j < in.columnRows.size(); ++j) {
+            const double x = lp.columnValue(static_cast<int>(j));
+            EXPECT_GE(x, in.bounds[j].first - 1e-7) << "instance " << i;
+            EXPECT_LE(x, in.bounds[j].second + 1e-7) << "instance " << i;
+            taken += x;
+            for (int r : in.columnRows[j])
+                cover[r] += x;
+        }
+        for (double c : cover)
+            EXPECT_GE(c, 1.0 - 1e-7) << "instance " << i;
+        if (in.count >= 0) {
+            EXPECT_NEAR(taken, in.count, 1e-7) << "instance " << i;
+        }
+        EXPECT_NEAR(priceValue(in, lp), lp.objective(), 1e-6) << "instance " << i;
+        if (integer >= 0) {
+            EXPECT_LE(lp.objective(), integer + 1e-7) << "instance " << i;
+        }
+    }
+    EXPECT_GT(optimal, 500);
+    EXPECT_GT(infeasible, 100);
+}
+
+TEST(CoverLp, AWarmStartAfterNewBoundsMatchesAFreshSolve)
+{
+    std::mt19937 rng(405);
+    for (int i = 0; i < 1000; ++i) {
+        Instance in = randomInstance(rng);
+        for (auto& b : in.bounds)
+            b = {0.0, 1.0};
+        CoverLp::Status status;
+        CoverLp warm = solved(in, status);
+        // Tighten a few bounds, as a search node does, and solve again from the last basis.
+        for (std::size_t j = 0; j < in.bounds.size(); ++j) {
+            const int kind = std::uniform_int_distribution<int>(0, 3)(rng);
+            if (kind < 2)
+                in.bounds[j] = {static_cast<double>(kind), static_cast<double>(kind)};
+            warm.setBounds(static_cast<int>(j), in.bounds[j].first, in.bounds[j].second);
+        }
+        const CoverLp::Status warmStatus = warm.solve(10000);
+        CoverLp::Status freshStatus;
+        const CoverLp fresh = solved(in, freshStatus);
+        ASSERT_EQ(warmStatus, freshStatus) << "instance " << i;
+        if (freshStatus == CoverLp::Status::Optimal) {
+            EXPECT_NEAR(warm.objective(), fresh.objective(), 1e-6) << "instance " << i;
+        }
+    }
+}
+
+} // namespace
+} // namespace tessel::testing
