@@ -199,47 +199,59 @@ CoverLp::Status CoverLp::solve(int pivotLimit)
         m_rowOf[q] = p;
         m_atUpper[q] = 0;
 
-        const double pivot = w[p];
-        double* rowP = &m_inverse[static_cast<std::size_t>(p) * m_size];
-        for (int k = 0; k < m_size; ++k)
+        updateInverse(p, w);
+    }
+}
+
+// B^-1 of the new basis: the pivot row divided by the pivot, and taken from the other rows in proportion
+// to the entering column. The pivot row is mostly zeros, so only its nonzero entries are visited.
+void CoverLp::updateInverse(int p, const std::vector<double>& w)
+{
+    double* rowP = &m_inverse[static_cast<std::size_t>(p) * m_size];
+    const double pivot = w[p];
+    m_nonzero.clear();
+    for (int k = 0; k < m_size; ++k) {
+        if (rowP[k] != 0.0) {
             rowP[k] /= pivot;
-        for (int i = 0; i < m_size; ++i) {
-            if (i == p || w[i] == 0.0)
-                continue;
-            double* rowI = &m_inverse[static_cast<std::size_t>(i) * m_size];
-            const double factor = w[i];
-            for (int k = 0; k < m_size; ++k)
-                rowI[k] -= factor * rowP[k];
+            m_nonzero.push_back(k);
         }
+    }
+    for (int i = 0; i < m_size; ++i) {
+        if (i == p || w[i] == 0.0)
+            continue;
+        double* rowI = &m_inverse[static_cast<std::size_t>(i) * m_size];
+        const double factor = w[i];
+        for (int k : m_nonzero)
+            rowI[k] -= factor * rowP[k];
     }
 }
 
 // Any combination rho of the rows holds for every solution: sum over variables of (rho . column) * value
 // equals rho . right-hand side. When the variables' bounds keep that sum strictly on one side, there is
-// no solution. Checked afresh from the data, so drift in B^-1 cannot prune a node that has covers.
+// no solution. Checked afresh from the data, so drift in B^-1 cannot prune a node that has covers. The
+// slacks and t are bounded by what the columns can reach, so no bound in the sum is infinite.
 bool CoverLp::provesInfeasible(const std::vector<double>& rho) const
 {
     double rhs = rho[m_rows] * m_countRight;
     for (int r = 0; r < m_rows; ++r)
         rhs += rho[r];
+    std::vector<int> coverings(m_rows, 0);
+    for (const auto& rows : m_columnRows)
+        for (int r : rows)
+            ++coverings[r];
     double lowest = 0.0;
     double highest = 0.0;
-    for (int v = 0; v < static_cast<int>(m_cost.size()); ++v) {
+    const int countVariable = m_columns + m_rows;
+    for (int v = 0; v <= countVariable; ++v) {
         const double a = alpha(rho, v);
-        if (a == 0.0)
-            continue;
-        const double atLower = a * m_lower[v];
-        const double atUpper = a * m_upper[v];
-        const bool lowerInfinite = m_lower[v] <= -kInfinity;
-        const bool upperInfinite = m_upper[v] >= kInfinity;
-        if ((a > 0 && upperInfinite) || (a < 0 && lowerInfinite))
-            highest = kInfinity;
-        else
-            highest += std::max(atLower, atUpper);
-        if ((a > 0 && lowerInfinite) || (a < 0 && upperInfinite))
-            lowest = -kInfinity;
-        else
-            lowest += std::min(atLower, atUpper);
+        double lower = m_lower[v];
+        double upper = m_upper[v];
+        if (v >= m_columns && v < countVariable)
+            upper = std::max(0, coverings[v - m_columns] - 1);
+        else if (v == countVariable && lower < 0)
+            lower = -m_columns;
+        lowest += std::min(a * lower, a * upper);
+        highest += std::max(a * lower, a * upper);
     }
     return highest < rhs - 1e-6 || lowest > rhs + 1e-6;
 }
@@ -258,18 +270,16 @@ std::vector<double> CoverLp::duals() const
     return y;
 }
 
-std::vector<double> CoverLp::rowPrices() const
+CoverLp::Prices CoverLp::prices() const
 {
     std::vector<double> y = duals();
+    Prices prices;
+    prices.count = y[m_rows];
     y.resize(m_rows);
     for (double& price : y)
         price = std::max(0.0, price);
-    return y;
-}
-
-double CoverLp::countPrice() const
-{
-    return duals()[m_rows];
+    prices.rows = std::move(y);
+    return prices;
 }
 
 double CoverLp::columnValue(int column) const

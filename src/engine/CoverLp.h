@@ -25,9 +25,12 @@ public:
     /// Pivots until the basis is primal feasible (optimal), proven infeasible, or \a pivotLimit pivots.
     Status solve(int pivotLimit);
 
-    /// The price of each row at the last basis (never negative) and of the count.
-    std::vector<double> rowPrices() const;
-    double countPrice() const;
+    struct Prices {
+        std::vector<double> rows; ///< of each row, never negative
+        double count = 0.0;
+    };
+    /// The dual prices at the last basis.
+    Prices prices() const;
     /// How much of a column the last basis takes.
     double columnValue(int column) const;
     /// The cost of the columns at the last basis: the relaxation's least cost once optimal.
@@ -39,6 +42,7 @@ private:
     void entering(int variable, std::vector<double>& w) const; ///< B^-1 times the variable's column
     std::vector<double> duals() const;
     bool provesInfeasible(const std::vector<double>& rho) const;
+    void updateInverse(int p, const std::vector<double>& w);
 
     int m_rows; ///< cover rows; the count row comes after them
     int m_columns;
@@ -54,6 +58,7 @@ private:
     std::vector<double> m_inverse; ///< B^-1, row-major
     std::vector<double> m_basicValue;
     std::vector<double> m_reduced; ///< reduced costs of the nonbasic variables
+    std::vector<int> m_nonzero; ///< scratch: the nonzero entries of the pivot row
 };
 
 } // namespace tessel

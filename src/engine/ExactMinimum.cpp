@@ -626,11 +626,11 @@ private:
         }
         if (lp.solve(kRelaxationPivots) == CoverLp::Status::Infeasible)
             return false;
-        const std::vector<double> prices = lp.rowPrices();
+        const CoverLp::Prices prices = lp.prices();
         const double scale = m_termCap != INT_MAX ? 1.0 : kTermWeight;
-        node.active.forEach([&](int r) { node.multipliers[r] = prices[m_relaxationRow[r]] * scale; });
+        node.active.forEach([&](int r) { node.multipliers[r] = prices.rows[m_relaxationRow[r]] * scale; });
         if (m_termCap != INT_MAX)
-            node.countPrice = lp.countPrice();
+            node.countPrice = prices.count;
         return true;
     }
 

@@ -78,8 +78,9 @@ double integerOptimum(const Instance& in)
 /// The Lagrangian value of the prices: a lower bound for every solution, equal to the optimum at optimal prices.
 double priceValue(const Instance& in, const CoverLp& lp)
 {
-    const std::vector<double> prices = lp.rowPrices();
-    const double countPrice = in.count >= 0 ? lp.countPrice() : 0.0;
+    const CoverLp::Prices all = lp.prices();
+    const std::vector<double>& prices = all.rows;
+    const double countPrice = in.count >= 0 ? all.count : 0.0;
     double value = in.count >= 0 ? countPrice * in.count : 0.0;
     for (double p : prices)
         value += p;
