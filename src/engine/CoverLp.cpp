@@ -21,7 +21,7 @@ CoverLp::CoverLp(int rowCount, const std::vector<std::vector<int>>& columnRows, 
     : m_rows(rowCount)
     , m_columns(static_cast<int>(columnRows.size()))
     , m_size(rowCount + 1)
-    , m_columnRows(columnRows)
+    , m_columnRows(std::make_shared<const std::vector<std::vector<int>>>(columnRows))
 {
     const int variables = m_columns + m_rows + 1;
     m_cost.assign(variables, 0.0);
@@ -68,7 +68,7 @@ double CoverLp::alpha(const std::vector<double>& rho, int variable) const
 {
     if (variable < m_columns) {
         double sum = rho[m_rows];
-        for (int r : m_columnRows[variable])
+        for (int r : (*m_columnRows)[variable])
             sum += rho[r];
         return sum;
     }
@@ -87,7 +87,7 @@ void CoverLp::entering(int variable, std::vector<double>& w) const
             w[i] += factor * entry[static_cast<std::size_t>(i) * m_size];
     };
     if (variable < m_columns) {
-        for (int r : m_columnRows[variable])
+        for (int r : (*m_columnRows)[variable])
             add(r, 1.0);
         add(m_rows, 1.0);
     } else if (variable < m_columns + m_rows) {
@@ -236,7 +236,7 @@ bool CoverLp::provesInfeasible(const std::vector<double>& rho) const
     for (int r = 0; r < m_rows; ++r)
         rhs += rho[r];
     std::vector<int> coverings(m_rows, 0);
-    for (const auto& rows : m_columnRows)
+    for (const auto& rows : *m_columnRows)
         for (int r : rows)
             ++coverings[r];
     double lowest = 0.0;

@@ -3,6 +3,7 @@
 // given, exactly that many columns, each taken between 0 and 1 times.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 namespace tessel {
@@ -48,7 +49,7 @@ private:
     int m_columns;
     int m_size; ///< rows of the basis: cover rows and the count row
     double m_countRight = 0.0; ///< the count row's right-hand side
-    std::vector<std::vector<int>> m_columnRows;
+    std::shared_ptr<const std::vector<std::vector<int>>> m_columnRows; ///< shared by copies: never changes
     std::vector<double> m_cost; ///< of every variable: columns, then one slack per cover row, then the count's
     std::vector<double> m_lower;
     std::vector<double> m_upper;

@@ -7,7 +7,6 @@
 #include <cassert>
 #include <climits>
 #include <cmath>
-#include <optional>
 
 namespace tessel {
 
@@ -184,7 +183,8 @@ private:
         int cost = 0;
         std::array<double, 256> multipliers {}; ///< Lagrangian prices of the rows, handed down to children
         double countPrice = 0.0; ///< Lagrangian price of the number of terms, when that number is known
-        std::optional<CoverLp> relaxation; ///< with the linear program: its basis, handed down to children
+        int depth = 0;
+        bool hasRelaxation = false; ///< its relaxation is in place at m_relaxations[depth]
     };
 
     Node rootNode() const
@@ -610,9 +610,17 @@ private:
     /// false when the relaxation, and so the node, has no cover.
     bool priceByRelaxation(Node& node)
     {
-        if (!node.relaxation)
-            node.relaxation = buildRelaxation(node);
-        CoverLp& lp = *node.relaxation;
+        // One relaxation per depth, its storage reused: a node starts from a copy of its parent's.
+        if (!node.hasRelaxation) {
+            if (node.depth == 0)
+                m_relaxations.assign(1, buildRelaxation(node));
+            else if (static_cast<int>(m_relaxations.size()) <= node.depth)
+                m_relaxations.push_back(m_relaxations[node.depth - 1]);
+            else
+                m_relaxations[node.depth] = m_relaxations[node.depth - 1];
+            node.hasRelaxation = true;
+        }
+        CoverLp& lp = m_relaxations[node.depth];
         ColumnSet chosen(static_cast<int>(m_t.primes.size()));
         for (int c : node.chosen)
             chosen.set(c);
@@ -721,6 +729,8 @@ private:
                 siblingsLeftOut += std::max(0.0, -reduced);
             }
             Node child = node;
+            child.depth = node.depth + 1;
+            child.hasRelaxation = false;
             take(child, entry.second, m_t);
             solve(std::move(child), floor);
             // A cover found below may have met this node's bound: then no sibling can do better.
@@ -741,6 +751,7 @@ private:
     int m_maxLiterals = 0;
     bool m_useRelaxation = false;
     std::array<int, 256> m_relaxationRow {}; ///< the relaxation's row of each row active at the root
+    std::vector<CoverLp> m_relaxations; ///< the relaxation of the node at each depth of the current path
     struct FlatTable {
         std::vector<int> columns;
         std::vector<int> start; ///< each column's first entry in rowsOf, and one past the last column
