@@ -944,10 +944,12 @@ AllCovers allMinimumCovers(const GlueInput& input, int limit, const ExactOptions
     const int n = input.shape.variableCount;
     const int terms = static_cast<int>(minimum.terms.size());
     const PrimeTable table = buildTable(input, primeImplicants(input));
-    CoverSearch search(table, input.targets, n, options.nodeLimit);
+    CoverSearch search(table, input.targets, n, options.relaxedNodeLimit);
     search.knowTermCount(terms);
+    search.useLinearRelaxation();
     search.enumerate(terms * kTermWeight + minimum.literals, limit);
     all.complete = !search.hitLimit();
+    all.nodes = search.nodes();
     all.more = search.more();
     for (const auto& cover : search.covers())
         all.covers.push_back(sortedCubes(table, cover, n));

@@ -25,8 +25,9 @@ struct ExactOptions {
     /// Search nodes, for the fewest terms and for the fewest literals, after which the search stops with
     /// the best cover found so far (not proven minimum).
     long nodeLimit = 20000;
-    /// Nodes for the search of the fewest literals priced by the exact linear relaxation, which takes over
-    /// when the first few hundred nodes have not settled it. Dense 8-variable maps take up to several hundred.
+    /// Nodes for the searches priced by the exact linear relaxation: the fewest literals, when the first
+    /// few nodes have not settled them, and the listing of all minimum covers. Dense 8-variable maps take
+    /// up to several hundred.
     long relaxedNodeLimit = 2000;
     /// Told now and then how far the searches are: nodes spent and the most they may spend.
     std::function<void(long spent, long most)> onProgress;
@@ -52,6 +53,7 @@ struct AllCovers {
     bool more = false; ///< there were more than the limit
     bool proven = true; ///< false when the search for the least cost stopped at its node limit
     bool complete = true; ///< false when the enumeration stopped at its node limit: others may exist
+    long nodes = 0; ///< search nodes of the enumeration
 };
 
 /// Every cover with the minimum number of terms and, among those, of literals, up to \a limit covers.

@@ -335,12 +335,13 @@ TEST(ExactMinimum, ASearchStoppedAtItsLimitStillGivesACoverButNotProven)
 
 TEST(ExactMinimum, AnEnumerationStoppedAtItsLimitShowsOnlyMinimumCovers)
 {
-    const GlueInput in = hardEightVariableMap();
+    // 16 minimum covers, listed in a few dozen nodes; the least cost is proven in far fewer.
+    std::mt19937 rng(2);
+    const GlueInput in = inputOf(8, randomClasses(8, rng, 0.85, 0.0));
     const AllCovers every = allMinimumCovers(in, 1000);
     ASSERT_TRUE(every.proven && every.complete && !every.more);
-    // Enough nodes to prove the least cost, too few to finish listing the covers of that cost.
     ExactOptions options;
-    options.nodeLimit = 300;
+    options.relaxedNodeLimit = every.nodes / 2;
     const AllCovers some = allMinimumCovers(in, 1000, options);
     EXPECT_TRUE(some.proven);
     EXPECT_FALSE(some.complete);
