@@ -1,6 +1,7 @@
 // Speed of the exact analysis on 8-variable maps: seeded random maps for the
 // median, and the hard cases: nine tenths "1" (with and without a fifth "*"),
-// the symmetric map with 576 prime implicants, and parity. The spread
+// the symmetric map with 576 prime implicants, and parity. Maps with 85% "1"
+// are harder still and are timed as a spread too. The spread
 // benchmarks time a hundred seeded maps each and report the median, the 90th
 // percentile, the slowest map and how many stopped at the node limit.
 #include "engine/ExactMinimum.h"
@@ -123,6 +124,11 @@ void BM_ExactSpreadNineTenthsOnes8(benchmark::State& state)
     runSpread(state, 0.9, 0.0, 100);
 }
 
+void BM_ExactSpreadEightyFivePercentOnes8(benchmark::State& state)
+{
+    runSpread(state, 0.85, 0.0, 100);
+}
+
 void BM_ExactSpreadNineTenthsOnesFifthDontCares8(benchmark::State& state)
 {
     runSpread(state, 0.72, 0.2, 100);
@@ -137,5 +143,6 @@ BENCHMARK(BM_ExactParity8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExactSpreadRandom8)->Arg(0)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ExactSpreadNineTenthsOnes8)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ExactSpreadNineTenthsOnesFifthDontCares8)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ExactSpreadEightyFivePercentOnes8)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
