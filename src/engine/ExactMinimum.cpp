@@ -124,9 +124,8 @@ PrimeTable buildTable(const GlueInput& input, std::vector<Cube> primes, bool cou
 class CoverSearch {
 public:
     /// \a progress, when set, is told the nodes spent every few nodes.
-    CoverSearch(const PrimeTable& table, const CellSet& rows, int variables, long nodeLimit,
-                std::function<void(long)> progress = {})
-        : m_t(table), m_rows(rows), m_variables(variables), m_nodeLimit(nodeLimit), m_progress(std::move(progress))
+    CoverSearch(const PrimeTable& table, const CellSet& rows, long nodeLimit, std::function<void(long)> progress = {})
+        : m_t(table), m_rows(rows), m_nodeLimit(nodeLimit), m_progress(std::move(progress))
     {
         for (int cost : m_t.cost)
             m_maxLiterals = std::max(m_maxLiterals, cost - kTermWeight);
@@ -252,7 +251,9 @@ private:
                 return false;
             if (changed || dominancePasses-- <= 0)
                 continue;
-            changed = dropDominatedRows(node) | dropDominatedColumns(node);
+            const bool rowsDropped = dropDominatedRows(node);
+            const bool columnsDropped = dropDominatedColumns(node);
+            changed = rowsDropped || columnsDropped;
         }
         return true;
     }
@@ -432,7 +433,12 @@ private:
     {
         // The open rows of each available prime, flattened once for all iterations into buffers kept
         // from node to node.
-        auto& [columns, start, rowsOf, baseCost, rows, reduced] = m_flat;
+        auto& columns = m_flat.columns;
+        auto& start = m_flat.start;
+        auto& rowsOf = m_flat.rowsOf;
+        auto& baseCost = m_flat.baseCost;
+        auto& rows = m_flat.rows;
+        auto& reduced = m_flat.reduced;
         columns.clear();
         start.clear();
         rowsOf.clear();
@@ -747,7 +753,6 @@ public:
 private:
     const PrimeTable& m_t;
     CellSet m_rows;
-    int m_variables;
     int m_maxLiterals = 0;
     bool m_useRelaxation = false;
     std::array<int, 256> m_relaxationRow {}; ///< the relaxation's row of each row active at the root
@@ -890,14 +895,14 @@ ExactResult exactMinimum(const GlueInput& input, const ExactOptions& options)
         return [&options, before, most](long nodes) { options.onProgress(before + nodes, most); };
     };
     const PrimeTable termsOnly = buildTable(input, primes, false);
-    CoverSearch fewestTerms(termsOnly, input.targets, n, options.nodeLimit, progressFrom(0, 2 * options.nodeLimit));
+    CoverSearch fewestTerms(termsOnly, input.targets, options.nodeLimit, progressFrom(0, 2 * options.nodeLimit));
     fewestTerms.minimize();
     const PrimeTable table = buildTable(input, std::move(primes));
     const long spent = std::min(fewestTerms.nodes(), options.nodeLimit);
     const long quickLimit = std::min(options.nodeLimit, kQuickLiteralNodes);
     const long most = spent + quickLimit + options.relaxedNodeLimit;
     const auto fewestLiterals = [&](long limit, long before, bool relaxed, std::vector<int> from) {
-        CoverSearch search(table, input.targets, n, limit, progressFrom(before, most));
+        CoverSearch search(table, input.targets, limit, progressFrom(before, most));
         search.startFrom(std::move(from));
         if (!fewestTerms.hitLimit())
             search.knowTermCount(static_cast<int>(fewestTerms.bestCover().size()));
@@ -944,7 +949,7 @@ AllCovers allMinimumCovers(const GlueInput& input, int limit, const ExactOptions
     const int n = input.shape.variableCount;
     const int terms = static_cast<int>(minimum.terms.size());
     const PrimeTable table = buildTable(input, primeImplicants(input));
-    CoverSearch search(table, input.targets, n, options.relaxedNodeLimit);
+    CoverSearch search(table, input.targets, options.relaxedNodeLimit);
     search.knowTermCount(terms);
     search.useLinearRelaxation();
     search.enumerate(terms * kTermWeight + minimum.literals, limit);
