@@ -118,9 +118,11 @@ PrimeTable buildTable(const GlueInput& input, std::vector<Cube> primes, bool cou
     return t;
 }
 
-/// Branch and bound over the prime table with essential primes, row and column dominance and a
-/// lower bound from pairwise disjoint rows. In enumeration mode it keeps every cover of the known
-/// optimum instead of one cover below the bound, and drops only columns that can never be optimal.
+/// Branch and bound over the prime table: essential primes, row and column dominance, a lower bound from
+/// pairwise disjoint rows, and a Lagrangian bound whose prices come from subgradient steps or, when asked,
+/// from the exact linear relaxation; primes are dropped or taken by their reduced costs. In enumeration
+/// mode it keeps every cover of the known optimum instead of one cover below the bound, and drops only
+/// columns that can never be in an optimal cover.
 class CoverSearch {
 public:
     /// \a progress, when set, is told the nodes spent every few nodes.
