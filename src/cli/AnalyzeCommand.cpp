@@ -12,7 +12,6 @@ namespace tessel {
 namespace {
 
 constexpr std::string_view kMethod = "--method";
-constexpr std::string_view kNames = "--names";
 constexpr std::string_view kFormula = "--formula";
 constexpr std::string_view kExact = "--exact";
 constexpr std::string_view kAll = "--all";
@@ -71,7 +70,6 @@ int printAllCovers(CliSession& session, int limit)
     return kExitSuccess;
 }
 
-
 /// Applies --method and --names to the session's grid; the usage error when they are wrong.
 Status applyOptions(const ParsedArguments& arguments, CliSession& session)
 {
@@ -79,15 +77,7 @@ Status applyOptions(const ParsedArguments& arguments, CliSession& session)
     if (!method)
         return Error {"--method takes dnf or knf, not \"" + *arguments.option(kMethod) + "\""};
     session.grid.GlueMethod = *method;
-
-    if (const std::optional<std::string> list = arguments.option(kNames)) {
-        const auto names = variableNamesFromList(*list, variableNamesOf(session.grid));
-        if (!names)
-            return Error {"--names: " + names.error()};
-        for (int i = 1; i <= 8; ++i)
-            session.grid.SetVarName(i, (*names)[static_cast<std::size_t>(i - 1)]);
-    }
-    return {};
+    return applyNamesOption(arguments, session.grid);
 }
 
 int runAnalyze(const ParsedArguments& arguments, CliSession& session)
@@ -145,8 +135,7 @@ const CliCommand& analyzeCommand()
         "Minimizes the map and prints its result lines, one per line.",
         {
             {kMethod, "dnf|knf", "dnf: a sum of products (the default), knf: a product of sums"},
-            {kNames, "N1,N2,...", "names of variables 1, 2, ... (unnamed ones stay X1..X8),\n"
-                                 "upper-cased and cut to 10 characters"},
+            namesOption(),
             {kFormula, "", "print only the whole result formula, on one line"},
             {kExact, "", "find a formula with the fewest terms, then the fewest literals, instead of\n"
                          "gluing by the map rule"},

@@ -8,7 +8,6 @@ namespace tessel {
 namespace {
 
 constexpr std::string_view kOutput = "-o";
-constexpr std::string_view kNames = "--names";
 
 /// The page's file name from -o; the usage error when it is missing or empty.
 Result<std::string> outputFileOf(const ParsedArguments& arguments)
@@ -27,10 +26,8 @@ int runHtml(const ParsedArguments& arguments, CliSession& session)
     const Result<std::string> output = outputFileOf(arguments);
     if (!output)
         return session.usageError(output.error());
-    if (const std::optional<std::string> names = arguments.option(kNames)) {
-        if (const Status named = setVariableNames(*names, session.grid); !named)
-            return session.usageError("--names: " + named.error());
-    }
+    if (const Status named = applyNamesOption(arguments, session.grid); !named)
+        return session.usageError(named.error());
     if (!(*source)->load(session))
         return kExitRefused;
     // A page that cannot be written has been reported through the grid's message port.
@@ -46,8 +43,7 @@ const CliCommand& htmlCommand()
         "Writes the map as an HTML page (UTF-8) that shows it as one table.",
         {
             {kOutput, "FILE.html", "the page to write (required); an existing file is replaced"},
-            {kNames, "N1,N2,...", "names of variables 1, 2, ... (unnamed ones stay X1..X8),\n"
-                                 "upper-cased and cut to 10 characters"},
+            namesOption(),
         },
         true,
         &runHtml,

@@ -12,7 +12,6 @@ namespace {
 
 constexpr std::string_view kOutput = "-o";
 constexpr std::string_view kBit = "--bit";
-constexpr std::string_view kNames = "--names";
 constexpr std::string_view kPla = "--pla";
 constexpr std::string_view kMethod = "--method";
 constexpr std::string_view kExact = "--exact";
@@ -50,10 +49,8 @@ int runSave(const ParsedArguments& arguments, CliSession& session)
         return session.usageError("--method and --exact go with --pla");
     if (arguments.has(kPla) && arguments.has(kBit))
         return session.usageError("--bit is for map files, not with --pla");
-    if (const std::optional<std::string> names = arguments.option(kNames)) {
-        if (const Status named = setVariableNames(*names, session.grid); !named)
-            return session.usageError("--names: " + named.error());
-    }
+    if (const Status named = applyNamesOption(arguments, session.grid); !named)
+        return session.usageError(named.error());
     if (!(*source)->load(session))
         return kExitRefused;
     if (arguments.has(kPla))
@@ -76,7 +73,7 @@ const CliCommand& saveCommand()
             {kMethod, "dnf|knf", "with --pla: the form of the result (dnf by default)"},
             {kExact, "", "with --pla: the exact analysis instead of the map rule"},
             {kBit, "", "write the compact bit form instead of one byte per cell"},
-            {kNames, "N1,N2,...", "names of variables 1, 2, ... for reading --dnf and --knf"},
+            namesOption("names of variables 1, 2, ... for reading --dnf and --knf"),
         },
         true,
         &runSave,

@@ -8,17 +8,14 @@ namespace tessel {
 
 namespace {
 
-constexpr std::string_view kNames = "--names";
 
 int runShow(const ParsedArguments& arguments, CliSession& session)
 {
     const MapSourceResult source = mapSourceFrom(arguments);
     if (!source)
         return session.usageError(source.error());
-    if (const std::optional<std::string> names = arguments.option(kNames)) {
-        if (const Status named = setVariableNames(*names, session.grid); !named)
-            return session.usageError("--names: " + named.error());
-    }
+    if (const Status named = applyNamesOption(arguments, session.grid); !named)
+        return session.usageError(named.error());
     if (!(*source)->load(session))
         return kExitRefused;
     session.out << mapTableText(session.grid);
@@ -33,8 +30,7 @@ const CliCommand& showCommand()
         "show",
         "Prints the map as a table: variable names, Gray-code labels and cells (\".\" when empty).",
         {
-            {kNames, "N1,N2,...", "names of variables 1, 2, ... (unnamed ones stay X1..X8),\n"
-                                 "upper-cased and cut to 10 characters"},
+            namesOption(),
         },
         true,
         &runShow,

@@ -64,6 +64,21 @@ Status setVariableNames(std::string_view list, TTesselGrid& grid)
     return {};
 }
 
+CliOption namesOption(std::string_view help)
+{
+    return {kNamesOption, "N1,N2,...", help};
+}
+
+Status applyNamesOption(const ParsedArguments& arguments, TTesselGrid& grid)
+{
+    const std::optional<std::string> list = arguments.option(kNamesOption);
+    if (!list)
+        return {};
+    if (const Status named = setVariableNames(*list, grid); !named)
+        return Error {std::string(kNamesOption) + ": " + named.error()};
+    return {};
+}
+
 std::array<std::string, 8> variableNamesOf(const TTesselGrid& grid)
 {
     std::array<std::string, 8> names;
