@@ -5,6 +5,7 @@
 // TESSEL_REGENERATE_FILES=1 writes the samples into the source tree instead of comparing.
 #include "cli/CliRun.h"
 #include "storage/TempFolder.h"
+#include "support/FileBytes.h"
 #include "support/MapBuilder.h"
 
 #include <gtest/gtest.h>
@@ -104,18 +105,6 @@ const Sample kShippedSamples[] = {
     {"dontcares.tsm", 1, true},
     {"all-ones-8.tsm", 5, true},
 };
-
-std::string readBytes(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-bool regenerating()
-{
-    const char* flag = std::getenv("TESSEL_REGENERATE_FILES");
-    return flag && std::string_view(flag) == "1";
-}
 
 TEST(CliSamples, AreWhatSaveToFileWrites)
 {

@@ -6,6 +6,7 @@
 // TESSEL_REGENERATE_FILES=1 writes the seeds into the source tree instead of comparing.
 #include "storage/MapFile.h"
 #include "storage/TempFolder.h"
+#include "support/FileBytes.h"
 #include "support/MapBuilder.h"
 
 #include <gtest/gtest.h>
@@ -22,18 +23,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kCorpus = fs::path(TESSEL_SOURCE_DIR) / "fuzz" / "corpus" / "map_file";
-
-std::string readBytes(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-bool regenerating()
-{
-    const char* flag = std::getenv("TESSEL_REGENERATE_FILES");
-    return flag && std::string_view(flag) == "1";
-}
 
 std::string seedName(int n, bool bitForm)
 {

@@ -1,6 +1,8 @@
 // A fresh folder under the system's temporary folder, removed with everything in it.
 #pragma once
 
+#include "support/FileBytes.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -33,11 +35,7 @@ public:
     {
         std::ofstream(path(name), std::ios::binary) << bytes;
     }
-    std::string read(const std::string& name) const
-    {
-        std::ifstream in(path(name), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    std::string read(const std::string& name) const { return readBytes(path(name)); }
     /// How many entries the folder holds, to see that no temporary file was left behind.
     int fileCount() const
     {
