@@ -11,7 +11,6 @@ namespace tessel {
 
 namespace {
 
-constexpr std::string_view kMethod = "--method";
 constexpr std::string_view kFormula = "--formula";
 constexpr std::string_view kExact = "--exact";
 constexpr std::string_view kAll = "--all";
@@ -73,10 +72,8 @@ int printAllCovers(CliSession& session, int limit)
 /// Applies --method and --names to the session's grid; the usage error when they are wrong.
 Status applyOptions(const ParsedArguments& arguments, CliSession& session)
 {
-    const std::optional<TGlueMethod> method = methodNamed(arguments.option(kMethod).value_or("dnf"));
-    if (!method)
-        return Error {"--method takes dnf or knf, not \"" + *arguments.option(kMethod) + "\""};
-    session.grid.GlueMethod = *method;
+    if (const Status method = applyMethodOption(arguments, session.grid); !method)
+        return method;
     return applyNamesOption(arguments, session.grid);
 }
 
@@ -119,13 +116,16 @@ int runAnalyze(const ParsedArguments& arguments, CliSession& session)
 
 } // namespace
 
-std::optional<TGlueMethod> methodNamed(std::string_view name)
+Status applyMethodOption(const ParsedArguments& arguments, TTesselGrid& grid)
 {
+    const std::string name = arguments.option(kMethodOption).value_or("dnf");
     if (name == "dnf" || name == "DNF")
-        return gmDNF;
-    if (name == "knf" || name == "KNF")
-        return gmKNF;
-    return std::nullopt;
+        grid.GlueMethod = gmDNF;
+    else if (name == "knf" || name == "KNF")
+        grid.GlueMethod = gmKNF;
+    else
+        return Error {std::string(kMethodOption) + " takes dnf or knf, not \"" + name + "\""};
+    return {};
 }
 
 const CliCommand& analyzeCommand()
@@ -134,7 +134,7 @@ const CliCommand& analyzeCommand()
         "analyze",
         "Minimizes the map and prints its result lines, one per line.",
         {
-            {kMethod, "dnf|knf", "dnf: a sum of products (the default), knf: a product of sums"},
+            {kMethodOption, "dnf|knf", "dnf: a sum of products (the default), knf: a product of sums"},
             namesOption(),
             {kFormula, "", "print only the whole result formula, on one line"},
             {kExact, "", "find a formula with the fewest terms, then the fewest literals, instead of\n"

@@ -2,17 +2,22 @@
 // the whole result formula.
 #pragma once
 
+#include "cli/CliArguments.h"
 #include "cli/CliCommand.h"
-#include "map/GlueMethod.h"
+#include "map/Result.h"
+#include "map/TesselGrid.h"
 
-#include <optional>
 #include <string_view>
 
 namespace tessel {
 
 const CliCommand& analyzeCommand();
 
-/// The gluing method that --method names: dnf or knf, in either letter case; nothing for any other text.
-std::optional<TGlueMethod> methodNamed(std::string_view name);
+/// "--method dnf|knf", read by analyze and by save --pla.
+inline constexpr std::string_view kMethodOption = "--method";
+
+/// Sets the grid's gluing method from --method: dnf or knf in either letter case, dnf when absent; the usage
+/// error text for any other value.
+Status applyMethodOption(const ParsedArguments& arguments, TTesselGrid& grid);
 
 } // namespace tessel

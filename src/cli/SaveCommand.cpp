@@ -13,17 +13,13 @@ namespace {
 constexpr std::string_view kOutput = "-o";
 constexpr std::string_view kBit = "--bit";
 constexpr std::string_view kPla = "--pla";
-constexpr std::string_view kMethod = "--method";
 constexpr std::string_view kExact = "--exact";
 
 /// Analyses the map and writes its result terms as a PLA file.
 int savePla(const ParsedArguments& arguments, CliSession& session, const std::string& output)
 {
-    const std::string name = arguments.option(kMethod).value_or("dnf");
-    const std::optional<TGlueMethod> method = methodNamed(name);
-    if (!method)
-        return session.usageError("--method takes dnf or knf, not \"" + name + "\"");
-    session.grid.GlueMethod = *method;
+    if (const Status method = applyMethodOption(arguments, session.grid); !method)
+        return session.usageError(method.error());
     session.grid.ExactMinimum = arguments.has(kExact);
     if (!session.grid.Test())
         return kExitRefused;
@@ -45,7 +41,7 @@ int runSave(const ParsedArguments& arguments, CliSession& session)
     if (!output || output->empty())
         return session.usageError(arguments.has(kPla) ? "no PLA file to write (-o FILE.pla)"
                                                       : "no map file to write (-o FILE.tsm)");
-    if (!arguments.has(kPla) && (arguments.has(kMethod) || arguments.has(kExact)))
+    if (!arguments.has(kPla) && (arguments.has(kMethodOption) || arguments.has(kExact)))
         return session.usageError("--method and --exact go with --pla");
     if (arguments.has(kPla) && arguments.has(kBit))
         return session.usageError("--bit is for map files, not with --pla");
@@ -70,7 +66,7 @@ const CliCommand& saveCommand()
         {
             {kOutput, "FILE", "the map file (or with --pla the PLA file) to write; an existing file is replaced"},
             {kPla, "", "analyse the map and write the result terms as a PLA file"},
-            {kMethod, "dnf|knf", "with --pla: the form of the result (dnf by default)"},
+            {kMethodOption, "dnf|knf", "with --pla: the form of the result (dnf by default)"},
             {kExact, "", "with --pla: the exact analysis instead of the map rule"},
             {kBit, "", "write the compact bit form instead of one byte per cell"},
             namesOption("names of variables 1, 2, ... for reading --dnf and --knf"),
