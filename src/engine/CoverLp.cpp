@@ -12,6 +12,16 @@ constexpr double kInfinity = 1e30;
 constexpr double kFeasible = 1e-7; ///< how far a basic value may stray outside its bounds
 constexpr double kPivot = 1e-9; ///< the smallest pivot element taken
 
+/// How many columns cover each row.
+std::vector<int> coveringsOf(int rowCount, const std::vector<std::vector<int>>& columnRows)
+{
+    std::vector<int> coverings(rowCount, 0);
+    for (const auto& rows : columnRows)
+        for (int r : rows)
+            ++coverings[r];
+    return coverings;
+}
+
 } // namespace
 
 // Variables: the columns, one slack per cover row (row r reads "covers - slack = 1"), and one for the
@@ -22,6 +32,7 @@ CoverLp::CoverLp(int rowCount, const std::vector<std::vector<int>>& columnRows, 
     , m_columns(static_cast<int>(columnRows.size()))
     , m_size(rowCount + 1)
     , m_columnRows(std::make_shared<const std::vector<std::vector<int>>>(columnRows))
+    , m_coverings(std::make_shared<const std::vector<int>>(coveringsOf(rowCount, columnRows)))
 {
     const int variables = m_columns + m_rows + 1;
     m_cost.assign(variables, 0.0);
@@ -116,19 +127,20 @@ void CoverLp::setBounds(int column, double lower, double upper)
     const double delta = to - before;
     m_atUpper[column] = lower != upper && to == upper;
     if (delta != 0.0) {
-        std::vector<double> w;
-        entering(column, w);
+        entering(column, m_column);
         for (int i = 0; i < m_size; ++i)
-            m_basicValue[i] -= w[i] * delta;
+            m_basicValue[i] -= m_column[i] * delta;
     }
 }
 
 CoverLp::Status CoverLp::solve(int pivotLimit)
 {
     const int variables = static_cast<int>(m_cost.size());
-    std::vector<double> rho(m_size);
-    std::vector<double> alphas(variables);
-    std::vector<double> w;
+    std::vector<double>& rho = m_pivotRow;
+    std::vector<double>& alphas = m_alphas;
+    std::vector<double>& w = m_column;
+    rho.resize(m_size);
+    alphas.resize(variables);
     for (int pivots = 0;; ++pivots) {
         // The basic variable furthest outside its bounds leaves.
         int p = -1;
@@ -235,10 +247,6 @@ bool CoverLp::provesInfeasible(const std::vector<double>& rho) const
     double rhs = rho[m_rows] * m_countRight;
     for (int r = 0; r < m_rows; ++r)
         rhs += rho[r];
-    std::vector<int> coverings(m_rows, 0);
-    for (const auto& rows : *m_columnRows)
-        for (int r : rows)
-            ++coverings[r];
     double lowest = 0.0;
     double highest = 0.0;
     const int countVariable = m_columns + m_rows;
@@ -247,7 +255,7 @@ bool CoverLp::provesInfeasible(const std::vector<double>& rho) const
         double lower = m_lower[v];
         double upper = m_upper[v];
         if (v >= m_columns && v < countVariable)
-            upper = std::max(0, coverings[v - m_columns] - 1);
+            upper = std::max(0, (*m_coverings)[v - m_columns] - 1);
         else if (v == countVariable && lower < 0)
             lower = -m_columns;
         lowest += std::min(a * lower, a * upper);

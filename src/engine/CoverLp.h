@@ -50,6 +50,7 @@ private:
     int m_size; ///< rows of the basis: cover rows and the count row
     double m_countRight = 0.0; ///< the count row's right-hand side
     std::shared_ptr<const std::vector<std::vector<int>>> m_columnRows; ///< shared by copies: never changes
+    std::shared_ptr<const std::vector<int>> m_coverings; ///< columns covering each row, shared likewise
     std::vector<double> m_cost; ///< of every variable: columns, then one slack per cover row, then the count's
     std::vector<double> m_lower;
     std::vector<double> m_upper;
@@ -59,7 +60,11 @@ private:
     std::vector<double> m_inverse; ///< B^-1, row-major
     std::vector<double> m_basicValue;
     std::vector<double> m_reduced; ///< reduced costs of the nonbasic variables
-    std::vector<int> m_nonzero; ///< scratch: the nonzero entries of the pivot row
+    // Scratch space of a pivot, kept to spare an allocation per pivot.
+    std::vector<int> m_nonzero; ///< the nonzero entries of the pivot row
+    std::vector<double> m_pivotRow;
+    std::vector<double> m_alphas;
+    std::vector<double> m_column;
 };
 
 } // namespace tessel
