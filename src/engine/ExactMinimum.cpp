@@ -880,11 +880,14 @@ std::vector<Cube> primeImplicants(const GlueInput& input)
     return primes;
 }
 
-ExactResult exactMinimum(const GlueInput& input, const ExactOptions& options)
+namespace {
+
+/// The least cover over \a table, the literal-costed table of \a primes: the two searches of exactMinimum.
+ExactResult minimumOver(const GlueInput& input, const std::vector<Cube>& primes, const PrimeTable& table,
+                        const ExactOptions& options)
 {
     ExactResult result;
     const int n = input.shape.variableCount;
-    std::vector<Cube> primes = primeImplicants(input);
     result.primeCount = static_cast<int>(primes.size());
     if (input.targets.none())
         return result;
@@ -899,7 +902,6 @@ ExactResult exactMinimum(const GlueInput& input, const ExactOptions& options)
     const PrimeTable termsOnly = buildTable(input, primes, false);
     CoverSearch fewestTerms(termsOnly, input.targets, options.nodeLimit, progressFrom(0, 2 * options.nodeLimit));
     fewestTerms.minimize();
-    const PrimeTable table = buildTable(input, std::move(primes));
     const long spent = std::min(fewestTerms.nodes(), options.nodeLimit);
     const long quickLimit = std::min(options.nodeLimit, kQuickLiteralNodes);
     const long most = spent + quickLimit + options.relaxedNodeLimit;
@@ -933,6 +935,14 @@ ExactResult exactMinimum(const GlueInput& input, const ExactOptions& options)
     return result;
 }
 
+} // namespace
+
+ExactResult exactMinimum(const GlueInput& input, const ExactOptions& options)
+{
+    const std::vector<Cube> primes = primeImplicants(input);
+    return minimumOver(input, primes, buildTable(input, primes), options);
+}
+
 AllCovers allMinimumCovers(const GlueInput& input, int limit, const ExactOptions& options)
 {
     AllCovers all;
@@ -941,7 +951,9 @@ AllCovers allMinimumCovers(const GlueInput& input, int limit, const ExactOptions
         return all;
     }
     // The two searches settle the least cost; the enumeration then only looks for covers of that cost.
-    const ExactResult minimum = exactMinimum(input, options);
+    const std::vector<Cube> primes = primeImplicants(input);
+    const PrimeTable table = buildTable(input, primes);
+    const ExactResult minimum = minimumOver(input, primes, table, options);
     if (!minimum.proven) {
         all.proven = false;
         all.complete = false;
@@ -950,7 +962,6 @@ AllCovers allMinimumCovers(const GlueInput& input, int limit, const ExactOptions
     }
     const int n = input.shape.variableCount;
     const int terms = static_cast<int>(minimum.terms.size());
-    const PrimeTable table = buildTable(input, primeImplicants(input));
     CoverSearch search(table, input.targets, options.relaxedNodeLimit);
     search.knowTermCount(terms);
     search.useLinearRelaxation();
