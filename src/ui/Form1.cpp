@@ -117,6 +117,15 @@ void TForm1::createMapAndList()
 
     m_results = std::make_unique<ListBoxResultList>(m_list);
     m_grid.ListBox = m_results.get();
+    // The counts stand as long as the result lines they describe.
+    connect(m_list->model(), &QAbstractItemModel::modelReset, this, [this] {
+        if (m_hintPanel && !m_restingHint.isEmpty()) {
+            if (m_hintPanel->text() == m_restingHint)
+                m_hintPanel->clear();
+            m_hintPanel->setToolTip({});
+        }
+        m_restingHint.clear();
+    });
 }
 
 QToolButton* TForm1::addToolButton(const char* name, const QRect& place, const QString& hint, void (TForm1::*slot)())
@@ -391,7 +400,8 @@ void TForm1::layoutClient()
 
 void TForm1::ShowHint(const QString& text)
 {
-    m_hintPanel->setText(text);
+    // Leaving a control brings back the counts of the last exact analysis instead of a blank panel.
+    m_hintPanel->setText(text.isEmpty() ? m_restingHint : text);
 }
 
 QString TForm1::HintText() const
@@ -532,8 +542,9 @@ void TForm1::BitBtn3Click()
     const bool analysed = m_grid.Test();
     m_progressBar->setValue(0);
     if (analysed && m_grid.ExactMinimum) {
-        ShowHint(exactSummaryText(m_grid.Summary()));
-        m_hintPanel->setToolTip(m_hintPanel->text());
+        m_restingHint = exactSummaryText(m_grid.Summary());
+        ShowHint(m_restingHint);
+        m_hintPanel->setToolTip(m_restingHint);
     }
 }
 

@@ -138,6 +138,7 @@ private:
     QLineEdit* m_edit = nullptr;
     UpDown* m_upDown = nullptr;
     QLabel* m_hintPanel = nullptr;
+    QString m_restingHint; ///< shown when no hint is under the mouse: the last exact analysis's counts
     QProgressBar* m_progressBar = nullptr;
     QMenu* m_popupMap = nullptr;
     QMenu* m_popupList = nullptr;

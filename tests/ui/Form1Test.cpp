@@ -15,6 +15,7 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QEnterEvent>
+#include <QStatusTipEvent>
 #include <QFile>
 #include <QFontDialog>
 #include <QLabel>
@@ -356,11 +357,24 @@ void Form1Test::exactAnalysisFollowsTheOptionsDialogAndTellsItsCounts()
     QCOMPARE(list->count(), 1);
     QCOMPARE(list->item(0)->text(), QStringLiteral("Term (1)=\"\""));
     QCOMPARE(f.form().HintText(), QStringLiteral("Минимум: термов 1, литералов 0; по карте 4 и 8"));
+    // Passing over a control shows its hint; leaving it brings the counts back.
+    QStatusTipEvent over(QStringLiteral("Открыть карту"));
+    QApplication::sendEvent(&f.form(), &over);
+    QCOMPARE(f.form().HintText(), QStringLiteral("Открыть карту"));
+    QStatusTipEvent away {QString()};
+    QApplication::sendEvent(&f.form(), &away);
+    QCOMPARE(f.form().HintText(), QStringLiteral("Минимум: термов 1, литералов 0; по карте 4 и 8"));
 
     // Highlighting works on the exact result as on any other.
     list->setCurrentRow(0);
     QTest::keyClick(list, Qt::Key_Space);
     QCOMPARE(f.form().MapView()->HighlightedCells().empty(), false);
+
+    // A map-rule analysis replaces the result lines, and the counts go with them.
+    child<QCheckBox>(f.app->Options(), "ExactMinimum")->setChecked(false);
+    analysis->trigger();
+    QApplication::sendEvent(&f.form(), &away);
+    QCOMPARE(f.form().HintText(), QString());
 }
 
 void Form1Test::spaceUsesTheCurrentColourAndDoubleClickResetsItToTeal()
