@@ -1,6 +1,6 @@
 // Analysis speed on named maps: the whole run from the cell texts to the
 // result formula, as the analysis command does it.
-#include "map/TesselGrid.h"
+#include "grid/TesselGrid.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,7 +4,7 @@
 // broken invariant (a trap) is a finding.
 #include "input/FormulaParser.h"
 #include "map/Utf8Text.h"
-#include "map/TesselGrid.h"
+#include "grid/TesselGrid.h"
 
 #include <array>
 #include <cstddef>

@@ -1,7 +1,7 @@
 // Fuzz target of the map file: any bytes go to the decoder and are loaded
 // into a map grid. A crash, a sanitizer report or a broken invariant below
 // (a trap) is a finding.
-#include "map/TesselGrid.h"
+#include "grid/TesselGrid.h"
 #include "storage/MapFile.h"
 
 #include <cstddef>
@@ -45,7 +45,7 @@ void checkLoad(std::string_view bytes, const Result<MapFileImage>& image)
     TTesselGrid grid;
     grid.ListBox = &list;
     grid.SetCell(3, 3, "typed");
-    const Status status = loadMapFile(grid, bytes, "fuzz.tsm");
+    const Status status = grid.LoadMapFileBytes(bytes, "fuzz.tsm");
     require(status.ok() == image.ok());
     if (!status) {
         require(grid.VariableCount() == 4 && grid.FileLoaded == 0 && grid.Cells(3, 3) == "typed");
@@ -54,7 +54,7 @@ void checkLoad(std::string_view bytes, const Result<MapFileImage>& image)
     }
     require(grid.VariableCount() == image->variableCount && grid.FileLoaded == 2);
     grid.BitSave = image->bitForm;
-    require(imageOfMap(grid) == *image);
+    require(imageOfMap(grid.Snapshot(), grid.BitSave) == *image);
 }
 
 } // namespace

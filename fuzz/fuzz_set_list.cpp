@@ -2,7 +2,7 @@
 // rest is the list. A crash, a sanitizer report or a broken invariant (a trap)
 // is a finding.
 #include "input/SetList.h"
-#include "map/TesselGrid.h"
+#include "grid/TesselGrid.h"
 
 #include <cstddef>
 #include <cstdint>

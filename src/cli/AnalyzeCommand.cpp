@@ -1,7 +1,7 @@
 #include "cli/AnalyzeCommand.h"
 
 #include "cli/MapSource.h"
-#include "cli/VariableNames.h"
+#include "cli/SharedOptions.h"
 #include "engine/ExactMinimum.h"
 #include "engine/TermText.h"
 
@@ -46,17 +46,15 @@ int printAllCovers(CliSession& session, int limit)
 {
     if (!session.grid.ValidateCard())
         return kExitRefused;
-    TTesselGrid& grid = session.grid;
-    const GlueInput input = GlueInput::fromCells(grid.Shape(), grid.GlueMethod,
-                                                 [&](int m) -> std::string_view { return grid.CellOfSet(m); });
-    const AllCovers all = allMinimumCovers(input, limit);
+    const TTesselGrid& grid = session.grid;
+    const AllCovers all = grid.AllMinimumCovers(limit);
     for (std::size_t k = 0; k < all.covers.size(); ++k) {
         if (k > 0)
             session.out << '\n';
         session.out << "Cover (" << k + 1 << ")\n";
         int number = 0;
         for (const Cube& cube : all.covers[k])
-            session.out << resultLine(++number, grid.TermText(cubeTerm(cube, input))) << '\n';
+            session.out << resultLine(++number, grid.TermText(cube)) << '\n';
     }
     if (all.more)
         session.err << "information: there are more minimum covers than the " << limit << " shown\n";
@@ -69,21 +67,14 @@ int printAllCovers(CliSession& session, int limit)
     return kExitSuccess;
 }
 
-/// Applies --method and --names to the session's grid; the usage error when they are wrong.
-Status applyOptions(const ParsedArguments& arguments, CliSession& session)
-{
-    if (const Status method = applyMethodOption(arguments, session.grid); !method)
-        return method;
-    return applyNamesOption(arguments, session.grid);
-}
-
 int runAnalyze(const ParsedArguments& arguments, CliSession& session)
 {
     const MapSourceResult source = mapSourceFrom(arguments);
     if (!source)
         return session.usageError(source.error());
-    if (const Status applied = applyOptions(arguments, session); !applied)
-        return session.usageError(applied.error());
+    const Result<TGlueMethod> method = methodFrom(arguments);
+    if (!method)
+        return session.usageError(method.error());
     const bool exact = arguments.has(kExact);
     const std::optional<int> limit = coverLimit(arguments);
     if ((arguments.has(kAll) || arguments.has(kLimit)) && !exact)
@@ -94,9 +85,10 @@ int runAnalyze(const ParsedArguments& arguments, CliSession& session)
         return session.usageError("--limit takes a number of covers from 1 on, not \"" + *arguments.option(kLimit) + "\"");
     if (arguments.has(kAll) && arguments.has(kFormula))
         return session.usageError("--all prints result lines, not a formula");
-    if (!(*source)->load(session))
-        return kExitRefused;
+    if (const int loaded = (*source)->load(session); loaded != kExitSuccess)
+        return loaded;
 
+    session.grid.GlueMethod = *method;
     session.grid.ExactMinimum = exact;
     if (arguments.has(kAll))
         return printAllCovers(session, *limit);
@@ -116,25 +108,13 @@ int runAnalyze(const ParsedArguments& arguments, CliSession& session)
 
 } // namespace
 
-Status applyMethodOption(const ParsedArguments& arguments, TTesselGrid& grid)
-{
-    const std::string name = arguments.option(kMethodOption).value_or("dnf");
-    if (name == "dnf" || name == "DNF")
-        grid.GlueMethod = gmDNF;
-    else if (name == "knf" || name == "KNF")
-        grid.GlueMethod = gmKNF;
-    else
-        return Error {std::string(kMethodOption) + " takes dnf or knf, not \"" + name + "\""};
-    return {};
-}
-
 const CliCommand& analyzeCommand()
 {
     static const CliCommand command {
         "analyze",
         "Minimizes the map and prints its result lines, one per line.",
         {
-            {kMethodOption, "dnf|knf", "dnf: a sum of products (the default), knf: a product of sums"},
+            methodOption("dnf: a sum of products (the default), knf: a product of sums"),
             namesOption(),
             {kFormula, "", "print only the whole result formula, on one line"},
             {kExact, "", "find a formula with the fewest terms, then the fewest literals, instead of\n"

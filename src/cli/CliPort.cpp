@@ -17,7 +17,6 @@ std::string_view messageKindWord(MessageKind kind)
 
 MessageAnswer CliMessages::showMessage(MessageKind kind, std::string_view text, MessageButtons buttons)
 {
-    ++m_shown;
     // A message box may break its text into lines; on a terminal each line keeps the kind in front.
     std::string_view rest = text;
     do {

@@ -17,12 +17,9 @@ public:
     explicit CliMessages(std::ostream& err) : m_err(err) { }
 
     MessageAnswer showMessage(MessageKind kind, std::string_view text, MessageButtons buttons) override;
-    /// How many messages were shown so far, to tell whether an operation already explained its failure.
-    int shownCount() const { return m_shown; }
 
 private:
     std::ostream& m_err;
-    int m_shown = 0;
 };
 
 /// The result list of a command line run: it keeps the lines until the command prints them.

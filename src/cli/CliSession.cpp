@@ -13,7 +13,7 @@ CliSession::CliSession(std::ostream& out, std::ostream& err) : out(out), err(err
     grid.Messages = &messages;
     grid.ListBox = &results;
     for (int i = 1; i <= 8; ++i)
-        grid.SetVarName(i, "X" + std::to_string(i));
+        grid.SetVarName(i, defaultVariableName(i));
 }
 
 void CliSession::reportError(std::string_view text) const

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "cli/CliPort.h"
-#include "map/TesselGrid.h"
+#include "grid/TesselGrid.h"
 
 #include <ostream>
 #include <string_view>

@@ -1,7 +1,7 @@
 #include "cli/HtmlCommand.h"
 
 #include "cli/MapSource.h"
-#include "cli/VariableNames.h"
+#include "cli/SharedOptions.h"
 
 namespace tessel {
 
@@ -26,10 +26,8 @@ int runHtml(const ParsedArguments& arguments, CliSession& session)
     const Result<std::string> output = outputFileOf(arguments);
     if (!output)
         return session.usageError(output.error());
-    if (const Status named = applyNamesOption(arguments, session.grid); !named)
-        return session.usageError(named.error());
-    if (!(*source)->load(session))
-        return kExitRefused;
+    if (const int loaded = (*source)->load(session); loaded != kExitSuccess)
+        return loaded;
     // A page that cannot be written has been reported through the grid's message port.
     return session.grid.SaveToHTMLFile(*output) ? kExitSuccess : kExitRefused;
 }

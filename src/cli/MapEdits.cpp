@@ -1,6 +1,5 @@
 #include "cli/MapEdits.h"
 
-#include "input/SetList.h"
 
 namespace tessel {
 
@@ -59,13 +58,11 @@ bool applyMapEdits(const MapEdits& edits, CliSession& session)
 {
     bool allApplied = true;
     for (const MapEdits::SetList& list : edits.lists) {
-        // Checked here first, so that the terminal says "error:" where the dialog shows a plain notice.
-        if (!parseSetList(list.text, session.grid.VariableCount())) {
-            session.reportError(kInvalidSetListSymbol);
+        // The terminal says "error:" where the dialog shows a plain notice.
+        if (const Status applied = session.grid.ApplySetList(list.text, list.symbol); !applied) {
+            session.reportError(applied.error());
             allApplied = false;
-            continue;
         }
-        session.grid.AnalyzeWorkString(list.text, list.symbol);
     }
     if (edits.formula) {
         const int position = session.grid.ValidateFormulaString(*edits.formula);

@@ -1,6 +1,8 @@
 #include "cli/MapSource.h"
 
 #include "cli/MapEdits.h"
+#include "cli/SharedOptions.h"
+#include "cli/VariableNames.h"
 #include "storage/AtomicFile.h"
 #include "storage/Pla.h"
 
@@ -13,14 +15,13 @@ class MapFileSource : public MapSource {
 public:
     explicit MapFileSource(std::string fileName) : m_fileName(std::move(fileName)) { }
 
-    bool load(CliSession& session) const override
+    int load(CliSession& session) const override
     {
-        const int shownBefore = session.messages.shownCount();
         const Status loaded = session.grid.LoadFromFile(m_fileName);
-        // A missing file is silent in the core; here it must be said.
-        if (!loaded && session.messages.shownCount() == shownBefore)
+        // A missing file is silent in the core; here it must be said. Every other refusal has been shown.
+        if (loaded.code() == ErrorCode::FileMissing)
             session.reportError(loaded.error());
-        return loaded.ok();
+        return loaded ? kExitSuccess : kExitRefused;
     }
 
 private:
@@ -46,7 +47,10 @@ class EmptyMapSource : public MapSource {
 public:
     explicit EmptyMapSource(int variableCount) : m_variableCount(variableCount) { }
 
-    bool load(CliSession& session) const override { return session.grid.SetVariableCount(m_variableCount); }
+    int load(CliSession& session) const override
+    {
+        return session.grid.SetVariableCount(m_variableCount) ? kExitSuccess : kExitRefused;
+    }
 
 private:
     int m_variableCount;
@@ -72,20 +76,20 @@ class PlaFileSource : public MapSource {
 public:
     explicit PlaFileSource(std::string fileName) : m_fileName(std::move(fileName)) { }
 
-    bool load(CliSession& session) const override
+    int load(CliSession& session) const override
     {
         const Result<std::string> text = readWholeFile(m_fileName);
         if (!text) {
             session.reportError(fileExists(m_fileName) ? text.error() : "no such file: \"" + m_fileName + "\"");
-            return false;
+            return kExitRefused;
         }
         const Result<PlaFunction> function = parsePla(*text);
         if (!function) {
             session.reportError(m_fileName + ": " + function.error());
-            return false;
+            return kExitRefused;
         }
-        applyPla(*function, session.grid);
-        return true;
+        session.grid.LoadPla(*function);
+        return kExitSuccess;
     }
 
 private:
@@ -101,22 +105,31 @@ std::optional<MapSourceResult> claimPla(const ParsedArguments& arguments)
     return MapSourceResult {std::make_unique<PlaFileSource>(*file)};
 }
 
-/// A map from another source, then changed by set lists and a formula.
+/// A map from another source, then named by --names and changed by set lists and a formula.
 class EditedMapSource : public MapSource {
 public:
-    EditedMapSource(std::unique_ptr<MapSource> base, MapEdits edits)
+    EditedMapSource(std::unique_ptr<MapSource> base, std::optional<std::string> names, MapEdits edits)
         : m_base(std::move(base))
+        , m_names(std::move(names))
         , m_edits(std::move(edits))
     {
     }
 
-    bool load(CliSession& session) const override
+    int load(CliSession& session) const override
     {
-        return m_base->load(session) && applyMapEdits(m_edits, session);
+        if (const int loaded = m_base->load(session); loaded != kExitSuccess)
+            return loaded;
+        // Only now is it known which variables the map has, and so which names must differ.
+        if (m_names) {
+            if (const Status named = setVariableNames(*m_names, session.grid); !named)
+                return session.usageError(std::string(kNamesOption) + ": " + named.error());
+        }
+        return applyMapEdits(m_edits, session) ? kExitSuccess : kExitRefused;
     }
 
 private:
     std::unique_ptr<MapSource> m_base;
+    std::optional<std::string> m_names;
     MapEdits m_edits;
 };
 
@@ -161,12 +174,16 @@ MapSourceResult mapSourceFrom(const ParsedArguments& arguments)
     }
     if (!*found)
         return std::move(*found);
+    Result<std::optional<std::string>> names = namesListFrom(arguments);
+    if (!names)
+        return names.failure();
     Result<MapEdits> edits = mapEditsFrom(arguments);
     if (!edits)
-        return Error {edits.error()};
-    if (edits->empty())
+        return edits.failure();
+    if (edits->empty() && !*names)
         return std::move(*found);
-    return MapSourceResult {std::make_unique<EditedMapSource>(std::move(found->value()), std::move(edits.value()))};
+    return MapSourceResult {std::make_unique<EditedMapSource>(std::move(found->value()), std::move(names.value()),
+                                                              std::move(edits.value()))};
 }
 
 } // namespace tessel

@@ -1,7 +1,8 @@
 // Where a command's map comes from. Each kind of source says which arguments
 // describe it; exactly one kind must claim the arguments of a run: a map file
-// named by the plain argument, or an empty map of --vars N variables. Set lists
-// and a formula may then change the map (MapEdits) before the command sees it.
+// named by the plain argument, an empty map of --vars N variables or a PLA
+// file. The names of --names then replace those of the source, and set lists
+// and a formula may change the map (MapEdits) before the command sees it.
 #pragma once
 
 #include "cli/CliArguments.h"
@@ -19,8 +20,8 @@ namespace tessel {
 class MapSource {
 public:
     virtual ~MapSource() = default;
-    /// Puts the map into the session's grid. False when it was refused; the reason has been written.
-    virtual bool load(CliSession& session) const = 0;
+    /// Puts the map into the session's grid: kExitSuccess, or the exit status after the reason was written.
+    virtual int load(CliSession& session) const = 0;
 };
 
 using MapSourceResult = Result<std::unique_ptr<MapSource>>;
@@ -39,8 +40,8 @@ const std::vector<MapSourceKind>& mapSourceKinds();
 /// The options of every kind of map source, for the commands that read a map.
 std::vector<CliOption> mapSourceOptions();
 
-/// The one map source that \a arguments describe, with the edits they ask for; an error when none
-/// or more than one does, or when the edits contradict each other.
+/// The one map source that \a arguments describe, with the names and edits they ask for; an error when
+/// none or more than one does, when the names list is refused or when the edits contradict each other.
 MapSourceResult mapSourceFrom(const ParsedArguments& arguments);
 
 } // namespace tessel

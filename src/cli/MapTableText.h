@@ -2,7 +2,7 @@
 // the Gray-code labels of both axes, and the cell values in aligned columns.
 #pragma once
 
-#include "map/TesselGrid.h"
+#include "grid/TesselGrid.h"
 
 #include <string>
 

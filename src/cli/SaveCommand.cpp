@@ -1,10 +1,8 @@
 #include "cli/SaveCommand.h"
 
-#include "cli/AnalyzeCommand.h"
 #include "cli/MapSource.h"
-#include "cli/VariableNames.h"
+#include "cli/SharedOptions.h"
 #include "storage/AtomicFile.h"
-#include "storage/Pla.h"
 
 namespace tessel {
 
@@ -16,15 +14,13 @@ constexpr std::string_view kPla = "--pla";
 constexpr std::string_view kExact = "--exact";
 
 /// Analyses the map and writes its result terms as a PLA file.
-int savePla(const ParsedArguments& arguments, CliSession& session, const std::string& output)
+int savePla(const ParsedArguments& arguments, CliSession& session, TGlueMethod method, const std::string& output)
 {
-    if (const Status method = applyMethodOption(arguments, session.grid); !method)
-        return session.usageError(method.error());
+    session.grid.GlueMethod = method;
     session.grid.ExactMinimum = arguments.has(kExact);
     if (!session.grid.Test())
         return kExitRefused;
-    const Status written = writeFileAtomically(output, writePla(session.grid, session.grid.GlueMethod,
-                                                                session.grid.Results()));
+    const Status written = writeFileAtomically(output, session.grid.ResultPla());
     if (!written) {
         session.reportError(written.error());
         return kExitRefused;
@@ -45,12 +41,13 @@ int runSave(const ParsedArguments& arguments, CliSession& session)
         return session.usageError("--method and --exact go with --pla");
     if (arguments.has(kPla) && arguments.has(kBit))
         return session.usageError("--bit is for map files, not with --pla");
-    if (const Status named = applyNamesOption(arguments, session.grid); !named)
-        return session.usageError(named.error());
-    if (!(*source)->load(session))
-        return kExitRefused;
+    const Result<TGlueMethod> method = methodFrom(arguments);
+    if (!method)
+        return session.usageError(method.error());
+    if (const int loaded = (*source)->load(session); loaded != kExitSuccess)
+        return loaded;
     if (arguments.has(kPla))
-        return savePla(arguments, session, *output);
+        return savePla(arguments, session, *method, *output);
     session.grid.BitSave = arguments.has(kBit);
     // A file that cannot be written has been reported through the grid's message port.
     return session.grid.SaveToFile(*output) ? kExitSuccess : kExitRefused;
@@ -66,7 +63,7 @@ const CliCommand& saveCommand()
         {
             {kOutput, "FILE", "the map file (or with --pla the PLA file) to write; an existing file is replaced"},
             {kPla, "", "analyse the map and write the result terms as a PLA file"},
-            {kMethodOption, "dnf|knf", "with --pla: the form of the result (dnf by default)"},
+            methodOption("with --pla: the form of the result (dnf by default)"),
             {kExact, "", "with --pla: the exact analysis instead of the map rule"},
             {kBit, "", "write the compact bit form instead of one byte per cell"},
             namesOption("names of variables 1, 2, ... for reading --dnf and --knf"),

@@ -2,7 +2,7 @@
 
 #include "cli/MapSource.h"
 #include "cli/MapTableText.h"
-#include "cli/VariableNames.h"
+#include "cli/SharedOptions.h"
 
 namespace tessel {
 
@@ -14,10 +14,8 @@ int runShow(const ParsedArguments& arguments, CliSession& session)
     const MapSourceResult source = mapSourceFrom(arguments);
     if (!source)
         return session.usageError(source.error());
-    if (const Status named = applyNamesOption(arguments, session.grid); !named)
-        return session.usageError(named.error());
-    if (!(*source)->load(session))
-        return kExitRefused;
+    if (const int loaded = (*source)->load(session); loaded != kExitSuccess)
+        return loaded;
     session.out << mapTableText(session.grid);
     return kExitSuccess;
 }

@@ -1,7 +1,5 @@
 #include "cli/VariableNames.h"
 
-#include "map/Utf8Text.h"
-
 #include <vector>
 
 namespace tessel {
@@ -31,9 +29,9 @@ std::vector<std::string_view> splitAtCommas(std::string_view list)
 
 } // namespace
 
-
 Result<std::array<std::string, 8>> variableNamesFromList(std::string_view list,
-                                                         const std::array<std::string, 8>& defaults)
+                                                         const std::array<std::string, 8>& defaults,
+                                                         int variableCount)
 {
     const std::vector<std::string_view> given = splitAtCommas(list);
     if (given.size() > defaults.size())
@@ -44,47 +42,26 @@ Result<std::array<std::string, 8>> variableNamesFromList(std::string_view list,
             return Error {"variable name " + std::to_string(i + 1) + " is empty"};
         names[i] = storedVariableName(given[i]);
     }
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        for (std::size_t j = i + 1; j < names.size(); ++j) {
-            if (names[i] == names[j])
-                return Error {"variables " + std::to_string(i + 1) + " and " + std::to_string(j + 1)
-                              + " would both be called \"" + names[i] + "\""};
-        }
+    VarNames numbered;
+    std::copy(names.begin(), names.end(), numbered.begin() + 1);
+    if (const auto clash = sameNamedVariables(numbered, variableCount)) {
+        const auto [i, j] = *clash;
+        return Error {"variables " + std::to_string(i) + " and " + std::to_string(j) + " would both be called \""
+                      + numbered[static_cast<std::size_t>(i)] + "\""};
     }
     return names;
 }
 
 Status setVariableNames(std::string_view list, TTesselGrid& grid)
 {
-    const auto names = variableNamesFromList(list, variableNamesOf(grid));
+    std::array<std::string, 8> current;
+    std::copy(grid.VarNames().begin() + 1, grid.VarNames().end(), current.begin());
+    const auto names = variableNamesFromList(list, current, grid.VariableCount());
     if (!names)
-        return Error {names.error()};
+        return names.failure();
     for (int i = 1; i <= 8; ++i)
         grid.SetVarName(i, (*names)[static_cast<std::size_t>(i - 1)]);
     return {};
-}
-
-CliOption namesOption(std::string_view help)
-{
-    return {kNamesOption, "N1,N2,...", help};
-}
-
-Status applyNamesOption(const ParsedArguments& arguments, TTesselGrid& grid)
-{
-    const std::optional<std::string> list = arguments.option(kNamesOption);
-    if (!list)
-        return {};
-    if (const Status named = setVariableNames(*list, grid); !named)
-        return Error {std::string(kNamesOption) + ": " + named.error()};
-    return {};
-}
-
-std::array<std::string, 8> variableNamesOf(const TTesselGrid& grid)
-{
-    std::array<std::string, 8> names;
-    for (int i = 1; i <= 8; ++i)
-        names[static_cast<std::size_t>(i - 1)] = grid.VarName(i);
-    return names;
 }
 
 } // namespace tessel

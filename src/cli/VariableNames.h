@@ -3,10 +3,9 @@
 // the ten characters a name holds.
 #pragma once
 
-#include "cli/CliArguments.h"
+#include "grid/TesselGrid.h"
 #include "map/Result.h"
-#include "map/TesselGrid.h"
-#include "map/Utf8Text.h"
+#include "map/VarNames.h"
 
 #include <array>
 #include <string>
@@ -15,24 +14,14 @@
 namespace tessel {
 
 /// Names 1 to 8 from a comma-separated list (blanks around each name are dropped): the first names come from
-/// the list, the rest keep \a defaults. Refuses more than 8 names, an empty name and two equal names.
+/// the list, the rest keep \a defaults. Refuses more than 8 names, an empty name, and two equal names among
+/// the first \a variableCount, the variables of the map the names are for.
 Result<std::array<std::string, 8>> variableNamesFromList(std::string_view list,
-                                                         const std::array<std::string, 8>& defaults);
+                                                         const std::array<std::string, 8>& defaults,
+                                                         int variableCount);
 
-/// Gives the grid the names of variableNamesFromList over its current names; the reason when the list is refused.
+/// Gives the grid the names of variableNamesFromList over its current names and for its variables; the
+/// reason when the list is refused.
 Status setVariableNames(std::string_view list, TTesselGrid& grid);
-
-/// "--names N1,N2,...", read by every command that reads a map.
-inline constexpr std::string_view kNamesOption = "--names";
-
-/// The usage line of --names, told what the names are for.
-CliOption namesOption(std::string_view help = "names of variables 1, 2, ... (unnamed ones stay X1..X8),\n"
-                                              "upper-cased and cut to 10 characters");
-
-/// Gives the grid the names of a --names option, when given; the usage error text when the list is refused.
-Status applyNamesOption(const ParsedArguments& arguments, TTesselGrid& grid);
-
-/// The names the grid holds now, 1 to 8.
-std::array<std::string, 8> variableNamesOf(const TTesselGrid& grid);
 
 } // namespace tessel

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/Glue.h"
-#include "engine/TermLists.h"
+#include "map/TermLists.h"
 
 #include <vector>
 

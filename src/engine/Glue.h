@@ -2,7 +2,7 @@
 // allows. Pure functions over a snapshot of the map.
 #pragma once
 
-#include "engine/TermLists.h"
+#include "map/TermLists.h"
 #include "map/CellSet.h"
 #include "map/GlueMethod.h"
 #include "map/MapShape.h"

@@ -2,7 +2,7 @@
 // constant over its cells, in variable order.
 #pragma once
 
-#include "engine/TermLists.h"
+#include "map/TermLists.h"
 #include "map/GlueMethod.h"
 #include "map/GrayCode.h"
 

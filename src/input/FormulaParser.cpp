@@ -117,7 +117,7 @@ Result<std::vector<TermRequirement>> parseFormula(std::string_view formula, Form
 {
     assert(names.size() <= 8);
     if (const int position = formulaErrorPosition(formula, names); position != 0)
-        return Error {formulaErrorText(position)};
+        return Error {formulaErrorText(position), ErrorCode::InvalidFormula};
     if (formula.empty())
         return std::vector<TermRequirement> {};
     return FormulaReader(tokenizeFormula(formula), form, names).readFormula();

@@ -65,7 +65,7 @@ Result<std::vector<SetRange>> parseSetList(std::string_view list, int variableCo
     assert(variableCount >= 0 && variableCount <= 30);
     const std::string text = removeBlanks(list);
     if (!hasOnlyListCharacters(text))
-        return Error {std::string(kInvalidSetListSymbol)};
+        return Error {std::string(kInvalidSetListSymbol), ErrorCode::InvalidSymbol};
 
     const std::int64_t largest = (std::int64_t {1} << variableCount) - 1;
     std::vector<SetRange> ranges;

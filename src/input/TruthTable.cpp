@@ -1,7 +1,6 @@
 #include "input/TruthTable.h"
 
 #include "map/Utf8Text.h"
-#include "map/TesselGrid.h"
 
 #include <algorithm>
 #include <string>
@@ -11,9 +10,6 @@ namespace tessel {
 namespace {
 
 const std::string kEmptyText;
-
-/// The largest number of map variables the truth table dialog serves.
-constexpr int kDialogMaxVariables = 5;
 
 } // namespace
 
@@ -42,7 +38,7 @@ bool TTruthTable::SetupTable(int n, int f)
     m_variables = n;
     m_functions = f;
     for (int i = 1; i <= n; ++i)
-        m_names[i - 1] = "X" + std::to_string(i);
+        m_names[i - 1] = defaultVariableName(i);
     for (int j = 1; j <= f; ++j)
         m_names[n + j - 1] = "Y" + std::to_string(j);
     Fill();
@@ -84,10 +80,11 @@ void TTruthTable::Fill()
     Repaint();
 }
 
-void TTruthTable::FillTesselCard(TTesselGrid& grid) const
+CellWrites TTruthTable::FillTesselCard(const MapShape& shape) const
 {
-    const std::size_t rowDigits = static_cast<std::size_t>(grid.RowVars());
-    const std::size_t colDigits = static_cast<std::size_t>(grid.ColVars());
+    const std::size_t rowDigits = static_cast<std::size_t>(shape.rowVars());
+    const std::size_t colDigits = static_cast<std::size_t>(shape.colVars());
+    CellWrites writes;
     for (int k = 1; k < RowCount(); ++k) {
         std::string code;
         for (int c = 0; c < m_variables; ++c)
@@ -96,39 +93,25 @@ void TTruthTable::FillTesselCard(TTesselGrid& grid) const
         const std::string rowPart = code.substr(0, rowDigits);
         const std::string colPart = code.substr(code.size() - std::min(code.size(), colDigits));
         int mapColumn = 0;
-        for (int c = 1; c <= grid.DataColumns() && mapColumn == 0; ++c) {
-            if (grid.ColumnLabel(c) == colPart)
+        for (int c = 1; c <= shape.width() && mapColumn == 0; ++c) {
+            if (axisLabel(c - 1, shape.colVars()) == colPart)
                 mapColumn = c;
         }
         int mapRow = 0;
-        for (int r = 1; r <= grid.DataRows() && mapRow == 0; ++r) {
-            if (grid.RowLabel(r) == rowPart)
+        for (int r = 1; r <= shape.height() && mapRow == 0; ++r) {
+            if (axisLabel(r - 1, shape.rowVars()) == rowPart)
                 mapRow = r;
         }
         if (mapColumn != 0 && mapRow != 0)
-            grid.SetCell(mapColumn, mapRow, m_cells[m_variables][k]);
+            writes.push_back({mapColumn, mapRow, m_cells[m_variables][k]});
     }
-    grid.Repaint();
+    return writes;
 }
 
 void TTruthTable::Repaint()
 {
     if (Observer)
         Observer->mapRepaint();
-}
-
-bool prepareTruthTable(TTruthTable& table, TTesselGrid& grid)
-{
-    const int n = grid.VariableCount();
-    if (n > kDialogMaxVariables) {
-        grid.ShowMessage(MessageKind::Information, "Truth Table can't operate with more then 5 variables.");
-        return false;
-    }
-    if (!table.SetVariableCount(n))
-        return false;
-    for (int i = 1; i <= n; ++i)
-        table.SetColumnName(i - 1, grid.VarName(i));
-    return true;
 }
 
 } // namespace tessel

@@ -3,15 +3,16 @@
 // first one is written into the map. This is the table's model; a dialog shows it.
 #pragma once
 
+#include "map/CellWrite.h"
+#include "map/MapShape.h"
 #include "map/UserPort.h"
+#include "map/VarNames.h"
 
 #include <array>
 #include <string>
 #include <string_view>
 
 namespace tessel {
-
-class TTesselGrid;
 
 class TTruthTable {
 public:
@@ -21,7 +22,7 @@ public:
     static constexpr int kMaxFunctions = 4;
     static constexpr int kMaxColumns = kMaxVariables + kMaxFunctions;
     static constexpr int kMaxRows = (1 << kMaxVariables) + 1;
-    static constexpr int kNameCapacity = 10;
+    static constexpr int kNameCapacity = tessel::kNameCapacity;
 
     /// A table of 4 variables and 1 function, filled.
     TTruthTable();
@@ -56,8 +57,9 @@ public:
     // --- operations ------------------------------------------------------------
     /// Writes the combinations into the variable columns and empties the first function column.
     void Fill();
-    /// Writes the first function column into the cells of \a grid that the rows' variable digits name.
-    void FillTesselCard(TTesselGrid& grid) const;
+    /// The writes that put the first function column into a map of \a shape, row by row: each row's
+    /// variable digits name the cell by its Gray-code labels; a row whose digits name no cell writes nothing.
+    CellWrites FillTesselCard(const MapShape& shape) const;
 
 private:
     bool SetupTable(int n, int f);
@@ -68,11 +70,5 @@ private:
     std::array<std::string, kMaxColumns> m_names;
     std::array<std::array<std::string, kMaxRows>, kMaxColumns> m_cells;
 };
-
-/// What the main window does before it shows the truth table for \a grid: refuses maps of more
-/// than 5 variables with "Truth Table can't operate with more then 5 variables." (through the
-/// grid's message port), otherwise rebuilds \a table for the map's variables and gives the
-/// variable columns the map's names. True when the table may be shown.
-bool prepareTruthTable(TTruthTable& table, TTesselGrid& grid);
 
 } // namespace tessel

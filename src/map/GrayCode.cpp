@@ -13,6 +13,12 @@ std::string ByteToBits(std::uint8_t b)
     return bits;
 }
 
+std::string axisLabel(int position, int digits)
+{
+    assert(position >= 0 && position < 256 && digits >= 0 && digits <= 8);
+    return ByteToBits(static_cast<std::uint8_t>(gray(static_cast<unsigned>(position)))).substr(8 - digits);
+}
+
 void BuildAxisCodes(int k, AxisCodes& table)
 {
     if (k > 8)

@@ -20,6 +20,10 @@ void BuildAxisCodes(int k, AxisCodes& table);
 
 constexpr unsigned gray(unsigned j) { return j ^ (j >> 1); }
 
+/// The label of axis position \a position (from 0) on an axis of \a digits variables: the last \a digits
+/// characters of the position's table entry, "10" for position 3 of two digits.
+std::string axisLabel(int position, int digits);
+
 /// The position j whose Gray code is \a g.
 constexpr unsigned grayInverse(unsigned g)
 {

@@ -8,8 +8,23 @@
 
 namespace tessel {
 
+/// Why an operation failed, for callers that act on the reason rather than on the text.
+enum class ErrorCode {
+    Failed, ///< no reason more particular than the message
+    FileMissing, ///< the named file does not exist
+    FileUnreadable, ///< the file exists but could not be opened or read
+    FileUnwritable, ///< the file could not be written; the old one, if any, is unchanged
+    NotAMapFile, ///< the bytes are no map file ("File type mistmatch.")
+    InvalidVariableCount, ///< a variable count outside 2 to 8
+    InvalidCell, ///< a data cell holds something other than nothing, "1", "0" or "*"
+    InvalidSymbol, ///< a set list holds a character other than digits, "," and "-"
+    InvalidFormula, ///< a formula fails its check
+    ResultCheckFailed, ///< the result formula does not give the map back
+};
+
 struct Error {
     std::string message;
+    ErrorCode code = ErrorCode::Failed;
 };
 
 template <typename T> class Result {
@@ -32,6 +47,8 @@ public:
     const T& operator*() const { return value(); }
     const T* operator->() const { return &value(); }
     const std::string& error() const { return m_error.message; }
+    ErrorCode code() const { return m_error.code; }
+    const Error& failure() const { return m_error; }
 
 private:
     std::optional<T> m_value;
@@ -46,6 +63,8 @@ public:
     bool ok() const { return !m_failed; }
     explicit operator bool() const { return ok(); }
     const std::string& error() const { return m_error.message; }
+    ErrorCode code() const { return m_error.code; }
+    const Error& failure() const { return m_error; }
 
 private:
     bool m_failed = false;

@@ -1,7 +1,7 @@
 // Small rules for UTF-8 text: names are cut and formula positions are shown
 // in characters, not in bytes, so that names in any script line up; the
-// parsers read their text without blanks; names are stored as the main
-// window stores them.
+// parsers read their text without blanks; ASCII letters change case while
+// every other character stays as it is.
 #pragma once
 
 #include <cstddef>
@@ -51,15 +51,34 @@ inline std::string removeBlanks(std::string_view text)
     return out;
 }
 
-/// A variable name as the map keeps it: ASCII letters upper-cased, cut to its first 10 characters.
-inline std::string storedVariableName(std::string_view name)
+/// \a c with an ASCII lower-case letter made upper-case; every other byte, UTF-8 ones included, unchanged.
+constexpr char asciiUpper(char c)
 {
-    std::string stored(utf8Prefix(name, 10));
-    for (char& c : stored) {
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    }
-    return stored;
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+/// \a c with an ASCII upper-case letter made lower-case; every other byte unchanged.
+constexpr char asciiLower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+/// \a text with its ASCII letters upper-cased.
+inline std::string asciiUpper(std::string_view text)
+{
+    std::string out(text);
+    for (char& c : out)
+        c = asciiUpper(c);
+    return out;
+}
+
+/// \a text with its ASCII letters lower-cased.
+inline std::string asciiLower(std::string_view text)
+{
+    std::string out(text);
+    for (char& c : out)
+        c = asciiLower(c);
+    return out;
 }
 
 } // namespace tessel

@@ -1,6 +1,6 @@
 #include "storage/HtmlExport.h"
 
-#include "map/TesselGrid.h"
+#include "map/MapSnapshot.h"
 
 namespace tessel {
 
@@ -8,19 +8,19 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
-std::string headerRow(const TTesselGrid& grid)
+std::string headerRow(const MapSnapshot& map)
 {
-    std::string row = "  <TR><TD bgcolor=\"white\">" + escapeHtml(grid.VariablesText()) + "</TD>";
-    for (int col = 1; col <= grid.DataColumns(); ++col)
-        row += "<TD bgcolor=\"gray\">" + escapeHtml(grid.ColumnLabel(col)) + "</TD>";
+    std::string row = "  <TR><TD bgcolor=\"white\">" + escapeHtml(map.variablesText()) + "</TD>";
+    for (int col = 1; col <= map.shape.width(); ++col)
+        row += "<TD bgcolor=\"gray\">" + escapeHtml(map.columnLabel(col)) + "</TD>";
     return row + "</TR>";
 }
 
-std::string dataRow(const TTesselGrid& grid, int row)
+std::string dataRow(const MapSnapshot& map, int row)
 {
-    std::string line = "  <TR><TD bgcolor=\"gray\"><center>" + escapeHtml(grid.RowLabel(row)) + "</center></TD>";
-    for (int col = 1; col <= grid.DataColumns(); ++col)
-        line += "<TD bgcolor=\"white\">" + escapeHtml(grid.Cells(col, row)) + "</TD>";
+    std::string line = "  <TR><TD bgcolor=\"gray\"><center>" + escapeHtml(map.rowLabel(row)) + "</center></TD>";
+    for (int col = 1; col <= map.shape.width(); ++col)
+        line += "<TD bgcolor=\"white\">" + escapeHtml(map.cell(col, row)) + "</TD>";
     return line + "</TR>";
 }
 
@@ -51,7 +51,7 @@ std::string escapeHtml(std::string_view text)
     return out;
 }
 
-std::string htmlPageText(const TTesselGrid& grid)
+std::string htmlPageText(const MapSnapshot& map)
 {
     std::string page;
     const auto line = [&page](std::string_view text) {
@@ -65,9 +65,9 @@ std::string htmlPageText(const TTesselGrid& grid)
     line("  </HEAD>");
     line("  <BODY>");
     line("  <Table Border=\"1\" bordercolor=\"#C0C0C0\" cellspacing=\"0\" cellpadding=\"2\">");
-    line(headerRow(grid));
-    for (int row = 1; row <= grid.DataRows(); ++row)
-        line(dataRow(grid, row));
+    line(headerRow(map));
+    for (int row = 1; row <= map.shape.height(); ++row)
+        line(dataRow(map, row));
     line("  </Table>");
     line("  </BODY>");
     line("</HTML>");

@@ -1,5 +1,6 @@
 #include "storage/IniFile.h"
 
+#include "map/Utf8Text.h"
 #include "storage/AtomicFile.h"
 #include "storage/Cp1251.h"
 #include "storage/IniDocument.h"
@@ -17,11 +18,6 @@ IniDocument readDocument(const std::string& path)
     return IniDocument::parse(bytes ? cp1251ToUtf8(*bytes) : std::string());
 }
 
-char asciiUpperChar(char c)
-{
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 Error invalidName(const std::string& path, std::string_view what, std::string_view name)
 {
     return Error {"Cannot write file \"" + path + "\": \"" + std::string(name) + "\" is not a valid "
@@ -32,15 +28,8 @@ Error invalidName(const std::string& path, std::string_view what, std::string_vi
 
 bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b)
 {
-    const auto sameLetter = [](char x, char y) { return asciiUpperChar(x) == asciiUpperChar(y); };
+    const auto sameLetter = [](char x, char y) { return asciiUpper(x) == asciiUpper(y); };
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), sameLetter);
-}
-
-std::string asciiUpper(std::string_view text)
-{
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), asciiUpperChar);
-    return out;
 }
 
 IniFile::IniFile(std::string path)

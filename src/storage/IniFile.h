@@ -45,7 +45,4 @@ private:
 /// True when \a a and \a b are equal apart from the letter case of ASCII letters.
 bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b);
 
-/// \a text with ASCII letters a-z upper-cased; every other character stays.
-std::string asciiUpper(std::string_view text);
-
 } // namespace tessel

@@ -1,16 +1,12 @@
 #include "storage/MapFile.h"
 
 #include "map/MapShape.h"
-#include "map/TesselGrid.h"
 
 #include <cassert>
 
 namespace tessel {
 
 namespace {
-
-constexpr std::string_view kTypeMismatch = "File type mistmatch.";
-constexpr std::string_view kResultsLost = "Results of analyze will be lost, Continue?";
 
 constexpr std::size_t kOffsetVariables = 5;
 constexpr std::size_t kOffsetBodyForm = 6;
@@ -81,20 +77,8 @@ Error shapeMismatch(const MapFileHeader& header, const MapShape& shape)
     return Error {"The header announces " + std::to_string(header.rows) + " rows and "
                   + std::to_string(header.columns) + " columns; a map of " + std::to_string(shape.variableCount)
                   + " variables has " + std::to_string(shape.height()) + " rows and "
-                  + std::to_string(shape.width()) + " columns."};
-}
-
-Error refused(const std::string& fileName, const std::string& reason)
-{
-    return Error {"\"" + fileName + "\" is not a map file: " + reason};
-}
-
-void askToDropResults(TTesselGrid& grid)
-{
-    if (!grid.ListBox || grid.ListBox->lineCount() == 0)
-        return;
-    if (grid.ShowMessage(MessageKind::Information, kResultsLost, MessageButtons::OkCancel) == MessageAnswer::Ok)
-        grid.ListBox->clear();
+                  + std::to_string(shape.width()) + " columns.",
+                  ErrorCode::NotAMapFile};
 }
 
 } // namespace
@@ -120,17 +104,22 @@ std::uint8_t plainCellByte(std::string_view text)
     return static_cast<std::uint8_t>(value & 0xFFU);
 }
 
-MapFileImage imageOfMap(const TTesselGrid& grid)
+MapFileImage imageOfMap(const MapSnapshot& map, bool bitForm)
 {
     MapFileImage image;
-    image.variableCount = grid.VariableCount();
-    image.bitForm = grid.BitSave;
-    image.cells.reserve(static_cast<std::size_t>(grid.Shape().cellCount()));
-    for (int c = 1; c <= grid.DataColumns(); ++c) {
-        for (int r = 1; r <= grid.DataRows(); ++r)
-            image.cells.push_back(grid.Cells(c, r));
+    image.variableCount = map.shape.variableCount;
+    image.bitForm = bitForm;
+    image.cells.reserve(static_cast<std::size_t>(map.shape.cellCount()));
+    for (int c = 1; c <= map.shape.width(); ++c) {
+        for (int r = 1; r <= map.shape.height(); ++r)
+            image.cells.push_back(map.cell(c, r));
     }
     return image;
+}
+
+CellWrite imageCellPlace(const MapShape& shape, int k)
+{
+    return {k / shape.height() + 1, k % shape.height() + 1, {}};
 }
 
 std::string encodeMapFile(const MapFileImage& image)
@@ -161,9 +150,9 @@ std::string encodeMapFile(const MapFileImage& image)
 Result<MapFileHeader> decodeMapFileHeader(std::string_view bytes)
 {
     if (bytes.size() < MapFileHeader::kSize)
-        return Error {"The file is shorter than the 12-byte header of a map file."};
+        return Error {"The file is shorter than the 12-byte header of a map file.", ErrorCode::NotAMapFile};
     if (bytes.substr(0, MapFileHeader::kSignature.size()) != MapFileHeader::kSignature)
-        return Error {"The file does not begin with the signature \"TSM \"."};
+        return Error {"The file does not begin with the signature \"TSM \".", ErrorCode::NotAMapFile};
     MapFileHeader header;
     header.variableCount = byteAt(bytes, kOffsetVariables);
     header.bodyForm = byteAt(bytes, kOffsetBodyForm);
@@ -176,10 +165,10 @@ Result<MapFileImage> decodeMapFile(std::string_view bytes)
 {
     const Result<MapFileHeader> header = decodeMapFileHeader(bytes);
     if (!header)
-        return Error {header.error()};
+        return header.failure();
     if (!MapShape::isValidCount(header->variableCount))
-        return Error {"The header names " + std::to_string(header->variableCount)
-                      + " variables; a map has 2 to 8."};
+        return Error {"The header names " + std::to_string(header->variableCount) + " variables; a map has 2 to 8.",
+                      ErrorCode::InvalidVariableCount};
     const MapShape shape {header->variableCount};
     if (header->rows != shape.height() || header->columns != shape.width())
         return shapeMismatch(*header, shape);
@@ -188,43 +177,14 @@ Result<MapFileImage> decodeMapFile(std::string_view bytes)
     const std::size_t expected = bodySize(*header, shape.cellCount());
     if (body.size() < expected)
         return Error {"The body holds " + std::to_string(body.size()) + " bytes; the header announces "
-                      + std::to_string(expected) + "."};
+                          + std::to_string(expected) + ".",
+                      ErrorCode::NotAMapFile};
 
     MapFileImage image;
     image.variableCount = header->variableCount;
     image.bitForm = header->isBitForm();
     image.cells = image.bitForm ? decodeBitBody(body, shape.cellCount()) : decodePlainBody(body, shape.cellCount());
     return image;
-}
-
-Status loadMapFile(TTesselGrid& grid, std::string_view bytes, const std::string& fileName)
-{
-    const Result<MapFileHeader> header = decodeMapFileHeader(bytes);
-    if (!header) {
-        grid.ShowMessage(MessageKind::Error, kTypeMismatch);
-        return refused(fileName, header.error());
-    }
-    if (!MapShape::isValidCount(header->variableCount)) {
-        grid.SetVariableCount(header->variableCount); // refuses with its own message and changes nothing
-        return refused(fileName, "it names " + std::to_string(header->variableCount) + " variables.");
-    }
-    const Result<MapFileImage> image = decodeMapFile(bytes);
-    if (!image) {
-        grid.ShowMessage(MessageKind::Error, kTypeMismatch);
-        return refused(fileName, image.error());
-    }
-
-    askToDropResults(grid);
-    grid.CleareCard();
-    grid.SetVariableCount(image->variableCount);
-    const int rows = grid.DataRows();
-    for (std::size_t k = 0; k < image->cells.size(); ++k) {
-        const int index = static_cast<int>(k);
-        grid.SetCell(index / rows + 1, index % rows + 1, image->cells[k]);
-    }
-    grid.FileLoaded = 2;
-    grid.Repaint();
-    return {};
 }
 
 } // namespace tessel

@@ -1,9 +1,11 @@
 // The map file (extension tsm): a 12-byte header with the signature "TSM ",
 // then the cells column by column, one byte each (plain form) or as a "1"
 // plane and a "*" plane of bits (bit form). Encoding and decoding work on
-// bytes in memory; the grid's SaveToFile and LoadFromFile wrap them.
+// bytes in memory; the map object's SaveToFile and LoadFromFile wrap them.
 #pragma once
 
+#include "map/CellWrite.h"
+#include "map/MapSnapshot.h"
 #include "map/Result.h"
 
 #include <cstdint>
@@ -12,8 +14,6 @@
 #include <vector>
 
 namespace tessel {
-
-class TTesselGrid;
 
 /// The fixed part at the start of every map file.
 struct MapFileHeader {
@@ -50,8 +50,8 @@ struct MapFileImage {
 /// low 8 bits of the whole number its leading characters spell (blanks and a sign allowed), 0 if none.
 std::uint8_t plainCellByte(std::string_view text);
 
-/// The data cells of \a grid in file order, with its variable count and bit-save switch.
-MapFileImage imageOfMap(const TTesselGrid& grid);
+/// The data cells of \a map in file order, with its variable count and the form to write.
+MapFileImage imageOfMap(const MapSnapshot& map, bool bitForm);
 
 /// The bytes of a map file for \a image; its cells must number 2^variableCount.
 std::string encodeMapFile(const MapFileImage& image);
@@ -60,15 +60,12 @@ std::string encodeMapFile(const MapFileImage& image);
 Result<MapFileHeader> decodeMapFileHeader(std::string_view bytes);
 
 /// Reads a whole map file. Besides what the header check refuses, it refuses a variable count outside
-/// 2 to 8, a row or column count that does not belong to the variable count and a body shorter than the
-/// header announces. Bytes after the body are ignored.
+/// 2 to 8 (ErrorCode::InvalidVariableCount), a row or column count that does not belong to the variable
+/// count and a body shorter than the header announces (ErrorCode::NotAMapFile, as every other refusal).
+/// Bytes after the body are ignored.
 Result<MapFileImage> decodeMapFile(std::string_view bytes);
 
-/// Loads the bytes of a map file into \a grid. The whole file is checked first: a refused file shows
-/// "File type mistmatch." (or the grid's "Invalid number of variables") and changes nothing. Otherwise,
-/// when the grid's result list holds lines, asks whether they may go (OK empties the list, Cancel keeps
-/// it; the load goes on after both), clears a map that came from a file, takes the file's variable count
-/// and cells and sets the file-loaded mark. \a fileName only names the file in the returned error.
-Status loadMapFile(TTesselGrid& grid, std::string_view bytes, const std::string& fileName);
+/// Where cell \a k of an image lies on a map of \a shape.
+CellWrite imageCellPlace(const MapShape& shape, int k);
 
 } // namespace tessel

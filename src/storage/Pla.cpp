@@ -1,8 +1,6 @@
 #include "storage/Pla.h"
 
 #include "engine/ResultCheck.h"
-#include "map/TesselGrid.h"
-#include "map/Utf8Text.h"
 
 #include <algorithm>
 #include <cctype>
@@ -202,24 +200,13 @@ Result<PlaFunction> parsePla(std::string_view text)
     return reader.fn;
 }
 
-void applyPla(const PlaFunction& function, TTesselGrid& grid)
+std::string writePla(const MapShape& shape, const VarNames& names, TGlueMethod method,
+                     const std::vector<TTerm>& terms)
 {
-    grid.SetVariableCount(function.inputs);
-    for (std::size_t i = 0; i < function.inputLabels.size() && i < 8; ++i) {
-        grid.SetVarName(static_cast<int>(i) + 1, storedVariableName(function.inputLabels[i]));
-    }
-    for (int m = 0; m < (1 << function.inputs); ++m)
-        grid.SetCellOfSet(m, function.cells[m]);
-    grid.Repaint();
-}
-
-std::string writePla(const TTesselGrid& grid, TGlueMethod method, const std::vector<TTerm>& terms)
-{
-    const MapShape& shape = grid.Shape();
     const int n = shape.variableCount;
     std::string out = ".i " + std::to_string(n) + "\n.o 1\n.ilb";
     for (int i = 1; i <= n; ++i)
-        out += " " + grid.VarName(i);
+        out += " " + names[static_cast<std::size_t>(i)];
     out += "\n.ob F\n";
     out += method == gmDNF ? ".type f\n" : ".type r\n";
     out += ".p " + std::to_string(terms.size()) + "\n";

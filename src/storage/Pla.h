@@ -3,9 +3,11 @@
 // map, and result terms are written out as cubes.
 #pragma once
 
-#include "engine/TermLists.h"
 #include "map/GlueMethod.h"
+#include "map/MapShape.h"
 #include "map/Result.h"
+#include "map/TermLists.h"
+#include "map/VarNames.h"
 
 #include <array>
 #include <string>
@@ -13,8 +15,6 @@
 #include <vector>
 
 namespace tessel {
-
-class TTesselGrid;
 
 /// One single-output function as a PLA file describes it.
 struct PlaFunction {
@@ -29,12 +29,9 @@ struct PlaFunction {
 /// output character, ".e", comments and blank lines. Anything else is an error naming its line.
 Result<PlaFunction> parsePla(std::string_view text);
 
-/// Reshapes \a grid to the function and writes its cells; input labels become the variable names,
-/// upper-cased and cut to 10 characters.
-void applyPla(const PlaFunction& function, TTesselGrid& grid);
-
-/// The result terms of the grid's last analysis as a PLA: products as on-set cubes (".type f") after a
-/// DNF analysis, sums as off-set cubes (".type r") after a KNF analysis.
-std::string writePla(const TTesselGrid& grid, TGlueMethod method, const std::vector<TTerm>& terms);
+/// Result terms as a PLA: products as on-set cubes (".type f") after a DNF analysis, sums as off-set cubes
+/// (".type r") after a KNF analysis; \a names label the inputs.
+std::string writePla(const MapShape& shape, const VarNames& names, TGlueMethod method,
+                     const std::vector<TTerm>& terms);
 
 } // namespace tessel

@@ -1,5 +1,7 @@
 #include "storage/Settings.h"
 
+#include "map/Utf8Text.h"
+
 #include <algorithm>
 
 namespace tessel {

@@ -1,6 +1,6 @@
 #include "ui/Form1.h"
 
-#include "input/TruthTable.h"
+#include "grid/TruthTableFill.h"
 #include "ui/ColorValue.h"
 #include "ui/FileDialog.h"
 #include "ui/InputForm.h"
@@ -364,7 +364,7 @@ void TForm1::FormCreate(const QStringList& arguments)
 {
     m_upDown->SetRange(MapShape::kMinVariables, MapShape::kMaxVariables);
     for (int i = 1; i <= MapShape::kMaxVariables; ++i)
-        m_grid.SetVarName(i, "X" + std::to_string(i));
+        m_grid.SetVarName(i, defaultVariableName(i));
     RebuildMapHint();
     if (!voxLanguage1.InitLanguage(this))
         return;
@@ -623,7 +623,7 @@ void TForm1::SpeedButton10Click()
         return;
     dialog->TableChanged();
     if (RunModal(*dialog) == QDialog::Accepted)
-        dialog->Table().FillTesselCard(m_grid);
+        fillFromTruthTable(dialog->Table(), m_grid);
 }
 
 void TForm1::N28Click()

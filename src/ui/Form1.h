@@ -3,7 +3,7 @@
 // and shortcuts into a call on the map or a modal dialog.
 #pragma once
 
-#include "map/TesselGrid.h"
+#include "grid/TesselGrid.h"
 #include "ui/AppContext.h"
 #include "ui/VoxLanguage.h"
 

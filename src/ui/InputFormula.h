@@ -4,7 +4,7 @@
 // is invalid. Valid formulas are kept in the box's history.
 #pragma once
 
-#include "map/TesselGrid.h"
+#include "grid/TesselGrid.h"
 #include "ui/AppContext.h"
 #include "ui/VoxLanguage.h"
 

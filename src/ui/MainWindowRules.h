@@ -3,7 +3,7 @@
 // and the name proposed by Save as.
 #pragma once
 
-#include "map/TesselGrid.h"
+#include "grid/TesselGrid.h"
 
 #include <QString>
 

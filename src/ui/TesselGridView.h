@@ -4,7 +4,7 @@
 // The grid object holds every cell; the view writes edits straight back to it.
 #pragma once
 
-#include "map/TesselGrid.h"
+#include "grid/TesselGrid.h"
 #include "ui/GridGeometry.h"
 
 #include <QAbstractScrollArea>

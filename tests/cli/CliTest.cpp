@@ -186,7 +186,6 @@ TEST(CliMessages, EveryLineKeepsTheKindAndQuestionsGoOn)
                          "error: Variable: \"A\"\n"
                          "error: is redeclarated.\n"
                          "information: Do you really want to quit?\n");
-    EXPECT_EQ(messages.shownCount(), 3);
 }
 
 } // namespace

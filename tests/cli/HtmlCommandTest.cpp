@@ -32,7 +32,7 @@ TEST_F(HtmlCommandTest, WritesThePageOfTheLoadedMap)
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(folder.read("five.html"), std::string(kUtf8ByteOrderMark) + htmlPageText(map.grid));
+    EXPECT_EQ(folder.read("five.html"), std::string(kUtf8ByteOrderMark) + htmlPageText(map.grid.Snapshot()));
 }
 
 TEST_F(HtmlCommandTest, NamesAreStoredAsTheOptionsDialogStoresThem)

@@ -38,6 +38,8 @@ const std::vector<SourceCase> kSourceCases = {
     {"KnfFormulaWritesZeros", {"--vars", "4", "--method", "knf", "--knf", "X1+|X2"}, "X1+|X2"},
     {"FormulaAfterLists", {"--vars", "3", "--zeros", "0-7", "--dnf", "X1*X2*X3"}, "X1*X2*X3"},
     {"NamesBeforeFormula", {"--vars", "2", "--names", "a,b", "--dnf", "A*|b"}, "A*|B"},
+    // Variable 4 keeps its default name X4, but a map of 3 variables has no variable 4 to clash with.
+    {"NamesOfAbsentVariables_BUG", {"--vars", "3", "--names", "X2,X1,X4", "--dnf", "X4*|X1"}, "|X1*X4"},
     {"OptionsInAnyOrder", {"--ones", "1", "--vars", "2", "--zeros", "0,2,3"}, "|X1*X2"},
 };
 

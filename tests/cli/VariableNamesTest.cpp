@@ -35,11 +35,11 @@ TEST(VariableNames, StoredNames)
 
 TEST(VariableNames, ListGivesTheFirstNamesAndKeepsTheRest)
 {
-    const auto names = variableNamesFromList(" a , b ,c", kDefaults);
+    const auto names = variableNamesFromList(" a , b ,c", kDefaults, 8);
     ASSERT_TRUE(names) << names.error();
     EXPECT_EQ(*names, (Names {"A", "B", "C", "X4", "X5", "X6", "X7", "X8"}));
 
-    const auto eight = variableNamesFromList("a,b,c,d,e,f,g,h", kDefaults);
+    const auto eight = variableNamesFromList("a,b,c,d,e,f,g,h", kDefaults, 8);
     ASSERT_TRUE(eight) << eight.error();
     EXPECT_EQ(*eight, (Names {"A", "B", "C", "D", "E", "F", "G", "H"}));
 }
@@ -61,7 +61,7 @@ TEST(VariableNames, RefusedLists)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.list));
-        const auto names = variableNamesFromList(c.list, kDefaults);
+        const auto names = variableNamesFromList(c.list, kDefaults, 8);
         ASSERT_FALSE(names);
         EXPECT_EQ(names.error(), c.error);
     }

@@ -4,7 +4,7 @@
 // purpose; the fast engine must agree with it on every list and every order.
 #pragma once
 
-#include "engine/TermLists.h"
+#include "map/TermLists.h"
 #include "map/GlueMethod.h"
 
 #include <functional>

@@ -25,7 +25,7 @@ TEST(HtmlExport, TwoVariables)
 {
     TestMap map(2);
     map.set({0}, "1").set({1}, "*").set({2}, "0");
-    EXPECT_EQ(htmlPageText(map.grid),
+    EXPECT_EQ(htmlPageText(map.grid.Snapshot()),
         "<HTML>\r\n"
         "  <HEAD>\r\n"
         "  <TITLE>Tessel Card</TITLE>\r\n"
@@ -44,7 +44,7 @@ TEST(HtmlExport, TwoVariables)
 TEST(HtmlExport, GeneratorLineNamesTheProduct)
 {
     TestMap map(4);
-    EXPECT_EQ(linesOf(htmlPageText(map.grid)).at(3), "   <meta name=\"GENERATOR\" content=\"Tessel 1.0.0\">");
+    EXPECT_EQ(linesOf(htmlPageText(map.grid.Snapshot())).at(3), "   <meta name=\"GENERATOR\" content=\"Tessel 1.0.0\">");
 }
 
 TEST(HtmlExport, FiveVariablesAfterAReshape)
@@ -53,7 +53,7 @@ TEST(HtmlExport, FiveVariablesAfterAReshape)
     map.grid.SetVariableCount(5);
     // Set 13 = 01 101: row labelled 01 (row 2), column labelled 101 (column 7).
     map.set({13}, "1");
-    const std::vector<std::string> lines = linesOf(htmlPageText(map.grid));
+    const std::vector<std::string> lines = linesOf(htmlPageText(map.grid.Snapshot()));
     ASSERT_EQ(lines.size(), 11U + 4U);
     EXPECT_EQ(lines[7],
         "  <TR><TD bgcolor=\"white\">X1 X2 \\ X3 X4 X5 </TD>"
@@ -76,7 +76,7 @@ TEST(HtmlExport, EightVariables)
     map.fill("0");
     // Set 54 = 0011 0110: row labelled 0011 (row 3), column labelled 0110 (column 5).
     map.set({54}, "1");
-    const std::vector<std::string> lines = linesOf(htmlPageText(map.grid));
+    const std::vector<std::string> lines = linesOf(htmlPageText(map.grid.Snapshot()));
     ASSERT_EQ(lines.size(), 11U + 16U);
 
     std::string header = "  <TR><TD bgcolor=\"white\">X1 X2 X3 X4 \\ X5 X6 X7 X8 </TD>";
@@ -97,7 +97,7 @@ TEST(HtmlExport, AlwaysElevenLinesMoreThanDataRows)
     for (int n = 2; n <= 8; ++n) {
         SCOPED_TRACE(n);
         TestMap map(n);
-        const std::string page = htmlPageText(map.grid);
+        const std::string page = htmlPageText(map.grid.Snapshot());
         EXPECT_EQ(linesOf(page).size(), 11U + (1U << (n / 2)));
         EXPECT_EQ(page.find('\n'), page.find("\r\n") + 1) << "no line ends with a bare line feed";
     }
@@ -109,7 +109,7 @@ TEST(HtmlExport, MarkupInNamesAndCellsIsShownAsText)
     map.grid.SetVarName(1, "A<B>");
     map.grid.SetVarName(2, "\"Q&R\"");
     map.set({0}, "<b>1</b>");
-    const std::vector<std::string> lines = linesOf(htmlPageText(map.grid));
+    const std::vector<std::string> lines = linesOf(htmlPageText(map.grid.Snapshot()));
     EXPECT_EQ(lines[7].rfind("  <TR><TD bgcolor=\"white\">A&lt;B&gt; \\ &quot;Q&amp;R&quot; </TD><TD", 0), 0U) << lines[7];
     EXPECT_NE(lines[8].find("<TD bgcolor=\"white\">&lt;b&gt;1&lt;/b&gt;</TD>"), std::string::npos);
     EXPECT_EQ(escapeHtml("plain X1 \\ * 0 1"), "plain X1 \\ * 0 1");
@@ -126,7 +126,7 @@ TEST_F(HtmlFileTest, WritesTheUtf8PageWithAByteOrderMark)
     map.grid.SetVarName(1, "ВХОД");
     map.set({3}, "1");
     ASSERT_TRUE(map.grid.SaveToHTMLFile(folder.path("map.html")));
-    EXPECT_EQ(folder.read("map.html"), std::string(kUtf8ByteOrderMark) + htmlPageText(map.grid));
+    EXPECT_EQ(folder.read("map.html"), std::string(kUtf8ByteOrderMark) + htmlPageText(map.grid.Snapshot()));
     EXPECT_NE(folder.read("map.html").find("ВХОД \\ X2 "), std::string::npos);
     EXPECT_TRUE(map.messages.shown.empty());
 }
@@ -135,7 +135,7 @@ TEST_F(HtmlFileTest, ReplacesAnExistingPage)
 {
     folder.write("map.html", std::string(5000, 'x'));
     ASSERT_TRUE(map.grid.SaveToHTMLFile(folder.path("map.html")));
-    EXPECT_EQ(folder.read("map.html"), std::string(kUtf8ByteOrderMark) + htmlPageText(map.grid));
+    EXPECT_EQ(folder.read("map.html"), std::string(kUtf8ByteOrderMark) + htmlPageText(map.grid.Snapshot()));
 }
 
 TEST_F(HtmlFileTest, AFileThatCannotBeCreatedIsReportedByName)

@@ -1,6 +1,7 @@
 // The ini file: reading sections and keys by the ini rules, editing in place,
 // the Windows-1251 file boundary and whole-or-nothing writes.
 #include "storage/IniFile.h"
+#include "map/Utf8Text.h"
 
 #include "storage/TempFolder.h"
 #include "support/ScopedWriteFailure.h"

@@ -64,13 +64,13 @@ TEST(MapFileCorpus, EveryFileReplaysThroughTheLoader)
         const Result<MapFileImage> image = decodeMapFile(bytes);
         TestMap map(4);
         map.results.lines = {"Term (1)=\"X1\""};
-        const Status status = loadMapFile(map.grid, bytes, entry.path().string());
+        const Status status = map.grid.LoadMapFileBytes(bytes, entry.path().string());
         ASSERT_EQ(status.ok(), image.ok()) << status.error();
         if (!image)
             continue;
         EXPECT_EQ(map.grid.VariableCount(), image->variableCount);
         map.grid.BitSave = image->bitForm;
-        EXPECT_EQ(imageOfMap(map.grid), *image);
+        EXPECT_EQ(imageOfMap(map.grid.Snapshot(), map.grid.BitSave), *image);
         validSeeds.insert(seedName(image->variableCount, image->bitForm));
     }
     EXPECT_EQ(validSeeds.size(), 14U) << "a valid file of every variable count in both forms";

@@ -82,7 +82,7 @@ TEST(PlaRead, LabelsBecomeTheVariableNames)
     const auto parsed = parsePla(".i 3\n.o 1\n.ilb a bb clockenable_long\n.ob y\n1-- 1\n");
     ASSERT_TRUE(parsed.ok());
     TestMap map(4);
-    applyPla(*parsed, map.grid);
+    map.grid.LoadPla(*parsed);
     EXPECT_EQ(map.grid.VariableCount(), 3);
     EXPECT_EQ(map.grid.VarName(1), "A");
     EXPECT_EQ(map.grid.VarName(2), "BB");
@@ -97,7 +97,7 @@ TEST(PlaWrite, ResultsReadBackAsTheSameFunction)
         TestMap map(4);
         map.fill("0").set({1, 3, 7, 11, 15}, "1").set({0, 2, 5}, "*");
         map.analyze(method);
-        const std::string text = writePla(map.grid, method, map.grid.Results());
+        const std::string text = writePla(map.grid.Shape(), map.grid.VarNames(), method, map.grid.Results());
         const auto parsed = parsePla(text);
         ASSERT_TRUE(parsed.ok()) << parsed.error() << "\n" << text;
         for (int m = 0; m < 16; ++m) {
@@ -114,7 +114,7 @@ TEST(PlaWrite, ProductsAreOnSetCubes)
     TestMap map(4);
     map.fill("0").set({0, 2, 5, 7, 8, 10, 13, 15}, "1");
     map.analyze(gmDNF);
-    EXPECT_EQ(writePla(map.grid, gmDNF, map.grid.Results()),
+    EXPECT_EQ(writePla(map.grid.Shape(), map.grid.VarNames(), gmDNF, map.grid.Results()),
               ".i 4\n.o 1\n.ilb X1 X2 X3 X4\n.ob F\n.type f\n.p 2\n-1-1 1\n-0-0 1\n.e\n");
 }
 

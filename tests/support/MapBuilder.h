@@ -1,7 +1,7 @@
 // Builders for test maps: a grid with fake ports attached and cells given by set number.
 #pragma once
 
-#include "map/TesselGrid.h"
+#include "grid/TesselGrid.h"
 #include "support/FakePorts.h"
 
 #include <initializer_list>

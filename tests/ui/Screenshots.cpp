@@ -2,6 +2,7 @@
 // each as a PNG, for looking over the layout by eye: the main window with 2, 5
 // and 8 variables (with results and a highlighted term) and each input dialog.
 // Usage: tessel-screenshots OUTPUT_FOLDER (run by scripts/screenshots under xvfb).
+#include "grid/TruthTableFill.h"
 #include "support/FakePorts.h"
 #include "ui/Application.h"
 #include "ui/Form1.h"

@@ -2,7 +2,7 @@
 // and a long column name widens the columns for good.
 #include "DialogFixture.h"
 
-#include "map/TesselGrid.h"
+#include "grid/TruthTableFill.h"
 #include "ui/TruthTableForm.h"
 #include "ui/TruthTableView.h"
 
@@ -43,7 +43,7 @@ void TruthTableFormTest::typedValuesGoIntoTheFunctionColumn()
         QTest::keyClicks(editor, QString::fromLatin1(value));
         QTest::keyClick(editor, Qt::Key_Down);
     }
-    dialog.Table().FillTesselCard(grid);
+    tessel::fillFromTruthTable(dialog.Table(), grid);
     QCOMPARE(grid.CellOfSet(0), std::string("1"));
     QCOMPARE(grid.CellOfSet(1), std::string("0"));
     QCOMPARE(grid.CellOfSet(2), std::string("*"));

@@ -1,5 +1,5 @@
 // TTesselGrid::SaveToHTMLFile: the map's page written to a file, whole or not at all.
-#include "map/TesselGrid.h"
+#include "grid/TesselGrid.h"
 #include "storage/AtomicFile.h"
 #include "storage/HtmlExport.h"
 
@@ -7,7 +7,7 @@ namespace tessel {
 
 Status TTesselGrid::SaveToHTMLFile(const std::string& fileName)
 {
-    const Status written = writeFileAtomically(fileName, std::string(kUtf8ByteOrderMark) + htmlPageText(*this));
+    const Status written = writeFileAtomically(fileName, std::string(kUtf8ByteOrderMark) + htmlPageText(Snapshot()));
     if (!written)
         ShowMessage(MessageKind::Error, written.error(), MessageButtons::Ok);
     return written;

@@ -1,8 +1,8 @@
 // The map grid's input operations: set lists and formulas. Each reads its text
 // with a pure parser and only then writes the cells it names.
+#include "grid/TesselGrid.h"
 #include "input/FormulaParser.h"
 #include "input/SetList.h"
-#include "map/TesselGrid.h"
 
 namespace tessel {
 
@@ -10,21 +10,17 @@ namespace {
 
 FormulaNames variableNames(const TTesselGrid& grid)
 {
-    FormulaNames names;
-    for (int i = 1; i <= grid.VariableCount(); ++i)
-        names.push_back(grid.VarName(i));
-    return names;
+    const VarNames& names = grid.VarNames();
+    return FormulaNames(names.begin() + 1, names.begin() + 1 + grid.VariableCount());
 }
 
 } // namespace
 
-bool TTesselGrid::AnalyzeWorkString(std::string_view list, char symbol)
+Status TTesselGrid::ApplySetList(std::string_view list, char symbol)
 {
     const auto ranges = parseSetList(list, VariableCount());
-    if (!ranges) {
-        ShowMessage(MessageKind::Information, ranges.error());
-        return false;
-    }
+    if (!ranges)
+        return ranges.failure();
     const std::string value(1, symbol);
     for (const SetRange& range : ranges.value()) {
         for (int m = range.low; m <= range.high; ++m)
@@ -32,7 +28,15 @@ bool TTesselGrid::AnalyzeWorkString(std::string_view list, char symbol)
     }
     if (!ranges->empty())
         Repaint();
-    return true;
+    return {};
+}
+
+bool TTesselGrid::AnalyzeWorkString(std::string_view list, char symbol)
+{
+    const Status applied = ApplySetList(list, symbol);
+    if (!applied)
+        ShowMessage(MessageKind::Information, applied.error());
+    return applied.ok();
 }
 
 int TTesselGrid::ValidateFormulaString(std::string_view formula) const

@@ -1,16 +1,20 @@
 // TTesselGrid: the Karnaugh map of the system. It holds the cell texts, the
 // variable count and its split onto the axes, the Gray-code axis tables, the
 // variable names and the state of the last analysis. Drawing is left to a
-// view that observes it; the operations here are the map's own, and those of
-// the analysis, the input parsers and the files, each defined in its folder.
+// view that observes it. Every operation takes a snapshot of the map, calls a
+// pure function of the layers below, assigns what it returns and reports
+// through the ports; the members live in the files beside this header.
 #pragma once
 
-#include "engine/TermLists.h"
+#include "map/CellWrite.h"
 #include "map/GlueMethod.h"
 #include "map/GrayCode.h"
 #include "map/MapShape.h"
+#include "map/MapSnapshot.h"
 #include "map/Result.h"
+#include "map/TermLists.h"
 #include "map/UserPort.h"
+#include "map/VarNames.h"
 
 #include <array>
 #include <cstdint>
@@ -19,11 +23,15 @@
 
 namespace tessel {
 
+struct AllCovers;
+struct Cube;
+struct PlaFunction;
+
 class TTesselGrid {
 public:
     /// Cells are stored for columns and rows 0 to kStoreSize - 1, whatever the shape.
     static constexpr int kStoreSize = 33;
-    static constexpr int kNameCapacity = 10;
+    static constexpr int kNameCapacity = tessel::kNameCapacity;
     static constexpr std::uint32_t kTeal = 0x808000; // stored colour value: red 0, green 128, blue 128
 
     TTesselGrid();
@@ -62,6 +70,10 @@ public:
     /// The text of the data cell that holds set number \a m.
     const std::string& CellOfSet(int m) const;
     void SetCellOfSet(int m, std::string_view text);
+    /// Writes the texts in order and repaints once.
+    void WriteCells(const CellWrites& writes);
+    /// The data cells, the shape and the names as they are now.
+    MapSnapshot Snapshot() const;
 
     // --- axis tables -------------------------------------------------------
     const AxisCodes& ColCodes() const { return m_colCodes; }
@@ -75,6 +87,7 @@ public:
     /// Entry i (1 to 8) names variable i; entry 0 is unused.
     const std::string& VarName(int i) const { return m_varNames.at(i); }
     void SetVarName(int i, std::string_view name) { m_varNames.at(i) = std::string(name); }
+    const tessel::VarNames& VarNames() const { return m_varNames; }
     /// The number (1 to n) of the variable called \a name, compared by its first 10 characters; 0 if none.
     int FindVariable(std::string_view name) const;
     /// The variable names in axis order: "X1 X2 \ X3 X4 " for 4 default names.
@@ -85,6 +98,9 @@ public:
     bool ValidateCard();
     void FillCard(std::string_view value);
     void CleareCard();
+    /// When the result list holds lines, asks "Results of analyze will be lost, Continue?" in a box of
+    /// \a kind; OK empties the list, Cancel keeps it. The operation that asks goes on after either answer.
+    void AskToDropResults(MessageKind kind);
 
     // --- analysis (engine) -------------------------------------------------
     /// Glues the target cells into groups, chooses the result terms and builds ResultFormula.
@@ -93,6 +109,8 @@ public:
     bool Test();
     /// The formula text of one term with the current names, method and shape.
     std::string TermText(const TTerm& term) const;
+    /// The formula text of a sub-cube of the map, such as one term of a minimum cover.
+    std::string TermText(const Cube& cube) const;
     const std::string& ResultFormula() const { return m_resultFormula; }
     const AnalysisState& Analysis() const { return m_analysis; }
     /// Counts of the last analysis, and of the map rule beside an exact one.
@@ -101,10 +119,15 @@ public:
     const std::vector<TTermCell>& Covered() const { return m_analysis.covered; }
     /// The chain of group lists with every group's cells in order (built on demand).
     std::vector<TGroupList> Groups() const;
+    /// Every cover with the fewest terms and, among those, the fewest literals, up to \a limit covers,
+    /// with the current method; the map must have passed ValidateCard.
+    AllCovers AllMinimumCovers(int limit) const;
 
     // --- input (set lists, formulas) ----------------------------------------
     /// Writes \a symbol into every cell that the set list names; "Invalid symbol in string." writes nothing.
     bool AnalyzeWorkString(std::string_view list, char symbol);
+    /// AnalyzeWorkString without the message: a refused list writes nothing and says why in the status.
+    Status ApplySetList(std::string_view list, char symbol);
     /// 0 when every literal names one of the first n variables, else the 1-based position of the first bad token.
     int ValidateFormulaString(std::string_view formula) const;
     /// Writes "1" (DNF) or "0" (KNF) into the cells covered by the formula's terms; a formula that
@@ -115,7 +138,15 @@ public:
     Status SaveToFile(const std::string& fileName);
     /// A missing file changes nothing and shows nothing; the status names the file for callers that report it.
     Status LoadFromFile(const std::string& fileName);
+    /// The bytes of a map file loaded as LoadFromFile loads them; \a fileName only names them in the status.
+    Status LoadMapFileBytes(std::string_view bytes, const std::string& fileName);
     Status SaveToHTMLFile(const std::string& fileName);
+    /// Reshapes the map to a PLA file's function and writes its cells; its input labels become the
+    /// variable names, stored as every name is.
+    void LoadPla(const PlaFunction& function);
+    /// The result terms of the last analysis as a PLA file: products as on-set cubes after a DNF
+    /// analysis, sums as off-set cubes after a KNF analysis.
+    std::string ResultPla() const;
 
     /// Shows a message through the message port, or gives the default answer without one.
     MessageAnswer ShowMessage(MessageKind kind, std::string_view text, MessageButtons buttons = MessageButtons::Ok);
@@ -129,7 +160,7 @@ private:
     std::array<std::string, kStoreSize * kStoreSize> m_cells;
     AxisCodes m_colCodes;
     AxisCodes m_rowCodes;
-    std::array<std::string, 9> m_varNames;
+    tessel::VarNames m_varNames;
     int m_blockSize = 0;
     std::string m_resultFormula;
     AnalysisState m_analysis;

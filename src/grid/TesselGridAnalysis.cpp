@@ -4,7 +4,7 @@
 #include "engine/Glue.h"
 #include "engine/ResultCheck.h"
 #include "engine/TermText.h"
-#include "map/TesselGrid.h"
+#include "grid/TesselGrid.h"
 
 #include <algorithm>
 #include <bit>
@@ -53,15 +53,19 @@ AnalysisState exactAnalysis(const GlueInput& input, ProgressIndicator* progress,
     return state;
 }
 
+GlueInput glueInputOf(const TTesselGrid& grid)
+{
+    return GlueInput::fromCells(grid.Shape(), grid.GlueMethod,
+                                [&grid](int m) -> std::string_view { return grid.CellOfSet(m); });
+}
+
 } // namespace
 
 void TTesselGrid::Glue()
 {
     m_analysis = {};
     m_blockSize = 4;
-    const GlueInput input = GlueInput::fromCells(m_shape, GlueMethod, [this](int m) -> std::string_view {
-        return CellOfSet(m);
-    });
+    const GlueInput input = glueInputOf(*this);
     m_summary = {};
     if (ExactMinimum) {
         const AnalysisState mapRule = glueMap(input, nullptr);
@@ -106,6 +110,16 @@ bool TTesselGrid::Test()
 std::string TTesselGrid::TermText(const TTerm& term) const
 {
     return termText(term, VariableCount(), GlueMethod, m_rowCodes, m_colCodes, m_varNames);
+}
+
+std::string TTesselGrid::TermText(const Cube& cube) const
+{
+    return TermText(cubeTerm(cube, glueInputOf(*this)));
+}
+
+AllCovers TTesselGrid::AllMinimumCovers(int limit) const
+{
+    return allMinimumCovers(glueInputOf(*this), limit);
 }
 
 std::vector<TGroupList> TTesselGrid::Groups() const

@@ -91,7 +91,7 @@ TEST(MapFileSave, WritesTheFormTheSwitchSelectsAndLeavesTheMapAsItWas)
 
     map.grid.BitSave = true;
     ASSERT_TRUE(map.grid.SaveToFile(file));
-    EXPECT_EQ(folder.read("map.tsm"), encodeMapFile(imageOfMap(map.grid)));
+    EXPECT_EQ(folder.read("map.tsm"), encodeMapFile(imageOfMap(map.grid.Snapshot(), map.grid.BitSave)));
     EXPECT_EQ(folder.read("map.tsm").size(), 16U);
 
     map.grid.BitSave = false;

@@ -1,4 +1,4 @@
-#include "map/TesselGrid.h"
+#include "grid/TesselGrid.h"
 
 #include "map/Utf8Text.h"
 
@@ -55,6 +55,22 @@ void TTesselGrid::SetCellOfSet(int m, std::string_view text)
     SetCell(m_shape.columnOf(m), m_shape.rowOf(m), text);
 }
 
+void TTesselGrid::WriteCells(const CellWrites& writes)
+{
+    for (const CellWrite& write : writes)
+        SetCell(write.col, write.row, write.text);
+    Repaint();
+}
+
+MapSnapshot TTesselGrid::Snapshot() const
+{
+    MapSnapshot snapshot {m_shape, {}, m_varNames};
+    snapshot.cells.reserve(static_cast<std::size_t>(m_shape.cellCount()));
+    for (int m = 0; m < m_shape.cellCount(); ++m)
+        snapshot.cells.push_back(CellOfSet(m));
+    return snapshot;
+}
+
 std::string TTesselGrid::ColumnLabel(int col) const
 {
     const std::string& entry = m_colCodes.at(col - 1);
@@ -79,15 +95,7 @@ int TTesselGrid::FindVariable(std::string_view name) const
 
 std::string TTesselGrid::VariablesText() const
 {
-    std::string text;
-    const int firstColumnVariable = VariableCount() / 2 + 1;
-    for (int i = 1; i <= VariableCount(); ++i) {
-        if (i == firstColumnVariable)
-            text += "\\ ";
-        text += m_varNames[i];
-        text += ' ';
-    }
-    return text;
+    return variablesText(m_varNames, VariableCount());
 }
 
 bool TTesselGrid::ValidateCard()
@@ -107,12 +115,7 @@ bool TTesselGrid::ValidateCard()
 
 void TTesselGrid::FillCard(std::string_view value)
 {
-    if (ListBox && ListBox->lineCount() > 0) {
-        const MessageAnswer answer = ShowMessage(MessageKind::Warning, "Results of analyze will be lost, Continue?",
-                                                 MessageButtons::OkCancel);
-        if (answer == MessageAnswer::Ok)
-            ListBox->clear();
-    }
+    AskToDropResults(MessageKind::Warning);
     CleareCard();
     for (int c = 1; c <= DataColumns(); ++c) {
         for (int r = 1; r <= DataRows(); ++r)
@@ -132,6 +135,14 @@ void TTesselGrid::CleareCard()
     }
     FileLoaded = 0;
     Repaint();
+}
+
+void TTesselGrid::AskToDropResults(MessageKind kind)
+{
+    if (!ListBox || ListBox->lineCount() == 0)
+        return;
+    if (ShowMessage(kind, "Results of analyze will be lost, Continue?", MessageButtons::OkCancel) == MessageAnswer::Ok)
+        ListBox->clear();
 }
 
 MessageAnswer TTesselGrid::ShowMessage(MessageKind kind, std::string_view text, MessageButtons buttons)

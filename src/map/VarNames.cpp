@@ -1,0 +1,49 @@
+#include "map/VarNames.h"
+
+#include "map/Utf8Text.h"
+
+namespace tessel {
+
+std::string defaultVariableName(int i)
+{
+    return "X" + std::to_string(i);
+}
+
+VarNames defaultVariableNames()
+{
+    VarNames names;
+    for (int i = 1; i < static_cast<int>(names.size()); ++i)
+        names[static_cast<std::size_t>(i)] = defaultVariableName(i);
+    return names;
+}
+
+std::string storedVariableName(std::string_view name)
+{
+    return asciiUpper(utf8Prefix(name, kNameCapacity));
+}
+
+std::string variablesText(const VarNames& names, int variableCount)
+{
+    std::string text;
+    const int firstColumnVariable = variableCount / 2 + 1;
+    for (int i = 1; i <= variableCount; ++i) {
+        if (i == firstColumnVariable)
+            text += "\\ ";
+        text += names[static_cast<std::size_t>(i)];
+        text += ' ';
+    }
+    return text;
+}
+
+std::optional<std::pair<int, int>> sameNamedVariables(const VarNames& names, int variableCount)
+{
+    for (int i = 1; i <= variableCount; ++i) {
+        for (int j = i + 1; j <= variableCount; ++j) {
+            if (names[static_cast<std::size_t>(i)] == names[static_cast<std::size_t>(j)])
+                return std::pair {i, j};
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace tessel

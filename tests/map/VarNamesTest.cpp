@@ -1,0 +1,45 @@
+// The rules every variable name follows, and the axis labels beside them.
+#include "map/GrayCode.h"
+#include "map/VarNames.h"
+
+#include <gtest/gtest.h>
+
+namespace tessel::testing {
+namespace {
+
+TEST(VarNames, OnlyTheMapsOwnVariablesMustDiffer)
+{
+    VarNames names = defaultVariableNames();
+    names[1] = "X2";
+    names[2] = "X1";
+    names[3] = "X4"; // as variable 4 is still called
+    struct Case {
+        int variableCount;
+        std::optional<std::pair<int, int>> clash;
+    };
+    const Case cases[] = {{3, std::nullopt}, {4, std::pair {3, 4}}, {8, std::pair {3, 4}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.variableCount);
+        EXPECT_EQ(sameNamedVariables(names, c.variableCount), c.clash);
+    }
+    EXPECT_EQ(sameNamedVariables(defaultVariableNames(), 8), std::nullopt);
+}
+
+TEST(VarNames, HintTextSplitsTheAxes)
+{
+    EXPECT_EQ(variablesText(defaultVariableNames(), 4), "X1 X2 \\ X3 X4 ");
+    EXPECT_EQ(variablesText(defaultVariableNames(), 3), "X1 \\ X2 X3 ");
+}
+
+TEST(AxisLabels, MatchTheAxisTables)
+{
+    for (int digits = 1; digits <= 4; ++digits) {
+        AxisCodes table;
+        BuildAxisCodes(digits, table);
+        for (int j = 0; j < (1 << digits); ++j)
+            EXPECT_EQ(axisLabel(j, digits), table[j].substr(8 - digits)) << digits << " digits, position " << j;
+    }
+}
+
+} // namespace
+} // namespace tessel::testing
