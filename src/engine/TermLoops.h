@@ -1,0 +1,40 @@
+// Where the loop of a result term is drawn on the map. A term's cells form one
+// rectangle only when its rows and its columns each lie side by side; a term
+// that wraps around an edge of the map, or whose rows or columns are apart in
+// the Gray-code order, is drawn as several rectangular pieces. A piece that
+// continues across the map's edge on the other side is open on that edge.
+#pragma once
+
+#include "map/MapShape.h"
+#include "map/TermLists.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace tessel {
+
+/// One rectangle of data cells of a term's loop.
+struct LoopPiece {
+    int firstCol = 0; ///< data columns and rows, from 1, both ends included
+    int lastCol = 0;
+    int firstRow = 0;
+    int lastRow = 0;
+    bool openLeft = false; ///< the loop goes on past the map's left edge, on its right edge
+    bool openRight = false;
+    bool openTop = false;
+    bool openBottom = false;
+
+    friend bool operator==(const LoopPiece&, const LoopPiece&) = default;
+};
+
+/// The pieces of the loop around \a term on a map of \a shape, by rows then columns; none for an empty term.
+std::vector<LoopPiece> termLoopPieces(const MapShape& shape, const TTerm& term);
+
+/// The colour of the loop of result term \a k (from 0) as 0xRRGGBB: eight colours that readers with any
+/// of the common colour-vision deficiencies tell apart, then the same again.
+std::uint32_t loopColour(int k);
+
+/// The number of colours before loopColour repeats.
+inline constexpr int kLoopColourCount = 8;
+
+} // namespace tessel
