@@ -802,26 +802,6 @@ std::vector<Cube> sortedCubes(const PrimeTable& table, const std::vector<int>& c
 
 } // namespace
 
-int literalCount(const Cube& cube, int variableCount)
-{
-    return variableCount - std::popcount(static_cast<unsigned>(cube.freeMask));
-}
-
-CellSet cubeCells(const Cube& cube, int variableCount)
-{
-    (void)variableCount;
-    CellSet cells;
-    const unsigned free = cube.freeMask;
-    unsigned sub = free;
-    while (true) {
-        cells.set(static_cast<int>(cube.fixedValue | sub));
-        if (sub == 0)
-            break;
-        sub = (sub - 1) & free;
-    }
-    return cells;
-}
-
 TTerm cubeTerm(const Cube& cube, const GlueInput& input)
 {
     TTerm term;
@@ -831,53 +811,6 @@ TTerm cubeTerm(const Cube& cube, const GlueInput& input)
                               input.targets.test(m) ? input.targetKind() : kKindDontCare});
     });
     return term;
-}
-
-std::vector<Cube> primeImplicants(const GlueInput& input)
-{
-    const int n = input.shape.variableCount;
-    const unsigned full = (1U << n) - 1;
-    const CellSet allowed = input.targets | input.dontCares;
-    auto key = [n](unsigned mask, unsigned value) { return (mask << n) | value; };
-    std::vector<std::uint8_t> inside(std::size_t {1} << (2 * n), 0);
-    std::vector<std::uint8_t> hasTarget(inside.size(), 0);
-    for (unsigned mask = 0; mask <= full; ++mask) {
-        const unsigned rest = full & ~mask;
-        for (unsigned value = rest;; value = (value - 1) & rest) {
-            const unsigned k = key(mask, value);
-            if (mask == 0) {
-                inside[k] = allowed.test(static_cast<int>(value));
-                hasTarget[k] = input.targets.test(static_cast<int>(value));
-            } else {
-                const unsigned low = mask & (~mask + 1);
-                const unsigned k1 = key(mask ^ low, value);
-                const unsigned k2 = key(mask ^ low, value | low);
-                inside[k] = inside[k1] && inside[k2];
-                hasTarget[k] = hasTarget[k1] || hasTarget[k2];
-            }
-            if (value == 0)
-                break;
-        }
-    }
-    std::vector<Cube> primes;
-    for (unsigned mask = 0; mask <= full; ++mask) {
-        const unsigned rest = full & ~mask;
-        for (unsigned value = rest;; value = (value - 1) & rest) {
-            const unsigned k = key(mask, value);
-            if (inside[k] && hasTarget[k]) {
-                bool prime = true;
-                for (unsigned bit = 1; bit <= full && prime; bit <<= 1)
-                    if ((rest & bit) && inside[key(mask | bit, value & ~bit)])
-                        prime = false;
-                if (prime)
-                    primes.push_back({static_cast<std::uint8_t>(mask), static_cast<std::uint8_t>(value)});
-            }
-            if (value == 0)
-                break;
-        }
-    }
-    std::sort(primes.begin(), primes.end());
-    return primes;
 }
 
 namespace {
