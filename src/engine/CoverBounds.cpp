@@ -40,6 +40,17 @@ double priceSum(const std::array<double, CellSet::kCapacity>& price, const std::
     return (s0 + s1) + (s2 + s3);
 }
 
+/// The body of BoundContext::roundedBound, here where the subgradient steps can have it inline.
+int roundedUp(double value, std::optional<int> remaining, int maxLiterals)
+{
+    if (remaining)
+        return *remaining * kTermWeight + std::max(0, static_cast<int>(std::ceil(value - kRoundingSlack)));
+    // A cover of t terms costs at most t * (kTermWeight + maxLiterals): round up to whole terms.
+    const double perTerm = kTermWeight + maxLiterals;
+    const int terms = std::max(0, static_cast<int>(std::ceil(value / perTerm - kTermRoundingSlack)));
+    return std::max(static_cast<int>(std::ceil(value - kRoundingSlack)), terms * kTermWeight);
+}
+
 /// Rows sharing a prime with each active row.
 std::array<CellSet, CellSet::kCapacity> conflictsOf(const PrimeTable& table, const PartialCover& cover)
 {
@@ -85,12 +96,7 @@ std::optional<int> BoundContext::remainingTerms(std::size_t chosen) const
 
 int BoundContext::roundedBound(double value, std::optional<int> remaining) const
 {
-    if (remaining)
-        return *remaining * kTermWeight + std::max(0, static_cast<int>(std::ceil(value - kRoundingSlack)));
-    // A cover of t terms costs at most t * (kTermWeight + maxLiterals): round up to whole terms.
-    const double perTerm = kTermWeight + table.maxLiterals;
-    const int terms = std::max(0, static_cast<int>(std::ceil(value / perTerm - kTermRoundingSlack)));
-    return std::max(static_cast<int>(std::ceil(value - kRoundingSlack)), terms * kTermWeight);
+    return roundedUp(value, remaining, table.maxLiterals);
 }
 
 void Fixings::applyTo(const PrimeTable& table, PartialCover& cover) const
@@ -178,7 +184,8 @@ void LagrangianRelaxation::flatten(const BoundContext& context, const PartialCov
     cover.active.forEach([&](int r) { m_rows.push_back(r); });
 }
 
-double LagrangianRelaxation::reducedCost(int j, const LagrangePrices& prices) const
+// Inline: the subgradient steps call it for every column.
+inline double LagrangianRelaxation::reducedCost(int j, const LagrangePrices& prices) const
 {
     return m_baseCost[j] - prices.count - priceSum(prices.rows, m_rowsOf, m_start[j], m_start[j + 1]);
 }
@@ -193,6 +200,7 @@ LagrangianBound LagrangianRelaxation::ascend(const BoundContext& context, const 
     const int termsLeft = remaining.value_or(0);
     const double target = static_cast<double>(context.incumbent.cost - cover.cost - termsLeft * kTermWeight);
     const int columnCount = static_cast<int>(m_columns.size());
+    const int maxLiterals = context.table.maxLiterals;
     LagrangianBound best;
     best.value = -std::numeric_limits<double>::infinity();
     best.prices = prices;
@@ -230,7 +238,7 @@ LagrangianBound LagrangianRelaxation::ascend(const BoundContext& context, const 
         if (counted)
             norm += static_cast<double>(countGap) * countGap;
         // Costs are whole numbers: the node is settled once the rounded bound meets the incumbent.
-        if (norm == 0.0 || context.incumbent.settles(cover.cost + context.roundedBound(best.value, remaining)))
+        if (norm == 0.0 || context.incumbent.settles(cover.cost + roundedUp(best.value, remaining, maxLiterals)))
             break;
         const double t = step * std::max(1.0, target - value) / norm;
         for (int r : m_rows)
