@@ -190,6 +190,29 @@ inline double LagrangianRelaxation::reducedCost(int j, const LagrangePrices& pri
     return m_baseCost[j] - prices.count - priceSum(prices.rows, m_rowsOf, m_start[j], m_start[j + 1]);
 }
 
+LagrangianRelaxation::Relaxed LagrangianRelaxation::valueAt(const LagrangePrices& prices,
+                                                            std::optional<int> remaining, Coverage& coverage) const
+{
+    Relaxed relaxed {remaining ? prices.count * *remaining : 0.0, 0};
+    for (int r : m_rows) {
+        relaxed.value += prices.rows[r];
+        coverage[r] = 0;
+    }
+    const int columnCount = static_cast<int>(m_columns.size());
+    for (int j = 0; j < columnCount; ++j) {
+        const double reduced = reducedCost(j, prices);
+        if (reduced < 0) {
+            relaxed.value += reduced;
+            ++relaxed.taken;
+            for (int k = m_start[j]; k < m_start[j + 1]; ++k)
+                ++coverage[m_rowsOf[k]];
+        }
+    }
+    return relaxed;
+}
+
+/// Subgradient steps from \a prices: each raises the prices of rows the relaxed solution leaves uncovered and
+/// lowers those it covers more than once, in proportion to the gap to the incumbent; the best value found is the bound.
 LagrangianBound LagrangianRelaxation::ascend(const BoundContext& context, const PartialCover& cover,
                                              LagrangePrices prices, const SubgradientSteps& steps) const
 {
@@ -199,30 +222,15 @@ LagrangianBound LagrangianRelaxation::ascend(const BoundContext& context, const 
     // price for the count, which binds far tighter than the term weight does.
     const int termsLeft = remaining.value_or(0);
     const double target = static_cast<double>(context.incumbent.cost - cover.cost - termsLeft * kTermWeight);
-    const int columnCount = static_cast<int>(m_columns.size());
     const int maxLiterals = context.table.maxLiterals;
     LagrangianBound best;
     best.value = -std::numeric_limits<double>::infinity();
     best.prices = prices;
     double step = steps.stepSize;
     int stall = 0;
-    std::array<int, CellSet::kCapacity> coverage {};
+    Coverage coverage {};
     for (int it = 0; it < steps.steps; ++it) {
-        double value = counted ? prices.count * termsLeft : 0.0;
-        int taken = 0;
-        for (int r : m_rows) {
-            value += prices.rows[r];
-            coverage[r] = 0;
-        }
-        for (int j = 0; j < columnCount; ++j) {
-            const double reduced = reducedCost(j, prices);
-            if (reduced < 0) {
-                value += reduced;
-                ++taken;
-                for (int k = m_start[j]; k < m_start[j + 1]; ++k)
-                    ++coverage[m_rowsOf[k]];
-            }
-        }
+        const auto [value, taken] = valueAt(prices, remaining, coverage);
         if (value > best.value + kProgressMargin) {
             best.value = value;
             best.prices = prices;

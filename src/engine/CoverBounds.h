@@ -91,8 +91,17 @@ public:
                           const SubgradientSteps& steps);
 
 private:
+    /// How often the primes a relaxed solution takes cover each row.
+    using Coverage = std::array<int, CellSet::kCapacity>;
+    /// The relaxed solution at some prices: every prime of negative reduced cost taken.
+    struct Relaxed {
+        double value; ///< the Lagrangian value: a lower bound on the cost of the primes still to take
+        int taken; ///< primes taken
+    };
+
     void flatten(const BoundContext& context, const PartialCover& cover);
     double reducedCost(int j, const LagrangePrices& prices) const;
+    Relaxed valueAt(const LagrangePrices& prices, std::optional<int> remaining, Coverage& coverage) const;
     LagrangianBound ascend(const BoundContext& context, const PartialCover& cover, LagrangePrices prices,
                            const SubgradientSteps& steps) const;
 
