@@ -5,21 +5,12 @@
 #pragma once
 
 #include "engine/Glue.h"
+#include "engine/PrimeImplicants.h"
 
-#include <cstdint>
 #include <functional>
 #include <vector>
 
 namespace tessel {
-
-/// A sub-cube of the map: the set-number bits in freeMask vary, the others hold fixedValue.
-struct Cube {
-    std::uint8_t freeMask = 0;
-    std::uint8_t fixedValue = 0;
-
-    friend bool operator==(const Cube&, const Cube&) = default;
-    friend auto operator<=>(const Cube&, const Cube&) = default;
-};
 
 struct ExactOptions {
     /// Search nodes, for the fewest terms and for the fewest literals, after which the search stops with
@@ -42,9 +33,6 @@ struct ExactResult {
     long literalNodes = 0; ///< search nodes spent on the fewest literals among those covers
 };
 
-/// Every prime implicant that holds at least one target cell, in ascending (free bits, fixed bits) order.
-std::vector<Cube> primeImplicants(const GlueInput& input);
-
 /// A minimum cover of the target cells: fewest terms, then fewest literals.
 ExactResult exactMinimum(const GlueInput& input, const ExactOptions& options = {});
 
@@ -58,12 +46,6 @@ struct AllCovers {
 
 /// Every cover with the minimum number of terms and, among those, of literals, up to \a limit covers.
 AllCovers allMinimumCovers(const GlueInput& input, int limit, const ExactOptions& options = {});
-
-/// Literals of a cube on a map of \a variableCount variables.
-int literalCount(const Cube& cube, int variableCount);
-
-/// The cells of a cube, by set number.
-CellSet cubeCells(const Cube& cube, int variableCount);
 
 /// A result term of a cube: its cells in ascending set-number order, placed on \a shape.
 TTerm cubeTerm(const Cube& cube, const GlueInput& input);

@@ -1,0 +1,493 @@
+#include "engine/CoverSearch.h"
+
+#include "engine/CoverBounds.h"
+#include "engine/CoverLp.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace tessel {
+
+namespace {
+
+/// Nodes between two progress reports: often enough for a moving bar, rare enough to cost nothing.
+constexpr long kProgressInterval = 16;
+
+/// Subgradient steps at the root, which starts from zero prices: it has the most to gain, and its prices are
+/// where every other node starts from.
+constexpr int kRootSteps = 300;
+/// Subgradient steps at any other node, which starts from its parent's prices and needs only to adjust them.
+constexpr int kNodeSteps = 40;
+/// Subgradient steps when a node is priced again after fixing primes: its prices have hardly moved.
+constexpr int kRefixSteps = 15;
+/// Subgradient steps after the linear relaxation has priced a node: its prices are already near the best.
+constexpr int kRelaxedSteps = 5;
+/// The first step at the root, bold to move zero prices a long way; other nodes start near their prices.
+constexpr double kRootStepSize = 2.0;
+constexpr double kNodeStepSize = 1.0;
+
+/// The cover heuristic runs on every node up to this one, where better covers are found most often ...
+constexpr long kHeuristicNodes = 64;
+/// ... and on every eighth node after it: it costs a node's worth of work and seldom improves a deep search.
+constexpr long kHeuristicInterval = 8;
+
+/// Pivots a node's relaxation may take; a relaxation stopped early still gives valid prices, and a warm
+/// start from the parent's basis seldom needs more than a few dozen.
+constexpr int kRelaxationPivots = 2000;
+
+/// The greedy cover compares rows covered per cost in fixed point: fine enough to tell every cost apart.
+constexpr long kGreedyScoreScale = 100000;
+
+struct Node {
+    PartialCover part;
+    LagrangePrices prices; ///< handed down to children, where their pricing starts
+    int depth = 0;
+    bool hasRelaxation = false; ///< its relaxation is in place on the relaxation path
+};
+
+/// A node's Lagrangian value and reduced costs, kept to order and bound its branches.
+struct BranchPrices {
+    double value = 0.0;
+    std::vector<double> reduced; ///< by column
+    int nodeCost = 0; ///< the node's cost when they were computed: taking primes since makes them stale
+};
+
+/// A node's bound once its fixings are done, and the prices it was found with.
+struct NodeBound {
+    int bound = 0;
+    std::optional<BranchPrices> prices;
+};
+
+/// A complete cover and its cost.
+struct Cover {
+    std::vector<int> columns;
+    int cost = 0;
+};
+
+/// The linear relaxation of each node on the current search path, one per depth, each a copy of its
+/// parent's: the parent's basis stays dual feasible under the child's column bounds, so few pivots follow.
+class RelaxationPath {
+public:
+    RelaxationPath(const PrimeTable& table, std::optional<int> termCount) : m_table(table), m_termCount(termCount) { }
+
+    /// Solves the relaxation of \a node and takes its prices as the node's Lagrangian prices; false when the
+    /// relaxation, and so the node, has no cover.
+    bool price(Node& node);
+
+private:
+    CoverLp build(const CellSet& active);
+    void placeNode(Node& node);
+
+    const PrimeTable& m_table;
+    std::optional<int> m_termCount;
+    std::array<int, CellSet::kCapacity> m_lpRow {}; ///< the relaxation's row of each row active at the root
+    std::vector<CoverLp> m_relaxations; ///< by depth
+};
+
+/// Builds the relaxation at the root: its rows are the rows still active there, its columns all primes.
+CoverLp RelaxationPath::build(const CellSet& active)
+{
+    int rows = 0;
+    active.forEach([&](int r) { m_lpRow[r] = rows++; });
+    std::vector<std::vector<int>> columnRows(m_table.primes.size());
+    std::vector<double> cost(m_table.primes.size());
+    for (std::size_t c = 0; c < m_table.primes.size(); ++c) {
+        (m_table.covers[c] & active).forEach([&](int r) { columnRows[c].push_back(m_lpRow[r]); });
+        // With the number of terms known only the literals are priced; else costs in terms, which keeps the
+        // relaxation's numbers small.
+        cost[c] = m_termCount ? m_table.cost[c] - kTermWeight : static_cast<double>(m_table.cost[c]) / kTermWeight;
+    }
+    return CoverLp(rows, columnRows, cost, m_termCount.value_or(-1));
+}
+
+/// One relaxation per depth, its storage reused: a node starts from a copy of its parent's.
+void RelaxationPath::placeNode(Node& node)
+{
+    if (node.hasRelaxation)
+        return;
+    if (node.depth == 0)
+        m_relaxations.assign(1, build(node.part.active));
+    else if (static_cast<int>(m_relaxations.size()) <= node.depth)
+        m_relaxations.push_back(m_relaxations[node.depth - 1]);
+    else
+        m_relaxations[node.depth] = m_relaxations[node.depth - 1];
+    node.hasRelaxation = true;
+}
+
+bool RelaxationPath::price(Node& node)
+{
+    placeNode(node);
+    CoverLp& lp = m_relaxations[node.depth];
+    ColumnSet chosen(m_table.columnCount());
+    for (int c : node.part.chosen)
+        chosen.set(c);
+    for (int c = 0; c < m_table.columnCount(); ++c) {
+        if (chosen.test(c))
+            lp.setBounds(c, 1.0, 1.0);
+        else if (node.part.available.test(c))
+            lp.setBounds(c, 0.0, 1.0);
+        else
+            lp.setBounds(c, 0.0, 0.0);
+    }
+    if (lp.solve(kRelaxationPivots) == CoverLp::Status::Infeasible)
+        return false;
+    const CoverLp::Prices prices = lp.prices();
+    const double scale = m_termCount ? 1.0 : kTermWeight;
+    node.part.active.forEach([&](int r) { node.prices.rows[r] = prices.rows[m_lpRow[r]] * scale; });
+    if (m_termCount)
+        node.prices.count = prices.count;
+    return true;
+}
+
+/// Branch and bound over the prime table: essential primes, row and column dominance, a lower bound from
+/// pairwise disjoint rows, and a Lagrangian bound whose prices come from subgradient steps or from the linear
+/// relaxation; primes are dropped or taken by their reduced costs. Looking for every cheapest cover, it keeps
+/// each cover of the known least cost instead of one below the incumbent, and drops only primes that can be
+/// in no such cover.
+class CoverSearch {
+public:
+    CoverSearch(const PrimeTable& table, const CellSet& rows, const SearchOptions& options, Incumbent incumbent)
+        : m_table(table), m_rows(rows), m_options(options), m_incumbent(incumbent),
+          m_relaxation(table, options.termCount)
+    {
+    }
+
+    /// The cheapest cover, from the cheaper of a greedy one and \a start.
+    CheapestCover findCheapest(std::vector<int> start)
+    {
+        assert(m_incumbent.goal == SearchGoal::Cheapest);
+        assert(!m_options.termCount || static_cast<int>(start.size()) == *m_options.termCount);
+        Cover greedy = greedyCover();
+        m_incumbent.cost = greedy.cost;
+        m_bestCover = std::move(greedy.columns);
+        if (!start.empty()) {
+            const int cost = costOf(start);
+            offer({std::move(start), cost});
+        }
+        solve(root(), 0);
+        assert(coversEveryRow(m_bestCover) && costOf(m_bestCover) == m_incumbent.cost);
+        return {m_bestCover, m_incumbent.cost, m_hitLimit, m_nodes};
+    }
+
+    /// Every cover of the incumbent's cost, up to \a limit of them.
+    CoversOfCost listEvery(int limit)
+    {
+        assert(m_incumbent.goal == SearchGoal::EveryCheapest);
+        m_limit = limit;
+        solve(root(), 0);
+        return {m_covers, m_more, m_hitLimit, m_nodes};
+    }
+
+private:
+    Node root() const { return {PartialCover::whole(m_table, m_rows), {}, 0, false}; }
+    BoundContext context() const { return {m_table, m_options.termCount, m_incumbent}; }
+    bool settles(int bound) const { return m_incumbent.settles(bound); }
+    EqualPrimes equalPrimes() const
+    {
+        return m_incumbent.goal == SearchGoal::EveryCheapest ? EqualPrimes::KeepBoth : EqualPrimes::KeepOne;
+    }
+
+    int costOf(const std::vector<int>& columns) const
+    {
+        int cost = 0;
+        for (int c : columns)
+            cost += m_table.cost[c];
+        return cost;
+    }
+    bool coversEveryRow(const std::vector<int>& columns) const
+    {
+        return m_rows.isSubsetOf(coveredRows(m_table, columns));
+    }
+
+    /// Takes \a cover as the incumbent when it is cheaper and covers every row.
+    void offer(Cover cover)
+    {
+        if (cover.cost >= m_incumbent.cost || !coversEveryRow(cover.columns))
+            return;
+        m_incumbent.cost = cover.cost;
+        m_bestCover = std::move(cover.columns);
+    }
+
+    Cover greedyCover() const;
+    std::optional<Cover> lagrangianCover(const PartialCover& part, const std::vector<double>& reduced) const;
+    void solve(Node node, int floor);
+    std::optional<NodeBound> bound(Node& node, int floor);
+    bool priceAndFix(Node& node, int round, NodeBound& result);
+    SubgradientSteps subgradientSteps(int round) const;
+    void branch(Node node, const NodeBound& bounded);
+    void record(const PartialCover& cover, int floor);
+
+    const PrimeTable& m_table;
+    CellSet m_rows;
+    const SearchOptions& m_options;
+    Incumbent m_incumbent;
+    std::vector<int> m_bestCover; ///< of the incumbent's cost, when looking for the cheapest
+    RelaxationPath m_relaxation;
+    LagrangianRelaxation m_lagrangian;
+    long m_nodes = 0;
+    bool m_stopped = false; ///< at the node limit, or with the covers asked for
+    bool m_hitLimit = false;
+    int m_limit = 0; ///< of the covers listed
+    bool m_more = false;
+    std::vector<std::vector<int>> m_covers;
+};
+
+/// The prime with the most open rows per cost, until every row is covered.
+Cover CoverSearch::greedyCover() const
+{
+    CellSet open = m_rows;
+    Cover cover;
+    while (open.any()) {
+        int pick = -1;
+        long bestScore = -1;
+        for (int c = 0; c < m_table.columnCount(); ++c) {
+            const long gain = (m_table.covers[c] & open).count();
+            const long score = gain * kGreedyScoreScale / m_table.cost[c];
+            if (gain > 0 && score > bestScore) {
+                bestScore = score;
+                pick = c;
+            }
+        }
+        assert(pick >= 0);
+        open = open & ~m_table.covers[pick];
+        cover.columns.push_back(pick);
+        cover.cost += m_table.cost[pick];
+    }
+    return cover;
+}
+
+/// A cover built from the Lagrangian solution: the primes it takes, then the best value for money until every
+/// row is covered, then without the costliest primes the others make redundant.
+std::optional<Cover> CoverSearch::lagrangianCover(const PartialCover& part, const std::vector<double>& reduced) const
+{
+    std::vector<int> added;
+    CellSet open = part.active;
+    part.available.forEach([&](int c) {
+        if (reduced[c] < 0) {
+            added.push_back(c);
+            open = open & ~m_table.covers[c];
+        }
+    });
+    while (open.any()) {
+        int pick = -1;
+        long pickGain = 0;
+        part.available.forEach([&](int c) {
+            const long gain = (m_table.covers[c] & open).count();
+            if (gain > 0 && (pick < 0 || gain * m_table.cost[pick] > pickGain * m_table.cost[c])) {
+                pick = c;
+                pickGain = gain;
+            }
+        });
+        if (pick < 0)
+            return std::nullopt;
+        added.push_back(pick);
+        open = open & ~m_table.covers[pick];
+    }
+    std::sort(added.begin(), added.end(), [&](int a, int b) { return m_table.cost[a] > m_table.cost[b]; });
+    std::array<int, CellSet::kCapacity> coverCount {};
+    for (int c : added)
+        (m_table.covers[c] & part.active).forEach([&](int r) { ++coverCount[r]; });
+    Cover cover {part.chosen, part.cost};
+    for (int c : added) {
+        const CellSet rows = m_table.covers[c] & part.active;
+        bool redundant = true;
+        rows.forEach([&](int r) { redundant = redundant && coverCount[r] > 1; });
+        if (redundant) {
+            rows.forEach([&](int r) { --coverCount[r]; });
+        } else {
+            cover.columns.push_back(c);
+            cover.cost += m_table.cost[c];
+        }
+    }
+    return cover;
+}
+
+/// \a floor is the best bound of the node's ancestors: no cover below them is cheaper.
+void CoverSearch::solve(Node node, int floor)
+{
+    if (m_stopped)
+        return;
+    if (++m_nodes > m_options.nodeLimit) {
+        m_stopped = true;
+        m_hitLimit = true;
+        return;
+    }
+    if (m_options.onProgress && m_nodes % kProgressInterval == 0)
+        m_options.onProgress(m_nodes);
+    const DominancePasses passes = m_nodes == 1 ? DominancePasses::UntilNoneApplies : DominancePasses::One;
+    if (!reduce(m_table, node.part, passes, equalPrimes()))
+        return;
+    if (node.part.active.none()) {
+        record(node.part, floor);
+        return;
+    }
+    if (const std::optional<NodeBound> bounded = bound(node, floor))
+        branch(std::move(node), *bounded);
+}
+
+/// Bounds the node and fixes the primes its bounds rule in or out, again while they fix any; nothing when the
+/// node holds nothing worth finding (a cover it turns into is recorded).
+std::optional<NodeBound> CoverSearch::bound(Node& node, int floor)
+{
+    NodeBound result;
+    for (int round = 0;; ++round) {
+        const DisjointRowsBound disjoint = disjointRowsBound(context(), node.part);
+        if (!disjoint.fits)
+            return std::nullopt;
+        disjoint.fixings.applyTo(m_table, node.part);
+        bool fixed = disjoint.fixings.any();
+        result.bound = std::max(floor, node.part.cost + disjoint.bound);
+        if (!settles(result.bound)) {
+            if (m_options.pricing == Pricing::LinearRelaxation && !m_relaxation.price(node))
+                return std::nullopt;
+            fixed = priceAndFix(node, round, result) || fixed;
+        }
+        if (!fixed || settles(result.bound))
+            break;
+        if (!reduce(m_table, node.part, DominancePasses::None, equalPrimes()))
+            return std::nullopt;
+        if (node.part.active.none()) {
+            record(node.part, floor);
+            return std::nullopt;
+        }
+    }
+    if (settles(result.bound))
+        return std::nullopt;
+    return result;
+}
+
+/// Raises \a result by the Lagrangian bound and, unless that settles the node, tries the cover heuristic and
+/// fixes primes by their reduced costs; true when it fixed any.
+bool CoverSearch::priceAndFix(Node& node, int round, NodeBound& result)
+{
+    LagrangianBound lagrangian = m_lagrangian.bound(context(), node.part, node.prices, subgradientSteps(round));
+    node.prices = lagrangian.prices;
+    result.bound = std::max(result.bound, node.part.cost + lagrangian.bound);
+    if (lagrangian.reduced.empty())
+        return false;
+    if (m_incumbent.goal == SearchGoal::Cheapest && (m_nodes < kHeuristicNodes || m_nodes % kHeuristicInterval == 0)) {
+        if (std::optional<Cover> cover = lagrangianCover(node.part, lagrangian.reduced)) {
+            // A cover below the incumbent is one the node's bound holds for.
+            assert(cover->cost >= m_incumbent.cost || cover->cost >= result.bound);
+            offer(std::move(*cover));
+        }
+    }
+    // Fixed against the incumbent the heuristic may just have improved.
+    const Fixings fixings = reducedCostFixings(context(), node.part, lagrangian);
+    result.prices = BranchPrices {lagrangian.value, std::move(lagrangian.reduced), node.part.cost};
+    fixings.applyTo(m_table, node.part);
+    assert(isConsistent(m_table, node.part));
+    return fixings.any();
+}
+
+SubgradientSteps CoverSearch::subgradientSteps(int round) const
+{
+    const bool root = m_nodes == 1;
+    if (m_options.pricing == Pricing::LinearRelaxation)
+        return {kRelaxedSteps, root ? kRootStepSize : kNodeStepSize};
+    if (root)
+        return {kRootSteps, kRootStepSize};
+    return {round == 0 ? kNodeSteps : kRefixSteps, kNodeStepSize};
+}
+
+/// The open row with the fewest primes left: the fewest branches.
+int mostConstrainedRow(const PrimeTable& table, const PartialCover& part)
+{
+    int row = -1;
+    int fewest = 0;
+    part.active.forEach([&](int r) {
+        const int count = table.primesOf[r].countAnd(part.available);
+        if (row < 0 || count < fewest) {
+            fewest = count;
+            row = r;
+        }
+    });
+    return row;
+}
+
+/// A branch: the node with one more prime taken, and the earlier branches' primes left out.
+struct Branch {
+    double reduced; ///< the prime's reduced cost: the cheapest by the node's prices first
+    int cost; ///< then the cheaper prime, then the one covering more open rows
+    int column;
+
+    friend auto operator<=>(const Branch&, const Branch&) = default;
+};
+
+void CoverSearch::branch(Node node, const NodeBound& bounded)
+{
+    const int row = mostConstrainedRow(m_table, node.part);
+    assert(row >= 0 && m_table.primesOf[row].countAnd(node.part.available) >= 2);
+    const std::optional<BranchPrices>& prices = bounded.prices;
+    std::vector<Branch> order;
+    m_table.primesOf[row].forEachAnd(node.part.available, [&](int c) {
+        const int openRows = (m_table.covers[c] & node.part.active).count();
+        order.push_back({prices ? prices->reduced[c] : 0.0, m_table.cost[c] * CellSet::kCapacity - openRows, c});
+    });
+    std::sort(order.begin(), order.end());
+    // With the node's prices still valid, a branch costs at least their value plus the reduced cost of its
+    // prime and of the cheaper siblings it does without; rising along the order, it ends the loop early.
+    const bool pricesValid = prices && prices->nodeCost == node.part.cost;
+    const std::optional<int> remaining = context().remainingTerms(node.part.chosen.size());
+    double siblingsLeftOut = 0.0;
+    for (const Branch& next : order) {
+        int floor = bounded.bound;
+        if (pricesValid) {
+            const double value = prices->value + std::max(0.0, next.reduced) + siblingsLeftOut;
+            floor = std::max(floor, node.part.cost + context().roundedBound(value, remaining));
+            if (settles(floor))
+                return;
+            siblingsLeftOut += std::max(0.0, -next.reduced);
+        }
+        Node child = node;
+        child.depth = node.depth + 1;
+        child.hasRelaxation = false;
+        child.part.take(m_table, next.column);
+        solve(std::move(child), floor);
+        // A cover found below may have met this node's bound: then no sibling can do better.
+        if (m_stopped || (m_incumbent.goal == SearchGoal::Cheapest && settles(bounded.bound)))
+            return;
+        node.part.available.reset(next.column); // later branches do without it
+    }
+}
+
+/// A cover the search has come to: the new incumbent when cheaper, or one more of the least cost.
+void CoverSearch::record(const PartialCover& cover, [[maybe_unused]] int floor)
+{
+    assert(cover.active.none());
+    if (m_incumbent.goal == SearchGoal::Cheapest) {
+        if (cover.cost < m_incumbent.cost) {
+            // The bounds above it never exceed what a cover below them costs.
+            assert(cover.cost >= floor && coversEveryRow(cover.chosen));
+            m_incumbent.cost = cover.cost;
+            m_bestCover = cover.chosen;
+        }
+        return;
+    }
+    assert(cover.cost >= m_incumbent.cost); // the least cost is known
+    if (cover.cost != m_incumbent.cost)
+        return;
+    if (static_cast<int>(m_covers.size()) >= m_limit) {
+        m_more = true;
+        m_stopped = true; // nothing more is needed
+        return;
+    }
+    assert(cover.cost >= floor && coversEveryRow(cover.chosen));
+    m_covers.push_back(cover.chosen);
+}
+
+} // namespace
+
+CheapestCover cheapestCover(const PrimeTable& table, const CellSet& rows, const SearchOptions& options,
+                            std::vector<int> start)
+{
+    return CoverSearch(table, rows, options, {SearchGoal::Cheapest, 0}).findCheapest(std::move(start));
+}
+
+CoversOfCost coversOfCost(const PrimeTable& table, const CellSet& rows, int cost, int limit,
+                          const SearchOptions& options)
+{
+    return CoverSearch(table, rows, options, {SearchGoal::EveryCheapest, cost}).listEvery(limit);
+}
+
+} // namespace tessel
