@@ -1,19 +1,19 @@
 #include "ui/Form1.h"
 
 #include "grid/TruthTableFill.h"
+#include "storage/Settings.h"
 #include "ui/ColorValue.h"
 #include "ui/FileDialog.h"
 #include "ui/InputForm.h"
 #include "ui/InputFormula.h"
 #include "ui/MainWindowRules.h"
+#include "ui/Options.h"
 #include "ui/TesselGridView.h"
 #include "ui/ToolIcons.h"
 #include "ui/TruthTableForm.h"
 #include "ui/UpDown.h"
 #include "ui/WidgetPorts.h"
 
-#include <QAbstractButton>
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QCoreApplication>
@@ -473,12 +473,9 @@ int TForm1::SelectedLine() const
     return selected.isEmpty() ? -1 : m_list->row(selected.first());
 }
 
-bool TForm1::OptionChecked(const char* name) const
+OptionSettings TForm1::CurrentOptions() const
 {
-    if (!m_windows.Options)
-        return false;
-    const auto* button = m_windows.Options->findChild<QAbstractButton*>(QString::fromLatin1(name));
-    return button && button->isChecked();
+    return m_windows.Options ? m_windows.Options->Settings() : OptionSettings {};
 }
 
 // --- commands -------------------------------------------------------------------
@@ -502,7 +499,7 @@ void TForm1::BitBtn2Click()
                 = m_grid.ShowMessage(MessageKind::Warning, "This file already exist, replace ?", MessageButtons::YesNo)
                 == MessageAnswer::Yes;
         }
-        m_grid.BitSave = OptionChecked("BitSave");
+        m_grid.BitSave = CurrentOptions().bitSave;
         if (goAhead) {
             switch (saveKindForType(m_saveDialog->FilterIndex())) {
             case SaveKind::MapFile:
@@ -537,8 +534,9 @@ QString exactSummaryText(const AnalysisSummary& summary)
 void TForm1::BitBtn3Click()
 {
     m_list->clear();
-    m_grid.GlueMethod = OptionChecked("RadioButton2") ? gmKNF : gmDNF;
-    m_grid.ExactMinimum = OptionChecked("ExactMinimum");
+    const OptionSettings options = CurrentOptions();
+    m_grid.GlueMethod = options.glueMethod;
+    m_grid.ExactMinimum = options.exactMinimum;
     const bool analysed = m_grid.Test();
     m_progressBar->setValue(0);
     if (analysed && m_grid.ExactMinimum) {
@@ -673,24 +671,20 @@ void TForm1::N2Click()
 
 void TForm1::SpeedButton9Click()
 {
-    QDialog* options = m_windows.Options;
+    TOptions* options = m_windows.Options;
     if (!options)
         return;
-    auto nameEdit
-        = [options](int i) { return options->findChild<QLineEdit*>(QStringLiteral("Edit") + QString::number(i + 1)); };
-    for (int i = 1; i <= MapShape::kMaxVariables; ++i) {
-        if (QLineEdit* edit = nameEdit(i))
-            edit->setText(QString::fromStdString(m_grid.VarName(i)));
-    }
+    options->SetVariableNames(m_grid.VarNames());
+    // The dialog ends alike however it was closed: its fields are taken as they stand.
     RunModal(*options);
-    for (int i = 1; i <= MapShape::kMaxVariables; ++i) {
-        if (QLineEdit* edit = nameEdit(i))
-            m_grid.SetVarName(i, normalizedVariableName(edit->text()));
-    }
+    const VarNames typed = options->VariableNames();
+    for (int i = 1; i <= MapShape::kMaxVariables; ++i)
+        m_grid.SetVarName(i, storedVariableName(typed[std::size_t(i)]));
     RebuildMapHint();
-    m_view->SetDrawFocus(OptionChecked("DrawFocus"));
-    m_view->SetMoveColRow(OptionChecked("MoveColRow"));
-    m_view->SetColRowSizing(OptionChecked("ColRowSizing"));
+    const OptionSettings settings = options->Settings();
+    m_view->SetDrawFocus(settings.drawFocus);
+    m_view->SetMoveColRow(settings.movableColRow);
+    m_view->SetColRowSizing(settings.sizingColRow);
 }
 
 void TForm1::N16Click()
