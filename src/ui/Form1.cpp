@@ -576,15 +576,22 @@ void TForm1::SpeedButton4Click()
     FillMap("");
 }
 
+bool TForm1::RunFormulaDialog(TInputFormula& dialog)
+{
+    dialog.SetVariables(m_grid.VarNames(), m_grid.VariableCount());
+    const bool confirmed = RunModal(dialog) == QDialog::Accepted;
+    dialog.ClearVariables();
+    // A confirmed formula sets the form the map is filled in, even when nothing is filled.
+    if (confirmed)
+        m_grid.FormulaType = dialog.Form() == FormulaForm::Knf ? 1 : 0;
+    return confirmed;
+}
+
 void TForm1::N9Click()
 {
     TInputFormula* dialog = m_windows.InputFormula;
-    if (!dialog)
-        return;
-    dialog->SetVariables(m_grid);
-    if (RunModal(*dialog) == QDialog::Accepted)
+    if (dialog && RunFormulaDialog(*dialog))
         m_grid.AnalyzeFormulaString(dialog->FormulaText().toStdString());
-    dialog->ClearVariables();
 }
 
 void TForm1::N14Click()
@@ -593,9 +600,7 @@ void TForm1::N14Click()
     if (!dialog)
         return;
     dialog->SetFormulaText(QString::fromStdString(m_grid.ResultFormula()));
-    dialog->SetVariables(m_grid);
-    RunModal(*dialog);
-    dialog->ClearVariables();
+    RunFormulaDialog(*dialog);
 }
 
 void TForm1::SpeedButton7Click()

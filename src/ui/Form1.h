@@ -129,6 +129,8 @@ private:
     OptionSettings CurrentOptions() const;
     void ShowHint(const QString& text);
     void FillMap(const char* value);
+    /// Shows the formula dialog with the map's names; after OK the map takes the form chosen. True after OK.
+    bool RunFormulaDialog(TInputFormula& dialog);
     bool ChooseFont(QFont& chosen);
 
     AppContext& m_context;
