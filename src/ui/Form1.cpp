@@ -752,11 +752,12 @@ void TForm1::TesselGrid1KeyDown(QKeyEvent* event)
     if (event->key() != Qt::Key_Delete)
         return;
     const QRect block = m_view->Selection();
+    CellWrites cleared;
     for (int c = block.left(); c <= block.right(); ++c) {
         for (int r = block.top(); r <= block.bottom(); ++r)
-            m_grid.SetCell(c, r, "");
+            cleared.push_back({ c, r, {} });
     }
-    m_view->Repaint();
+    m_grid.WriteCells(cleared);
 }
 
 void TForm1::closeEvent(QCloseEvent* event)
