@@ -19,16 +19,6 @@ const QColor kFixedColor(192, 192, 192);
 const QColor kLineColor(128, 128, 128);
 constexpr int kBorderSlack = 3;
 
-/// Moves entry \a from to position \a to, shifting the entries between.
-void moveEntry(std::vector<std::string>& values, int from, int to)
-{
-    const auto first = values.begin();
-    if (from < to)
-        std::rotate(first + from, first + from + 1, first + to + 1);
-    else if (from > to)
-        std::rotate(first + to, first + from, first + from + 1);
-}
-
 QString cellText(const TTesselGrid& grid, int col, int row)
 {
     return QString::fromStdString(grid.Cells(col, row));
@@ -565,37 +555,17 @@ void TesselGridView::updateSizingCursor(const QPoint& pos)
     viewport()->setCursor(shape);
 }
 
-/// Moving a column moves its cell texts; the labels stay where the Gray code puts them.
+/// Moving a column moves its cell texts and its width; the labels stay where the Gray code puts them.
 void TesselGridView::moveDataColumn(int from, int to)
 {
-    if (from == to || !isDataCell(from, 1) || !isDataCell(to, 1))
-        return;
-    for (int r = 1; r <= m_grid.DataRows(); ++r) {
-        std::vector<std::string> texts;
-        for (int c = 1; c <= m_grid.DataColumns(); ++c)
-            texts.push_back(m_grid.Cells(c, r));
-        moveEntry(texts, from - 1, to - 1);
-        for (int c = 1; c <= m_grid.DataColumns(); ++c)
-            m_grid.SetCell(c, r, texts[c - 1]);
-    }
-    m_geometry.moveColumn(from, to);
-    m_grid.Repaint();
+    if (m_grid.MoveColumn(from, to))
+        m_geometry.moveColumn(from, to);
 }
 
 void TesselGridView::moveDataRow(int from, int to)
 {
-    if (from == to || !isDataCell(1, from) || !isDataCell(1, to))
-        return;
-    for (int c = 1; c <= m_grid.DataColumns(); ++c) {
-        std::vector<std::string> texts;
-        for (int r = 1; r <= m_grid.DataRows(); ++r)
-            texts.push_back(m_grid.Cells(c, r));
-        moveEntry(texts, from - 1, to - 1);
-        for (int r = 1; r <= m_grid.DataRows(); ++r)
-            m_grid.SetCell(c, r, texts[r - 1]);
-    }
-    m_geometry.moveRow(from, to);
-    m_grid.Repaint();
+    if (m_grid.MoveRow(from, to))
+        m_geometry.moveRow(from, to);
 }
 
 } // namespace tessel::ui

@@ -1,7 +1,7 @@
 // The map view: draws the map grid TTesselGrid with its silver label row and
 // column, the Gray-code labels and the cell texts; lets the user select a
 // block and edit cells in place; highlights the cells of one result term.
-// The grid object holds every cell; the view writes edits straight back to it.
+// The grid object holds every cell; edits and moves go to its members.
 #pragma once
 
 #include "grid/TesselGrid.h"
