@@ -74,6 +74,12 @@ public:
     void WriteCells(const CellWrites& writes);
     /// The data cells, the shape and the names as they are now.
     MapSnapshot Snapshot() const;
+    /// Moves the texts of data column \a from to column \a to in every data row, shifting the columns
+    /// between by one, and repaints; the axis labels stay where the Gray code puts them. False, and
+    /// nothing moves, when the two are equal or either is no data column.
+    bool MoveColumn(int from, int to);
+    /// MoveColumn for data rows.
+    bool MoveRow(int from, int to);
 
     // --- axis tables -------------------------------------------------------
     const AxisCodes& ColCodes() const { return m_colCodes; }

@@ -35,15 +35,24 @@ std::string variablesText(const VarNames& names, int variableCount)
     return text;
 }
 
-std::optional<std::pair<int, int>> sameNamedVariables(const VarNames& names, int variableCount)
+std::vector<std::pair<int, int>> sameNamedPairs(const VarNames& names, int variableCount)
 {
+    std::vector<std::pair<int, int>> pairs;
     for (int i = 1; i <= variableCount; ++i) {
         for (int j = i + 1; j <= variableCount; ++j) {
             if (names[static_cast<std::size_t>(i)] == names[static_cast<std::size_t>(j)])
-                return std::pair {i, j};
+                pairs.emplace_back(i, j);
         }
     }
-    return std::nullopt;
+    return pairs;
+}
+
+std::optional<std::pair<int, int>> sameNamedVariables(const VarNames& names, int variableCount)
+{
+    const auto pairs = sameNamedPairs(names, variableCount);
+    if (pairs.empty())
+        return std::nullopt;
+    return pairs.front();
 }
 
 } // namespace tessel

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace tessel {
 
@@ -28,9 +29,12 @@ std::string storedVariableName(std::string_view name);
 /// The variable names in axis order: "X1 X2 \ X3 X4 " for 4 default names.
 std::string variablesText(const VarNames& names, int variableCount);
 
-/// The first two variables among 1 to \a variableCount (a map's own variables) that share a name,
-/// as (i, j) with i < j; nothing when every name is distinct. Names of variables the map does not
-/// have are never compared.
+/// Every two variables among 1 to \a variableCount (a map's own variables) that share a name, as
+/// (i, j) with i < j, ordered by i and then by j: three equal names give three pairs. Names are
+/// compared exactly as given; names of variables the map does not have are never compared.
+std::vector<std::pair<int, int>> sameNamedPairs(const VarNames& names, int variableCount);
+
+/// The first pair of sameNamedPairs; nothing when every name is distinct.
 std::optional<std::pair<int, int>> sameNamedVariables(const VarNames& names, int variableCount);
 
 } // namespace tessel

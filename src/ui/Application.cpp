@@ -26,7 +26,7 @@ Application::Application(const QString& programPath, const QStringList& argument
     m_options = std::make_unique<TOptions>(m_context);
     m_form1->SetSaveCounter(1);
     m_aboutBox = std::make_unique<TAboutBox>(m_context);
-    m_inputFormula = std::make_unique<TInputFormula>(m_context, m_form1->MapGrid());
+    m_inputFormula = std::make_unique<TInputFormula>(m_context);
     m_truthTableForm = std::make_unique<TTruthTableForm>(m_context);
     m_help = std::make_unique<THelp>(m_context);
 

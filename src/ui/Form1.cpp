@@ -1,19 +1,19 @@
 #include "ui/Form1.h"
 
 #include "grid/TruthTableFill.h"
+#include "storage/Settings.h"
 #include "ui/ColorValue.h"
 #include "ui/FileDialog.h"
 #include "ui/InputForm.h"
 #include "ui/InputFormula.h"
 #include "ui/MainWindowRules.h"
+#include "ui/Options.h"
 #include "ui/TesselGridView.h"
 #include "ui/ToolIcons.h"
 #include "ui/TruthTableForm.h"
 #include "ui/UpDown.h"
 #include "ui/WidgetPorts.h"
 
-#include <QAbstractButton>
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QCoreApplication>
@@ -473,12 +473,9 @@ int TForm1::SelectedLine() const
     return selected.isEmpty() ? -1 : m_list->row(selected.first());
 }
 
-bool TForm1::OptionChecked(const char* name) const
+OptionSettings TForm1::CurrentOptions() const
 {
-    if (!m_windows.Options)
-        return false;
-    const auto* button = m_windows.Options->findChild<QAbstractButton*>(QString::fromLatin1(name));
-    return button && button->isChecked();
+    return m_windows.Options ? m_windows.Options->Settings() : OptionSettings {};
 }
 
 // --- commands -------------------------------------------------------------------
@@ -502,7 +499,7 @@ void TForm1::BitBtn2Click()
                 = m_grid.ShowMessage(MessageKind::Warning, "This file already exist, replace ?", MessageButtons::YesNo)
                 == MessageAnswer::Yes;
         }
-        m_grid.BitSave = OptionChecked("BitSave");
+        m_grid.BitSave = CurrentOptions().bitSave;
         if (goAhead) {
             switch (saveKindForType(m_saveDialog->FilterIndex())) {
             case SaveKind::MapFile:
@@ -537,8 +534,9 @@ QString exactSummaryText(const AnalysisSummary& summary)
 void TForm1::BitBtn3Click()
 {
     m_list->clear();
-    m_grid.GlueMethod = OptionChecked("RadioButton2") ? gmKNF : gmDNF;
-    m_grid.ExactMinimum = OptionChecked("ExactMinimum");
+    const OptionSettings options = CurrentOptions();
+    m_grid.GlueMethod = options.glueMethod;
+    m_grid.ExactMinimum = options.exactMinimum;
     const bool analysed = m_grid.Test();
     m_progressBar->setValue(0);
     if (analysed && m_grid.ExactMinimum) {
@@ -578,15 +576,22 @@ void TForm1::SpeedButton4Click()
     FillMap("");
 }
 
+bool TForm1::RunFormulaDialog(TInputFormula& dialog)
+{
+    dialog.SetVariables(m_grid.VarNames(), m_grid.VariableCount());
+    const bool confirmed = RunModal(dialog) == QDialog::Accepted;
+    dialog.ClearVariables();
+    // A confirmed formula sets the form the map is filled in, even when nothing is filled.
+    if (confirmed)
+        m_grid.FormulaType = dialog.Form() == FormulaForm::Knf ? 1 : 0;
+    return confirmed;
+}
+
 void TForm1::N9Click()
 {
     TInputFormula* dialog = m_windows.InputFormula;
-    if (!dialog)
-        return;
-    dialog->SetVariables(m_grid);
-    if (RunModal(*dialog) == QDialog::Accepted)
+    if (dialog && RunFormulaDialog(*dialog))
         m_grid.AnalyzeFormulaString(dialog->FormulaText().toStdString());
-    dialog->ClearVariables();
 }
 
 void TForm1::N14Click()
@@ -595,9 +600,7 @@ void TForm1::N14Click()
     if (!dialog)
         return;
     dialog->SetFormulaText(QString::fromStdString(m_grid.ResultFormula()));
-    dialog->SetVariables(m_grid);
-    RunModal(*dialog);
-    dialog->ClearVariables();
+    RunFormulaDialog(*dialog);
 }
 
 void TForm1::SpeedButton7Click()
@@ -673,24 +676,20 @@ void TForm1::N2Click()
 
 void TForm1::SpeedButton9Click()
 {
-    QDialog* options = m_windows.Options;
+    TOptions* options = m_windows.Options;
     if (!options)
         return;
-    auto nameEdit
-        = [options](int i) { return options->findChild<QLineEdit*>(QStringLiteral("Edit") + QString::number(i + 1)); };
-    for (int i = 1; i <= MapShape::kMaxVariables; ++i) {
-        if (QLineEdit* edit = nameEdit(i))
-            edit->setText(QString::fromStdString(m_grid.VarName(i)));
-    }
+    options->SetVariableNames(m_grid.VarNames());
+    // The dialog ends alike however it was closed: its fields are taken as they stand.
     RunModal(*options);
-    for (int i = 1; i <= MapShape::kMaxVariables; ++i) {
-        if (QLineEdit* edit = nameEdit(i))
-            m_grid.SetVarName(i, normalizedVariableName(edit->text()));
-    }
+    const VarNames typed = options->VariableNames();
+    for (int i = 1; i <= MapShape::kMaxVariables; ++i)
+        m_grid.SetVarName(i, storedVariableName(typed[std::size_t(i)]));
     RebuildMapHint();
-    m_view->SetDrawFocus(OptionChecked("DrawFocus"));
-    m_view->SetMoveColRow(OptionChecked("MoveColRow"));
-    m_view->SetColRowSizing(OptionChecked("ColRowSizing"));
+    const OptionSettings settings = options->Settings();
+    m_view->SetDrawFocus(settings.drawFocus);
+    m_view->SetMoveColRow(settings.movableColRow);
+    m_view->SetColRowSizing(settings.sizingColRow);
 }
 
 void TForm1::N16Click()
@@ -753,11 +752,12 @@ void TForm1::TesselGrid1KeyDown(QKeyEvent* event)
     if (event->key() != Qt::Key_Delete)
         return;
     const QRect block = m_view->Selection();
+    CellWrites cleared;
     for (int c = block.left(); c <= block.right(); ++c) {
         for (int r = block.top(); r <= block.bottom(); ++r)
-            m_grid.SetCell(c, r, "");
+            cleared.push_back({ c, r, {} });
     }
-    m_view->Repaint();
+    m_grid.WriteCells(cleared);
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

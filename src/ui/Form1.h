@@ -27,6 +27,10 @@ class QMenu;
 class QProgressBar;
 class QToolButton;
 
+namespace tessel {
+struct OptionSettings;
+}
+
 namespace tessel::ui {
 
 class FileDialog;
@@ -35,6 +39,7 @@ class ProgressBarIndicator;
 class TesselGridView;
 class TInputForm;
 class TInputFormula;
+class TOptions;
 class TTruthTableForm;
 class UpDown;
 
@@ -44,7 +49,7 @@ public:
     /// The other windows, created after this one; any of them may be missing.
     struct Windows {
         TInputForm* InputForm = nullptr;
-        QDialog* Options = nullptr;
+        TOptions* Options = nullptr;
         QDialog* AboutBox = nullptr;
         TInputFormula* InputFormula = nullptr;
         TTruthTableForm* TruthTableForm = nullptr;
@@ -120,9 +125,12 @@ private:
     void RebuildMapHint();
     void SetSpinner(int count);
     int SelectedLine() const;
-    bool OptionChecked(const char* name) const;
+    /// The options dialog's settings now; the first-run settings without the dialog.
+    OptionSettings CurrentOptions() const;
     void ShowHint(const QString& text);
     void FillMap(const char* value);
+    /// Shows the formula dialog with the map's names; after OK the map takes the form chosen. True after OK.
+    bool RunFormulaDialog(TInputFormula& dialog);
     bool ChooseFont(QFont& chosen);
 
     AppContext& m_context;

@@ -50,10 +50,10 @@ QPushButton* makeButton(
 
 } // namespace
 
-TInputFormula::TInputFormula(AppContext& context, TTesselGrid& grid, QWidget* parent)
+TInputFormula::TInputFormula(AppContext& context, QWidget* parent)
     : QDialog(parent)
     , voxLanguage1(context)
-    , m_grid(grid)
+    , m_context(context)
 {
     setObjectName(QStringLiteral("InputFormula"));
     setWindowTitle(QStringLiteral("Fill Card from Formula"));
@@ -157,21 +157,28 @@ void TInputFormula::FormCreate()
     Button3->setEnabled(false);
 }
 
-void TInputFormula::SetVariables(const TTesselGrid& grid)
+void TInputFormula::SetVariables(const VarNames& names, int variableCount)
 {
+    m_names.assign(names.begin() + 1, names.begin() + 1 + variableCount);
     ListBox1->clear();
-    for (int i = 1; i <= grid.VariableCount(); ++i)
-        ListBox1->addItem(QString::fromStdString(grid.VarName(i)));
+    for (const std::string& name : m_names)
+        ListBox1->addItem(QString::fromStdString(name));
 }
 
 void TInputFormula::ClearVariables()
 {
+    m_names.clear();
     ListBox1->clear();
 }
 
 QString TInputFormula::FormulaText() const
 {
     return ComboBox2->currentText();
+}
+
+FormulaForm TInputFormula::Form() const
+{
+    return RadioButton2->isChecked() ? FormulaForm::Knf : FormulaForm::Dnf;
 }
 
 void TInputFormula::SetFormulaText(const QString& text)
@@ -239,17 +246,14 @@ void TInputFormula::ComboBox2Change()
 void TInputFormula::BitBtn1Click()
 {
     const QString text = ComboBox2->currentText();
-    const int position = m_grid.ValidateFormulaString(text.toStdString());
-    if (position == 0)
-        addToHistory(ComboBox2, text);
-    if (position != 0) {
-        const std::string message = "Unknown variable in line.\r\nPosition: " + std::to_string(position) + ".";
-        m_grid.ShowMessage(MessageKind::Error, message, MessageButtons::Ok);
+    if (const int position = formulaErrorPosition(text.toStdString(), m_names); position != 0) {
+        if (m_context.messages)
+            m_context.messages->showMessage(MessageKind::Error, formulaErrorText(position), MessageButtons::Ok);
         m_mayClose = false;
         return;
     }
+    addToHistory(ComboBox2, text);
     m_mayClose = true;
-    m_grid.FormulaType = RadioButton2->isChecked() ? 1 : 0;
     accept();
 }
 

@@ -1,10 +1,12 @@
 // TInputFormula: the formula input dialog. The user composes a DNF or KNF
 // from the map's variable names and the operator buttons, with one step of
-// undo; OK checks the formula against the map and refuses to close while it
-// is invalid. Valid formulas are kept in the box's history.
+// undo; OK checks the formula against those names and refuses to close while
+// it is invalid. Valid formulas are kept in the box's history. The dialog
+// hands back its formula and its form; the main window fills the map.
 #pragma once
 
-#include "grid/TesselGrid.h"
+#include "input/FormulaParser.h"
+#include "map/VarNames.h"
 #include "ui/AppContext.h"
 #include "ui/VoxLanguage.h"
 
@@ -27,13 +29,14 @@ public:
     /// The MIME type under which ListBox1 hands a dragged variable name to ComboBox2.
     static constexpr const char* kVariableMimeType = "application/x-tessel-variable";
 
-    /// \a grid is the main window's map, against which OK checks the formula.
-    TInputFormula(AppContext& context, TTesselGrid& grid, QWidget* parent = nullptr);
+    explicit TInputFormula(AppContext& context, QWidget* parent = nullptr);
 
-    /// Lists the names of variables 1 to N of \a grid, replacing the list.
-    void SetVariables(const TTesselGrid& grid);
+    /// Lists the names of variables 1 to \a variableCount, replacing the list; OK checks against them.
+    void SetVariables(const VarNames& names, int variableCount);
     void ClearVariables();
     QString FormulaText() const;
+    /// The form chosen with the radio buttons: DNF or KNF.
+    FormulaForm Form() const;
     /// Puts a formula into the box and the expanded view.
     void SetFormulaText(const QString& text);
     /// How many characters the undo button would remove.
@@ -80,7 +83,8 @@ private:
     bool ComboBox2DragOver(const QMimeData* data) const;
     void ComboBox2DragDrop(const QMimeData* data);
 
-    TTesselGrid& m_grid;
+    AppContext& m_context;
+    FormulaNames m_names; ///< the names listed, against which OK checks
     int m_lastInsert = 0;
     bool m_mayClose = true;
 };

@@ -1,7 +1,5 @@
 #include "ui/MainWindowRules.h"
 
-#include "map/Utf8Text.h"
-
 #include <QList>
 
 namespace tessel::ui {
@@ -16,11 +14,6 @@ int parseVariableCount(const QString& text)
     bool ok = false;
     const int value = text.toInt(&ok, 10);
     return ok && MapShape::isValidCount(value) ? value : 0;
-}
-
-std::string normalizedVariableName(const QString& typed)
-{
-    return storedVariableName(typed.toStdString());
 }
 
 QString proposedSaveName(std::uint8_t counter)

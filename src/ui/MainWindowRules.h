@@ -1,6 +1,5 @@
 // The small rules of the main window that need no widget: the map hint, the
-// variable-count field, variable names coming back from the options dialog,
-// and the name proposed by Save as.
+// variable-count field and the name proposed by Save as.
 #pragma once
 
 #include "grid/TesselGrid.h"
@@ -17,9 +16,6 @@ QString mapHint(const TTesselGrid& grid);
 
 /// The variable count a spinner text stands for, or 0 when the whole text is no number from 2 to 8.
 int parseVariableCount(const QString& text);
-
-/// A name typed in the options dialog as the map keeps it: ASCII letters upper-cased, at most 10 characters.
-std::string normalizedVariableName(const QString& typed);
 
 /// The file name Save as proposes for a counter value: "Card" and the counter.
 QString proposedSaveName(std::uint8_t counter);

@@ -1,5 +1,7 @@
 #include "ui/Options.h"
 
+#include "map/MapShape.h"
+#include "map/Utf8Text.h"
 #include "storage/AtomicFile.h"
 #include "storage/IniFile.h"
 
@@ -25,17 +27,6 @@ namespace {
 constexpr int kNameFieldWidth = 49;
 constexpr int kLanguageBoxWidth = 225;
 constexpr QSize kClientSize(284, 219);
-
-// Names are compared upper-cased in ASCII only: Cyrillic letters stay as typed.
-QString asciiUpper(const QString& text)
-{
-    QString out = text;
-    for (QChar& c : out) {
-        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-            c = QChar(c.unicode() - u'a' + u'A');
-    }
-    return out;
-}
 
 QCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption, bool checked)
 {
@@ -115,7 +106,7 @@ QWidget* TOptions::createFunctionPage()
     auto* grid = new QGridLayout(GroupBox2);
     QLineEdit** fields[] = { &Edit2, &Edit3, &Edit4, &Edit5, &Edit6, &Edit7, &Edit8, &Edit9 };
     for (int i = 0; i < 8; ++i) {
-        auto* edit = new QLineEdit(QStringLiteral("X%1").arg(i + 1), GroupBox2);
+        auto* edit = new QLineEdit(QString::fromStdString(defaultVariableName(i + 1)), GroupBox2);
         edit->setObjectName(QStringLiteral("Edit%1").arg(i + 2));
         edit->setFixedWidth(kNameFieldWidth);
         grid->addWidget(edit, i / 4, i % 4);
@@ -231,6 +222,20 @@ QLineEdit* TOptions::NameEdit(int i) const
     return (i >= 1 && i <= 8) ? m_names[std::size_t(i - 1)] : nullptr;
 }
 
+void TOptions::SetVariableNames(const VarNames& names)
+{
+    for (int i = 1; i <= MapShape::kMaxVariables; ++i)
+        NameEdit(i)->setText(QString::fromStdString(names[std::size_t(i)]));
+}
+
+VarNames TOptions::VariableNames() const
+{
+    VarNames names;
+    for (int i = 1; i <= MapShape::kMaxVariables; ++i)
+        names[std::size_t(i)] = NameEdit(i)->text().toStdString();
+    return names;
+}
+
 void TOptions::SetLanguageTargets(std::vector<QWidget*> windows)
 {
     m_languageTargets = std::move(windows);
@@ -242,25 +247,22 @@ void TOptions::showError(const std::string& text)
         m_context.messages->showMessage(MessageKind::Error, text, MessageButtons::Ok);
 }
 
+// All eight names are checked, upper-cased in ASCII but not cut: the map's variable count does not matter here.
 void TOptions::BitBtn1Click()
 {
-    std::array<QString, 8> names;
-    for (std::size_t i = 0; i < names.size(); ++i)
-        names[i] = asciiUpper(m_names[i]->text());
+    VarNames names = VariableNames();
+    for (std::string& name : names)
+        name = asciiUpper(name);
     NamesValid = true;
-    for (const QString& name : names) {
-        if (name.isEmpty()) {
+    for (int i = 1; i <= MapShape::kMaxVariables; ++i) {
+        if (names[std::size_t(i)].empty()) {
             showError("Variable can not bee NULL");
             NamesValid = false;
         }
     }
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        for (std::size_t j = i + 1; j < names.size(); ++j) {
-            if (names[i] == names[j]) {
-                showError("Variable: \"" + names[j].toStdString() + "\"\r\nis redeclarated.");
-                NamesValid = false;
-            }
-        }
+    for (const auto& [i, j] : sameNamedPairs(names, MapShape::kMaxVariables)) {
+        showError("Variable: \"" + names[std::size_t(j)] + "\"\r\nis redeclarated.");
+        NamesValid = false;
     }
     close();
 }

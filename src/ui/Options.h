@@ -3,6 +3,7 @@
 // loads them from the settings file when created and stores them on closing.
 #pragma once
 
+#include "map/VarNames.h"
 #include "storage/Settings.h"
 #include "ui/AppContext.h"
 #include "ui/VoxLanguage.h"
@@ -35,6 +36,10 @@ public:
 
     /// The name field of variable \a i (1 to 8): Edit2 for X1 ... Edit9 for X8.
     QLineEdit* NameEdit(int i) const;
+    /// Puts name i (1 to 8) into the field of variable i.
+    void SetVariableNames(const VarNames& names);
+    /// The eight name fields as typed, neither upper-cased nor cut: entry i is the field of variable i.
+    VarNames VariableNames() const;
     /// The settings that the check boxes and the gluing buttons hold now.
     OptionSettings Settings() const;
 

@@ -1,7 +1,6 @@
 #include "ui/TesselGridView.h"
 
 #include "ui/ColorValue.h"
-#include "ui/FontLimit.h"
 #include "ui/MapPaintRules.h"
 
 #include <QKeyEvent>
@@ -15,19 +14,7 @@ namespace tessel::ui {
 
 namespace {
 
-const QColor kFixedColor(192, 192, 192);
-const QColor kLineColor(128, 128, 128);
 constexpr int kBorderSlack = 3;
-
-/// Moves entry \a from to position \a to, shifting the entries between.
-void moveEntry(std::vector<std::string>& values, int from, int to)
-{
-    const auto first = values.begin();
-    if (from < to)
-        std::rotate(first + from, first + from + 1, first + to + 1);
-    else if (from > to)
-        std::rotate(first + to, first + from, first + from + 1);
-}
 
 QString cellText(const TTesselGrid& grid, int col, int row)
 {
@@ -37,7 +24,7 @@ QString cellText(const TTesselGrid& grid, int col, int row)
 } // namespace
 
 TesselGridView::TesselGridView(TTesselGrid& grid, QWidget* parent)
-    : QAbstractScrollArea(parent)
+    : CellGridView(QSize(kDefaultSize, kDefaultSize), 1, QPoint(1, 1), parent)
     , m_grid(grid)
     , m_shownShape(grid.Shape())
 {
@@ -45,20 +32,10 @@ TesselGridView::TesselGridView(TTesselGrid& grid, QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     viewport()->setMouseTracking(true);
-    m_geometry.setDefaultColWidth(kDefaultSize);
-    m_geometry.setDefaultRowHeight(kDefaultSize);
     m_geometry.reset(grid.DataColumns() + 1, grid.DataRows() + 1);
-
-    m_editor = new QLineEdit(viewport());
-    m_editor->setObjectName(QStringLiteral("InplaceEdit"));
-    m_editor->setFrame(false);
-    m_editor->setAlignment(Qt::AlignCenter);
     m_editor->hide();
-    m_editor->installEventFilter(this);
-    connect(m_editor, &QLineEdit::textEdited, this,
-        [this](const QString& text) { m_grid.SetCell(m_current.x(), m_current.y(), text.toStdString()); });
     m_grid.Observer = this;
-    updateScrollBars();
+    fontReady();
 }
 
 TesselGridView::~TesselGridView()
@@ -149,66 +126,23 @@ void TesselGridView::syncShape()
         m_editor->hide();
     }
     m_shownShape = m_grid.Shape();
-    // A new variable count recreates the columns and rows at the default sizes.
+    // A new variable count recreates the columns and rows at the default sizes, and their labels want new widths.
     m_geometry.reset(m_grid.DataColumns() + 1, m_grid.DataRows() + 1);
     m_current = QPoint(std::min(m_current.x(), m_grid.DataColumns()), std::min(m_current.y(), m_grid.DataRows()));
     m_anchor = m_current;
-    updateScrollBars();
+    adaptWidths();
 }
 
-void TesselGridView::updateScrollBars()
+void TesselGridView::scrollContentsBy(int dx, int dy)
 {
-    const QSize view = viewport()->size();
-    const int maxLeft = m_geometry.maxLeftCol(view.width());
-    const int maxTop = m_geometry.maxTopRow(view.height());
-    QScrollBar* h = horizontalScrollBar();
-    QScrollBar* v = verticalScrollBar();
-    h->setRange(0, maxLeft - 1);
-    h->setPageStep(m_geometry.visibleCols(view.width()));
-    v->setRange(0, maxTop - 1);
-    v->setPageStep(m_geometry.visibleRows(view.height()));
-    m_geometry.setLeftCol(h->value() + 1);
-    m_geometry.setTopRow(v->value() + 1);
+    commitEdit();
+    CellGridView::scrollContentsBy(dx, dy);
 }
 
-void TesselGridView::scrollContentsBy(int, int)
+void TesselGridView::fontChanged()
 {
-    if (m_editing)
-        commitEdit();
-    m_geometry.setLeftCol(horizontalScrollBar()->value() + 1);
-    m_geometry.setTopRow(verticalScrollBar()->value() + 1);
+    adaptWidths();
     Repaint();
-}
-
-void TesselGridView::ensureVisible(int col, int row)
-{
-    const QSize view = viewport()->size();
-    QScrollBar* h = horizontalScrollBar();
-    QScrollBar* v = verticalScrollBar();
-    if (col < m_geometry.leftCol())
-        h->setValue(col - 1);
-    else if (col >= m_geometry.leftCol() + m_geometry.visibleCols(view.width()))
-        h->setValue(col - m_geometry.visibleCols(view.width()));
-    if (row < m_geometry.topRow())
-        v->setValue(row - 1);
-    else if (row >= m_geometry.topRow() + m_geometry.visibleRows(view.height()))
-        v->setValue(row - m_geometry.visibleRows(view.height()));
-}
-
-void TesselGridView::resizeEvent(QResizeEvent* event)
-{
-    QAbstractScrollArea::resizeEvent(event);
-    updateScrollBars();
-    Repaint();
-}
-
-void TesselGridView::changeEvent(QEvent* event)
-{
-    QAbstractScrollArea::changeEvent(event);
-    if (event->type() == QEvent::FontChange) {
-        m_editor->setFont(font());
-        Repaint();
-    }
 }
 
 bool TesselGridView::event(QEvent* event)
@@ -219,45 +153,31 @@ bool TesselGridView::event(QEvent* event)
     return QAbstractScrollArea::event(event);
 }
 
-void TesselGridView::limitFont()
-{
-    limitFontSize(*this, kMaxFontPoints);
-}
+// --- widths and painting -------------------------------------------------------------
 
-// --- painting -----------------------------------------------------------------
-
-/// One step of each width rule per paint; a change asks for another paint, where the rules may step again.
-bool TesselGridView::adaptWidths()
+/// Brings the widths to where the width rules settle for the current font and labels. Each step of a rule
+/// is what one paint of the grid does; stepping until nothing changes gives the widths those paints end with.
+void TesselGridView::adaptWidths()
 {
     const QFontMetrics metrics(font());
-    bool changed = false;
     const int rowLabelWidth = metrics.horizontalAdvance(QString::fromStdString(m_grid.RowLabel(1)));
-    const int newDefault = adaptDefaultColWidth(rowLabelWidth, m_geometry.defaultColWidth());
-    if (newDefault != m_geometry.defaultColWidth()) {
-        m_geometry.setDefaultColWidth(newDefault);
-        changed = true;
-    }
+    int width = m_geometry.defaultColWidth();
+    for (int next = adaptDefaultColWidth(rowLabelWidth, width); next != width;
+         next = adaptDefaultColWidth(rowLabelWidth, width))
+        width = next;
+    if (width != m_geometry.defaultColWidth())
+        m_geometry.setDefaultColWidth(width);
     const int colLabelWidth = metrics.horizontalAdvance(QString::fromStdString(m_grid.ColumnLabel(1)));
-    const int dataWidth = adaptedDataColumnWidth(colLabelWidth, m_geometry.defaultColWidth());
+    const int dataWidth = adaptedDataColumnWidth(colLabelWidth, width);
     if (dataWidth > 0) {
-        for (int c = 1; c < m_geometry.colCount(); ++c) {
-            if (m_geometry.colWidth(c) != dataWidth) {
-                m_geometry.setColWidth(c, dataWidth);
-                changed = true;
-            }
-        }
+        for (int c = 1; c < m_geometry.colCount(); ++c)
+            m_geometry.setColWidth(c, dataWidth);
     }
-    if (changed)
-        updateScrollBars();
-    return changed;
+    updateScrollBars();
 }
 
 void TesselGridView::paintEvent(QPaintEvent*)
 {
-    syncShape();
-    limitFont();
-    if (adaptWidths())
-        viewport()->update();
     if (m_editing)
         m_editor->setGeometry(m_geometry.cellRect(m_current.x(), m_current.y()));
     QPainter painter(viewport());
@@ -269,38 +189,25 @@ void TesselGridView::paintEvent(QPaintEvent*)
 
 void TesselGridView::drawCells(QPainter& painter)
 {
+    paintBackground(painter);
     const QPalette pal = palette();
-    painter.fillRect(viewport()->rect(), pal.color(QPalette::Base));
-    const QRect view = viewport()->rect();
-    const int lastCol = m_geometry.colCount() - 1;
-    const int lastRow = m_geometry.rowCount() - 1;
-    const QRect lastCell = m_geometry.cellRect(lastCol, lastRow);
-    const int right = std::min(view.right(), lastCell.isEmpty() ? view.right() : lastCell.right() + 1);
-    const int bottom = std::min(view.bottom(), lastCell.isEmpty() ? view.bottom() : lastCell.bottom() + 1);
-    painter.fillRect(QRect(QPoint(0, 0), QPoint(right, bottom)), kLineColor);
-
     const QRect selection = Selection();
     const bool focused = hasFocus() || m_editor->hasFocus();
-    for (int r = 0; r <= lastRow; ++r) {
-        for (int c = 0; c <= lastCol; ++c) {
-            const QRect rect = m_geometry.cellRect(c, r);
-            if (rect.isEmpty() || rect.left() > view.right() || rect.top() > view.bottom())
-                continue;
-            if (c == 0 || r == 0) {
-                painter.fillRect(rect, kFixedColor);
-                continue;
-            }
-            const bool isCurrent = QPoint(c, r) == m_current;
-            const bool selected = selection.contains(c, r) && (!isCurrent || m_drawFocus);
-            painter.fillRect(rect, pal.color(selected ? QPalette::Highlight : QPalette::Base));
-            painter.setPen(pal.color(selected ? QPalette::HighlightedText : QPalette::Text));
-            painter.drawText(rect, Qt::AlignCenter, cellText(m_grid, c, r));
-            if (isCurrent && !m_drawFocus && focused) {
-                painter.setPen(QPen(pal.color(QPalette::Text), 1, Qt::DotLine));
-                painter.drawRect(rect.adjusted(0, 0, -1, -1));
-            }
+    forEachCellInView([&](int c, int r, const QRect& rect) {
+        if (c == 0 || r == 0) {
+            painter.fillRect(rect, kFixedColor);
+            return;
         }
-    }
+        const bool isCurrent = QPoint(c, r) == m_current;
+        const bool selected = selection.contains(c, r) && (!isCurrent || m_drawFocus);
+        painter.fillRect(rect, pal.color(selected ? QPalette::Highlight : QPalette::Base));
+        painter.setPen(pal.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        painter.drawText(rect, Qt::AlignCenter, cellText(m_grid, c, r));
+        if (isCurrent && !m_drawFocus && focused) {
+            painter.setPen(QPen(pal.color(QPalette::Text), 1, Qt::DotLine));
+            painter.drawRect(rect.adjusted(0, 0, -1, -1));
+        }
+    });
 }
 
 void TesselGridView::drawLabels(QPainter& painter)
@@ -349,9 +256,9 @@ void TesselGridView::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Down:
         return moveCurrent(0, 1, extend);
     case Qt::Key_PageUp:
-        return moveCurrent(0, -m_geometry.visibleRows(viewport()->height()), extend);
+        return moveCurrent(0, -pageRows(), extend);
     case Qt::Key_PageDown:
-        return moveCurrent(0, m_geometry.visibleRows(viewport()->height()), extend);
+        return moveCurrent(0, pageRows(), extend);
     case Qt::Key_Home:
         return SetCurrentCell(1, m_current.y(), extend);
     case Qt::Key_End:
@@ -399,7 +306,7 @@ void TesselGridView::commitEdit()
     if (!m_editing)
         return;
     m_editing = false;
-    m_grid.SetCell(m_current.x(), m_current.y(), m_editor->text().toStdString());
+    writeCell(m_current.x(), m_current.y(), m_editor->text().toStdString());
     const bool hadFocus = m_editor->hasFocus();
     m_editor->hide();
     if (hadFocus)
@@ -441,15 +348,18 @@ bool TesselGridView::handleEditorKey(QKeyEvent* event)
     }
 }
 
-bool TesselGridView::eventFilter(QObject* watched, QEvent* event)
+void TesselGridView::writeCell(int col, int row, const std::string& text)
 {
-    if (watched == m_editor) {
-        if (event->type() == QEvent::KeyPress && handleEditorKey(static_cast<QKeyEvent*>(event)))
-            return true;
-        if (event->type() == QEvent::FocusOut && m_editing)
-            commitEdit();
-    }
-    return QAbstractScrollArea::eventFilter(watched, event);
+    m_grid.SetCell(col, row, text);
+}
+
+bool TesselGridView::editorEvent(QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress)
+        return handleEditorKey(static_cast<QKeyEvent*>(event));
+    if (event->type() == QEvent::FocusOut)
+        commitEdit();
+    return false;
 }
 
 // --- mouse: selection, sizing and moving --------------------------------------------
@@ -565,37 +475,17 @@ void TesselGridView::updateSizingCursor(const QPoint& pos)
     viewport()->setCursor(shape);
 }
 
-/// Moving a column moves its cell texts; the labels stay where the Gray code puts them.
+/// Moving a column moves its cell texts and its width; the labels stay where the Gray code puts them.
 void TesselGridView::moveDataColumn(int from, int to)
 {
-    if (from == to || !isDataCell(from, 1) || !isDataCell(to, 1))
-        return;
-    for (int r = 1; r <= m_grid.DataRows(); ++r) {
-        std::vector<std::string> texts;
-        for (int c = 1; c <= m_grid.DataColumns(); ++c)
-            texts.push_back(m_grid.Cells(c, r));
-        moveEntry(texts, from - 1, to - 1);
-        for (int c = 1; c <= m_grid.DataColumns(); ++c)
-            m_grid.SetCell(c, r, texts[c - 1]);
-    }
-    m_geometry.moveColumn(from, to);
-    m_grid.Repaint();
+    if (m_grid.MoveColumn(from, to))
+        m_geometry.moveColumn(from, to);
 }
 
 void TesselGridView::moveDataRow(int from, int to)
 {
-    if (from == to || !isDataCell(1, from) || !isDataCell(1, to))
-        return;
-    for (int c = 1; c <= m_grid.DataColumns(); ++c) {
-        std::vector<std::string> texts;
-        for (int r = 1; r <= m_grid.DataRows(); ++r)
-            texts.push_back(m_grid.Cells(c, r));
-        moveEntry(texts, from - 1, to - 1);
-        for (int r = 1; r <= m_grid.DataRows(); ++r)
-            m_grid.SetCell(c, r, texts[r - 1]);
-    }
-    m_geometry.moveRow(from, to);
-    m_grid.Repaint();
+    if (m_grid.MoveRow(from, to))
+        m_geometry.moveRow(from, to);
 }
 
 } // namespace tessel::ui

@@ -1,33 +1,28 @@
 // The map view: draws the map grid TTesselGrid with its silver label row and
 // column, the Gray-code labels and the cell texts; lets the user select a
 // block and edit cells in place; highlights the cells of one result term.
-// The grid object holds every cell; the view writes edits straight back to it.
+// The grid object holds every cell; edits and moves go to its members.
 #pragma once
 
 #include "grid/TesselGrid.h"
-#include "ui/GridGeometry.h"
+#include "ui/CellGridView.h"
 
-#include <QAbstractScrollArea>
 #include <QColor>
 
 #include <string>
 #include <vector>
 
-class QLineEdit;
-
 namespace tessel::ui {
 
-class TesselGridView : public QAbstractScrollArea, public MapObserver {
+class TesselGridView : public CellGridView {
     Q_OBJECT
 public:
     static constexpr int kDefaultSize = 25;
-    static constexpr qreal kMaxFontPoints = 10.0;
 
     explicit TesselGridView(TTesselGrid& grid, QWidget* parent = nullptr);
     ~TesselGridView() override;
 
     TTesselGrid& Grid() { return m_grid; }
-    const GridGeometry& Geometry() const { return m_geometry; }
 
     /// Draws the map again at once; any term highlight goes.
     void Repaint();
@@ -49,13 +44,10 @@ public:
     bool ColRowSizing() const { return m_colRowSizing; }
     void SetColRowSizing(bool on) { m_colRowSizing = on; }
 
-    /// The focused data cell (column, row).
-    QPoint CurrentCell() const { return m_current; }
+    /// Makes data cell (col, row) the focused one; \a extend keeps the block's other corner.
     void SetCurrentCell(int col, int row, bool extend = false);
     /// The selected block in data columns and rows; the focused cell when no block is selected.
     QRect Selection() const;
-    /// A cell's interior in viewport coordinates; empty when scrolled out.
-    QRect CellRect(int col, int row) const { return m_geometry.cellRect(col, row); }
     /// Scrolls so that the given data column and row are the first in view.
     void ScrollTo(int leftCol, int topRow);
     /// Column and row sizes, as a user with sizing switched on changes them.
@@ -63,7 +55,6 @@ public:
     void SetRowHeight(int row, int height);
 
     bool IsEditing() const { return m_editing; }
-    QLineEdit* Editor() const { return m_editor; }
 
 signals:
     /// A key went down in the map, before the map acts on it.
@@ -71,29 +62,28 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void changeEvent(QEvent* event) override;
+
+    void writeCell(int col, int row, const std::string& text) override;
+    bool editorEvent(QEvent* event) override;
+    void fontChanged() override;
+    void viewMoved() override { Repaint(); }
 
 private:
     enum class Drag { None, Select, SizeColumn, SizeRow, MoveColumn, MoveRow };
 
     void syncShape();
-    void updateScrollBars();
-    void limitFont();
-    bool adaptWidths();
+    void adaptWidths();
     void drawCells(QPainter& painter);
     void drawLabels(QPainter& painter);
     void drawHighlight(QPainter& painter);
     void moveCurrent(int dc, int dr, bool extend);
-    void ensureVisible(int col, int row);
     void startEdit(const QString& text);
     void commitEdit();
     void cancelEdit();
@@ -105,14 +95,11 @@ private:
     bool isDataCell(int col, int row) const;
 
     TTesselGrid& m_grid;
-    GridGeometry m_geometry;
     MapShape m_shownShape;
-    QPoint m_current { 1, 1 };
     QPoint m_anchor { 1, 1 };
     bool m_drawFocus = true;
     bool m_moveColRow = false;
     bool m_colRowSizing = false;
-    QLineEdit* m_editor = nullptr;
     bool m_editing = false;
     std::string m_editOriginal;
     std::vector<TTermCell> m_highlight;

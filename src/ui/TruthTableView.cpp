@@ -1,12 +1,8 @@
 #include "ui/TruthTableView.h"
 
-#include "ui/FontLimit.h"
-#include "ui/MapPaintRules.h"
-
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
-#include <QScrollBar>
 
 #include <algorithm>
 
@@ -14,35 +10,20 @@ namespace tessel::ui {
 
 namespace {
 
-const QColor kFixedColor(192, 192, 192);
 const QColor kFunctionHeaderColor(170, 170, 170);
-const QColor kLineColor(128, 128, 128);
 
 } // namespace
 
 TruthTableView::TruthTableView(TTruthTable& table, QWidget* parent)
-    : QAbstractScrollArea(parent)
+    : CellGridView(QSize(kDefaultColWidth, kDefaultRowHeight), 0, QPoint(0, 1), parent)
     , m_table(table)
 {
     setFocusPolicy(Qt::NoFocus);
-    m_geometry.setDefaultColWidth(kDefaultColWidth);
-    m_geometry.setDefaultRowHeight(kDefaultRowHeight);
-    m_geometry.setFixed(0, 1);
     m_geometry.reset(table.ColCount(), table.RowCount());
-    m_geometry.setLeftCol(0);
-
-    m_editor = new QLineEdit(viewport());
-    m_editor->setObjectName(QStringLiteral("InplaceEdit"));
-    m_editor->setFrame(false);
-    m_editor->setAlignment(Qt::AlignCenter);
     m_editor->setFocusPolicy(Qt::ClickFocus); // the table is no tab stop; a click puts the caret in a cell
-    m_editor->installEventFilter(this);
-    connect(m_editor, &QLineEdit::textEdited, this,
-        [this](const QString& text) { m_table.SetCell(m_current.x(), m_current.y(), text.toStdString()); });
     setFocusProxy(m_editor);
     m_table.Observer = this;
-    updateScrollBars();
-    placeEditor();
+    fontReady();
 }
 
 TruthTableView::~TruthTableView()
@@ -54,8 +35,7 @@ TruthTableView::~TruthTableView()
 void TruthTableView::mapRepaint()
 {
     syncShape();
-    placeEditor();
-    viewport()->update();
+    viewMoved();
 }
 
 void TruthTableView::syncShape()
@@ -90,58 +70,23 @@ void TruthTableView::placeEditor()
     m_editor->show();
 }
 
-void TruthTableView::updateScrollBars()
+void TruthTableView::viewMoved()
 {
-    const QSize view = viewport()->size();
-    QScrollBar* h = horizontalScrollBar();
-    QScrollBar* v = verticalScrollBar();
-    h->setRange(0, m_geometry.maxLeftCol(view.width()));
-    h->setPageStep(m_geometry.visibleCols(view.width()));
-    v->setRange(0, m_geometry.maxTopRow(view.height()) - 1);
-    v->setPageStep(m_geometry.visibleRows(view.height()));
-    m_geometry.setLeftCol(h->value());
-    m_geometry.setTopRow(v->value() + 1);
-}
-
-void TruthTableView::scrollContentsBy(int, int)
-{
-    m_geometry.setLeftCol(horizontalScrollBar()->value());
-    m_geometry.setTopRow(verticalScrollBar()->value() + 1);
     placeEditor();
     viewport()->update();
 }
 
-void TruthTableView::ensureVisible(int col, int row)
+void TruthTableView::fontChanged()
 {
-    const QSize view = viewport()->size();
-    QScrollBar* h = horizontalScrollBar();
-    QScrollBar* v = verticalScrollBar();
-    if (col < m_geometry.leftCol())
-        h->setValue(col);
-    else if (col >= m_geometry.leftCol() + m_geometry.visibleCols(view.width()))
-        h->setValue(col - m_geometry.visibleCols(view.width()) + 1);
-    if (row < m_geometry.topRow())
-        v->setValue(row - 1);
-    else if (row >= m_geometry.topRow() + m_geometry.visibleRows(view.height()))
-        v->setValue(row - m_geometry.visibleRows(view.height()));
-}
-
-void TruthTableView::resizeEvent(QResizeEvent* event)
-{
-    QAbstractScrollArea::resizeEvent(event);
+    widenForNames();
     updateScrollBars();
-    placeEditor();
+    viewMoved();
 }
 
 void TruthTableView::focusInEvent(QFocusEvent* event)
 {
-    QAbstractScrollArea::focusInEvent(event);
+    CellGridView::focusInEvent(event);
     m_editor->setFocus();
-}
-
-void TruthTableView::limitFont()
-{
-    limitFontSize(*this, kMaxFontPoints);
 }
 
 /// A name wider than the default column width widens every column to the name plus 10 pixels; it never narrows.
@@ -160,39 +105,22 @@ void TruthTableView::widenForNames()
 
 void TruthTableView::paintEvent(QPaintEvent*)
 {
-    limitFont();
-    const int before = m_geometry.defaultColWidth();
-    widenForNames();
-    if (before != m_geometry.defaultColWidth()) {
-        updateScrollBars();
-        placeEditor();
-    }
     QPainter painter(viewport());
-    const QPalette pal = palette();
-    const QRect view = viewport()->rect();
-    painter.fillRect(view, pal.color(QPalette::Base));
-    const QRect last = m_geometry.cellRect(m_table.ColCount() - 1, m_table.RowCount() - 1);
-    const int right = last.isEmpty() ? view.right() : std::min(view.right(), last.right() + 1);
-    const int bottom = last.isEmpty() ? view.bottom() : std::min(view.bottom(), last.bottom() + 1);
-    painter.fillRect(QRect(QPoint(0, 0), QPoint(right, bottom)), kLineColor);
+    paintBackground(painter);
     painter.setFont(font());
+    const QPalette pal = palette();
     const int variables = m_table.VariableCount();
-    for (int r = 0; r < m_table.RowCount(); ++r) {
-        for (int c = m_geometry.leftCol(); c < m_table.ColCount(); ++c) {
-            const QRect rect = m_geometry.cellRect(c, r);
-            if (rect.isEmpty() || rect.left() > view.right() || rect.top() > view.bottom())
-                continue;
-            if (r == 0) {
-                painter.fillRect(rect, c >= variables ? kFunctionHeaderColor : kFixedColor);
-                painter.setPen(pal.color(QPalette::WindowText));
-                painter.drawText(rect, Qt::AlignCenter, QString::fromStdString(m_table.ColumnName(c)));
-                continue;
-            }
-            painter.fillRect(rect, pal.color(QPalette::Base));
-            painter.setPen(pal.color(QPalette::Text));
-            painter.drawText(rect, Qt::AlignCenter, QString::fromStdString(m_table.Cells(c, r)));
+    forEachCellInView([&](int c, int r, const QRect& rect) {
+        if (r == 0) {
+            painter.fillRect(rect, c >= variables ? kFunctionHeaderColor : kFixedColor);
+            painter.setPen(pal.color(QPalette::WindowText));
+            painter.drawText(rect, Qt::AlignCenter, QString::fromStdString(m_table.ColumnName(c)));
+            return;
         }
-    }
+        painter.fillRect(rect, pal.color(QPalette::Base));
+        painter.setPen(pal.color(QPalette::Text));
+        painter.drawText(rect, Qt::AlignCenter, QString::fromStdString(m_table.Cells(c, r)));
+    });
 }
 
 void TruthTableView::mousePressEvent(QMouseEvent* event)
@@ -215,10 +143,10 @@ bool TruthTableView::handleEditorKey(QKeyEvent* event)
         SetCurrentCell(m_current.x(), m_current.y() + 1);
         return true;
     case Qt::Key_PageUp:
-        SetCurrentCell(m_current.x(), m_current.y() - m_geometry.visibleRows(viewport()->height()));
+        SetCurrentCell(m_current.x(), m_current.y() - pageRows());
         return true;
     case Qt::Key_PageDown:
-        SetCurrentCell(m_current.x(), m_current.y() + m_geometry.visibleRows(viewport()->height()));
+        SetCurrentCell(m_current.x(), m_current.y() + pageRows());
         return true;
     case Qt::Key_Left:
         if (m_editor->cursorPosition() > 0 || m_current.x() == 0)
@@ -235,11 +163,14 @@ bool TruthTableView::handleEditorKey(QKeyEvent* event)
     }
 }
 
-bool TruthTableView::eventFilter(QObject* watched, QEvent* event)
+void TruthTableView::writeCell(int col, int row, const std::string& text)
 {
-    if (watched == m_editor && event->type() == QEvent::KeyPress && handleEditorKey(static_cast<QKeyEvent*>(event)))
-        return true;
-    return QAbstractScrollArea::eventFilter(watched, event);
+    m_table.SetCell(col, row, text);
+}
+
+bool TruthTableView::editorEvent(QEvent* event)
+{
+    return event->type() == QEvent::KeyPress && handleEditorKey(static_cast<QKeyEvent*>(event));
 }
 
 } // namespace tessel::ui

@@ -1,5 +1,6 @@
 #include "ui/VoxLanguage.h"
 
+#include "map/Utf8Text.h"
 #include "storage/AtomicFile.h"
 #include "storage/IniFile.h"
 #include "storage/Settings.h"
@@ -76,14 +77,10 @@ std::optional<EntryKey> splitKey(const QString& key)
     return EntryKey { key.left(first), key.mid(first + 1, second - first - 1), key.mid(second + 1) };
 }
 
-QString asciiLower(const QString& text)
+// Component names match in any ASCII letter case; other letters match only as written.
+QString componentKey(const QString& name)
 {
-    QString out = text;
-    for (QChar& c : out) {
-        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
-            c = QChar(c.unicode() - u'A' + u'a');
-    }
-    return out;
+    return QString::fromStdString(asciiLower(name.toStdString()));
 }
 
 std::string fileNameOnly(const std::string& path)
@@ -146,7 +143,7 @@ void TvoxLanguage::ApplyLanguage(QWidget* form, const std::string& fileName)
     const QString window = form->objectName();
     QHash<QString, QObject*> byName; // first component of each name, any letter case
     for (QObject* component : ownedComponents(form)) {
-        const QString key = asciiLower(component->objectName());
+        const QString key = componentKey(component->objectName());
         if (!byName.contains(key))
             byName.insert(key, component);
     }
@@ -154,7 +151,7 @@ void TvoxLanguage::ApplyLanguage(QWidget* form, const std::string& fileName)
         const auto parts = splitKey(QString::fromStdString(key));
         if (!parts || parts->window != window)
             continue;
-        QObject* component = byName.value(asciiLower(parts->component));
+        QObject* component = byName.value(componentKey(parts->component));
         if (!component)
             continue;
         QString text = QString::fromStdString(value);

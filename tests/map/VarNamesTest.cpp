@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string_view>
+
 namespace tessel::testing {
 namespace {
 
@@ -23,6 +26,34 @@ TEST(VarNames, OnlyTheMapsOwnVariablesMustDiffer)
         EXPECT_EQ(sameNamedVariables(names, c.variableCount), c.clash);
     }
     EXPECT_EQ(sameNamedVariables(defaultVariableNames(), 8), std::nullopt);
+}
+
+TEST(VarNames, EverySameNamedPairIsListedInOrder)
+{
+    using Pairs = std::vector<std::pair<int, int>>;
+    struct Case {
+        std::string_view name;
+        std::array<std::string_view, 8> names;
+        int variableCount;
+        Pairs pairs;
+    };
+    const Case cases[] = {
+        {"Distinct", {"A", "B", "C", "D", "E", "F", "G", "H"}, 8, {}},
+        {"ThreeEqualGiveThreePairs", {"A", "B", "A", "D", "A", "F", "G", "H"}, 8, {{1, 3}, {1, 5}, {3, 5}}},
+        {"TwoEmptyNamesArePairToo", {"A", "", "C", "", "E", "F", "G", "H"}, 8, {{2, 4}}},
+        {"TwoPairsByFirstThenSecond", {"A", "B", "B", "A", "E", "F", "G", "H"}, 8, {{1, 4}, {2, 3}}},
+        {"ComparedExactly", {"a", "A", "ab ", "ab", "E", "F", "G", "H"}, 8, {}},
+        {"OnlyTheMapsOwnVariables", {"A", "B", "C", "A", "B", "F", "G", "H"}, 3, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        VarNames names;
+        for (std::size_t i = 0; i < c.names.size(); ++i)
+            names[i + 1] = std::string(c.names[i]);
+        EXPECT_EQ(sameNamedPairs(names, c.variableCount), c.pairs);
+        const auto first = c.pairs.empty() ? std::nullopt : std::optional(c.pairs.front());
+        EXPECT_EQ(sameNamedVariables(names, c.variableCount), first);
+    }
 }
 
 TEST(VarNames, HintTextSplitsTheAxes)

@@ -140,6 +140,8 @@ private slots:
     void formulaDialogFillsTheMap();
     void badFormulaIsRefusedWithItsPosition();
     void convertToFormulaLeavesTheMapAlone();
+    void okInTheFormulaDialogSetsTheFormulaType_data();
+    void okInTheFormulaDialogSetsTheFormulaType();
     void truthTableRefusesMoreThanFiveVariables();
     void truthTableFillsTheMapOnOkOnly();
     void helpMinimisesTheWindowWhileShown();
@@ -707,6 +709,41 @@ void Form1Test::convertToFormulaLeavesTheMapAlone()
     f.form().findChild<QAction*>(QStringLiteral("N14"))->trigger();
     QCOMPARE(shown, QStringLiteral("X2*X4"));
     QCOMPARE(setsHolding(f.grid(), "1"), (std::set<int> { 5, 7, 13, 15 }));
+}
+
+void Form1Test::okInTheFormulaDialogSetsTheFormulaType_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("knf");
+    QTest::addColumn<bool>("confirmed");
+    QTest::addColumn<int>("formulaType");
+    QTest::addColumn<int>("zeros"); // cells holding "0" afterwards
+    QTest::newRow("fill in KNF") << QStringLiteral("N9") << true << true << 1 << 8;
+    QTest::newRow("fill in DNF") << QStringLiteral("N9") << false << true << 0 << 0;
+    QTest::newRow("convert in KNF fills nothing") << QStringLiteral("N14") << true << true << 1 << 0;
+    QTest::newRow("convert in DNF") << QStringLiteral("N14") << false << true << 0 << 0;
+    QTest::newRow("cancel keeps the type") << QStringLiteral("N9") << false << false << 1 << 0;
+}
+
+void Form1Test::okInTheFormulaDialogSetsTheFormulaType()
+{
+    QFETCH(QString, command);
+    QFETCH(bool, knf);
+    QFETCH(bool, confirmed);
+    QFETCH(int, formulaType);
+    QFETCH(int, zeros);
+    AppFixture f;
+    f.grid().FormulaType = knf ? 0 : 1;
+    f.onModal = [knf, confirmed](QDialog& dialog) {
+        auto& formula = static_cast<tessel::ui::TInputFormula&>(dialog);
+        (knf ? formula.RadioButton2 : formula.RadioButton1)->setChecked(true);
+        formula.SetFormulaText(QStringLiteral("X1"));
+        QTest::mouseClick(confirmed ? formula.BitBtn1 : formula.BitBtn2, Qt::LeftButton);
+        return formula.result();
+    };
+    f.form().findChild<QAction*>(command)->trigger();
+    QCOMPARE(int(f.grid().FormulaType), formulaType);
+    QCOMPARE(setsHolding(f.grid(), "0").size(), std::size_t(zeros));
 }
 
 void Form1Test::truthTableRefusesMoreThanFiveVariables()

@@ -2,6 +2,7 @@
 // undo, refusing an invalid formula, the history, and names dropped from the list.
 #include "DialogFixture.h"
 
+#include "grid/TesselGrid.h"
 #include "ui/InputFormula.h"
 
 #include <QComboBox>
@@ -20,13 +21,13 @@ using tessel::ui::TInputFormula;
 
 namespace {
 
+/// The dialog listing the names of a 4-variable map.
 struct FormulaFixture {
     FormulaFixture()
     {
-        grid.Messages = &env.messages;
         for (int i = 1; i <= 8; ++i)
             grid.SetVarName(i, "X" + std::to_string(i));
-        dialog.SetVariables(grid);
+        dialog.SetVariables(grid.VarNames(), grid.VariableCount());
     }
     QString text() const { return dialog.ComboBox2->currentText(); }
     QString memo() const { return dialog.Memo1->toPlainText(); }
@@ -38,7 +39,7 @@ struct FormulaFixture {
     }
     DialogContext env;
     TTesselGrid grid;
-    TInputFormula dialog { env.context, grid };
+    TInputFormula dialog { env.context };
 };
 
 } // namespace
@@ -52,8 +53,8 @@ private slots:
     void undoRemovesNothingFromATextTypedShorter();
     void invalidFormulaKeepsTheDialogOpenUntilCancel();
     void validFormulasEnterTheHistoryOnce();
-    void okSetsTheFormulaType_data();
-    void okSetsTheFormulaType();
+    void okHandsBackTheFormulaType_data();
+    void okHandsBackTheFormulaType();
     void enterInTheFormulaBoxConfirms();
     void onlyNamesFromTheListCanBeDropped();
     void listShowsTheMapsVariables();
@@ -142,23 +143,25 @@ void InputFormulaTest::validFormulasEnterTheHistoryOnce()
     QCOMPARE(f.text(), QStringLiteral("X1*X2"));
 }
 
-void InputFormulaTest::okSetsTheFormulaType_data()
+void InputFormulaTest::okHandsBackTheFormulaType_data()
 {
     QTest::addColumn<bool>("knf");
     QTest::newRow("DNF") << false;
     QTest::newRow("KNF") << true;
 }
 
-void InputFormulaTest::okSetsTheFormulaType()
+void InputFormulaTest::okHandsBackTheFormulaType()
 {
     QFETCH(bool, knf);
     FormulaFixture f;
-    f.grid.FormulaType = knf ? 0 : 1;
+    (knf ? f.dialog.RadioButton1 : f.dialog.RadioButton2)->setChecked(true);
+    QCOMPARE(f.dialog.Form(), knf ? tessel::FormulaForm::Dnf : tessel::FormulaForm::Knf);
     (knf ? f.dialog.RadioButton2 : f.dialog.RadioButton1)->setChecked(true);
     f.dialog.SetFormulaText(QStringLiteral("X1"));
     QTest::mouseClick(f.dialog.BitBtn1, Qt::LeftButton);
     QCOMPARE(f.dialog.result(), int(QDialog::Accepted));
-    QCOMPARE(int(f.grid.FormulaType), knf ? 1 : 0);
+    QCOMPARE(f.dialog.Form(), knf ? tessel::FormulaForm::Knf : tessel::FormulaForm::Dnf);
+    QCOMPARE(f.dialog.FormulaText(), QStringLiteral("X1"));
 }
 
 void InputFormulaTest::enterInTheFormulaBoxConfirms()
@@ -207,7 +210,7 @@ void InputFormulaTest::listShowsTheMapsVariables()
     FormulaFixture f;
     f.grid.SetVariableCount(6);
     f.grid.SetVarName(6, "Ж6");
-    f.dialog.SetVariables(f.grid);
+    f.dialog.SetVariables(f.grid.VarNames(), f.grid.VariableCount());
     QCOMPARE(f.dialog.ListBox1->count(), 6);
     QCOMPARE(f.dialog.ListBox1->item(5)->text(), QStringLiteral("Ж6"));
     f.dialog.ClearVariables();

@@ -85,7 +85,7 @@ int main(int argc, char* argv[])
     ok &= save(sets, folder, QStringLiteral("dialog-sets"));
 
     auto& formula = tessel.InputFormula();
-    formula.SetVariables(form.MapGrid());
+    formula.SetVariables(form.MapGrid().VarNames(), form.MapGrid().VariableCount());
     formula.SetFormulaText(QStringLiteral("X1*|X2+X3*X4*X5+|X1*X2*|X3*X4+X6*X7*|X8"));
     ok &= save(formula, folder, QStringLiteral("dialog-formula"));
 

@@ -51,6 +51,8 @@ private slots:
     void gridFollowsTheVariableCount_data();
     void gridFollowsTheVariableCount();
     void fontIsLimitedToTenPoints();
+    void widthsFollowTheFontAndTheShapeWithoutAPaint();
+    void sizedDataColumnKeepsItsWidthThroughRepaints();
     void typingEditsTheCurrentCell_data();
     void typingEditsTheCurrentCell();
     void selectTermHighlightsUntilTheNextRepaint();
@@ -129,6 +131,60 @@ void TesselGridViewTest::fontIsLimitedToTenPoints()
     f.view.setFont(small);
     f.view.viewport()->repaint();
     QCOMPARE(f.view.font().pointSizeF(), 8.0);
+}
+
+void TesselGridViewTest::widthsFollowTheFontAndTheShapeWithoutAPaint()
+{
+    TTesselGrid grid;
+    grid.SetVariableCount(8);
+    TesselGridView view(grid); // never shown, so never painted
+    QVERIFY(!view.isVisible());
+    // Where the width rules settle: D fits the row labels, the data columns follow the column labels.
+    auto expectSettled = [&view, &grid] {
+        const QFontMetrics metrics(view.font());
+        const int rowLabel = metrics.horizontalAdvance(QString::fromStdString(grid.RowLabel(1)));
+        const int colLabel = metrics.horizontalAdvance(QString::fromStdString(grid.ColumnLabel(1)));
+        const GridGeometry& g = view.Geometry();
+        const int d = g.defaultColWidth();
+        QVERIFY2(d >= rowLabel + 6 && d <= rowLabel + 19, qPrintable(QStringLiteral("D = %1").arg(d)));
+        QCOMPARE(tessel::ui::adaptDefaultColWidth(rowLabel, d), d);
+        const int wanted = tessel::ui::adaptedDataColumnWidth(colLabel, d);
+        QCOMPARE(g.colWidth(0), d);
+        for (int c = 1; c < g.colCount(); ++c)
+            QCOMPARE(g.colWidth(c), wanted != 0 ? wanted : d);
+    };
+    expectSettled();
+    const int before = view.Geometry().defaultColWidth();
+
+    QFont tiny = view.font();
+    tiny.setPixelSize(4);
+    view.setFont(tiny);
+    expectSettled();
+    QVERIFY(view.Geometry().defaultColWidth() != before);
+
+    QFont large = view.font();
+    large.setPointSize(10);
+    view.setFont(large);
+    expectSettled();
+
+    grid.SetVariableCount(7);
+    QCOMPARE(view.Geometry().colCount(), 17);
+    expectSettled();
+}
+
+void TesselGridViewTest::sizedDataColumnKeepsItsWidthThroughRepaints()
+{
+    // 7 variables: the column labels set every data column's width, but only when the font or the shape changes.
+    ViewFixture f(7);
+    const int ruled = f.view.Geometry().colWidth(3);
+    QVERIFY(ruled != 60);
+    f.view.SetColRowSizing(true);
+    f.view.SetColWidth(2, 60);
+    f.view.viewport()->repaint();
+    f.grid.Repaint();
+    f.view.viewport()->repaint();
+    QCOMPARE(f.view.Geometry().colWidth(2), 60);
+    QCOMPARE(f.view.Geometry().colWidth(3), ruled);
 }
 
 void TesselGridViewTest::typingEditsTheCurrentCell_data()
