@@ -9,16 +9,6 @@ namespace tessel {
 
 namespace {
 
-std::string upperAsciiLetters(std::string_view text)
-{
-    std::string out(text);
-    for (char& c : out) {
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    }
-    return out;
-}
-
 /// Reads the token list of a checked formula, one function per level: terms joined by the
 /// term separator, literals joined by the literal separator.
 class FormulaReader {
@@ -81,13 +71,13 @@ private:
 
 int literalVariable(std::string_view operand, const FormulaNames& names, bool* inverted)
 {
-    std::string name = upperAsciiLetters(operand);
+    std::string name = asciiUpper(operand);
     const bool hasBar = !name.empty() && name.front() == '|';
     if (hasBar)
         name.erase(0, 1);
     if (inverted)
         *inverted = hasBar;
-    if (name.empty() || utf8Length(name) > kFormulaNameCapacity)
+    if (name.empty() || utf8Length(name) > kNameCapacity)
         return 0;
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (names[i] == name)

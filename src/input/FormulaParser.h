@@ -4,6 +4,7 @@
 #pragma once
 
 #include "map/Result.h"
+#include "map/VarNames.h"
 
 #include <string>
 #include <string_view>
@@ -29,11 +30,8 @@ struct TermRequirement {
     friend bool operator==(const TermRequirement&, const TermRequirement&) = default;
 };
 
-/// A name longer than this never matches an operand.
-inline constexpr int kFormulaNameCapacity = 10;
-
 /// The variable (1 to n) that one operand names, after upper-casing a to z and dropping
-/// one leading "|"; 0 when it names none. \a inverted tells whether a "|" was dropped.
+/// one leading "|"; 0 when it names none or is longer than a name can be (kNameCapacity). \a inverted tells whether a "|" was dropped.
 int literalVariable(std::string_view operand, const FormulaNames& names, bool* inverted = nullptr);
 
 /// 0 when every operand of \a formula is a literal of one of \a names, otherwise the 1-based
