@@ -307,7 +307,8 @@ void CoverSearch::solve(Node node, int floor)
 {
     if (m_stopped)
         return;
-    if (++m_nodes > m_options.nodeLimit) {
+    const bool stopAsked = m_nodes % kProgressInterval == 0 && m_options.shouldStop && m_options.shouldStop();
+    if (++m_nodes > m_options.nodeLimit || stopAsked) {
         m_stopped = true;
         m_hitLimit = true;
         return;

@@ -23,6 +23,8 @@ struct SearchOptions {
     /// which bounds the literals of the terms still to choose.
     std::optional<int> termCount;
     std::function<void(long nodes)> onProgress; ///< told the nodes spent every few nodes
+    /// Asked every few nodes whether to stop now; a stopped search ends as at its node limit.
+    std::function<bool()> shouldStop;
 };
 
 struct CheapestCover {

@@ -61,7 +61,8 @@ ExactResult minimumOver(const GlueInput& input, const std::vector<Cube>& primes,
     };
     const PrimeTable termsOnly = buildTable(input, primes, PrimeCost::Term);
     const long mostForTerms = 2 * options.nodeLimit;
-    const SearchOptions termSearch {options.nodeLimit, Pricing::Subgradient, {}, progressFrom(0, mostForTerms)};
+    const SearchOptions termSearch {options.nodeLimit, Pricing::Subgradient, {}, progressFrom(0, mostForTerms),
+                                    options.shouldStop};
     const CheapestCover fewestTerms = cheapestCover(termsOnly, input.targets, termSearch);
     const long spent = std::min(fewestTerms.nodes, options.nodeLimit);
     const long quickLimit = std::min(options.nodeLimit, kQuickLiteralNodes);
@@ -70,7 +71,7 @@ ExactResult minimumOver(const GlueInput& input, const std::vector<Cube>& primes,
     if (!fewestTerms.hitLimit)
         termCount = static_cast<int>(fewestTerms.columns.size());
     const auto fewestLiterals = [&](long limit, long before, Pricing pricing, std::vector<int> from) {
-        const SearchOptions literalSearch {limit, pricing, termCount, progressFrom(before, most)};
+        const SearchOptions literalSearch {limit, pricing, termCount, progressFrom(before, most), options.shouldStop};
         return cheapestCover(table, input.targets, literalSearch, std::move(from));
     };
     const CheapestCover quick = fewestLiterals(quickLimit, spent, Pricing::Subgradient, fewestTerms.columns);
@@ -120,7 +121,7 @@ AllCovers allMinimumCovers(const GlueInput& input, int limit, const ExactOptions
     const int n = input.shape.variableCount;
     const int terms = static_cast<int>(minimum.terms.size());
     const CoversOfCost listed = coversOfCost(table, input.targets, terms * kTermWeight + minimum.literals, limit,
-                                             {options.relaxedNodeLimit, Pricing::LinearRelaxation, terms, {}});
+                                             {options.relaxedNodeLimit, Pricing::LinearRelaxation, terms, {}, options.shouldStop});
     all.complete = !listed.hitLimit;
     all.nodes = listed.nodes;
     all.more = listed.more;

@@ -22,6 +22,9 @@ struct ExactOptions {
     long relaxedNodeLimit = 2000;
     /// Told now and then how far the searches are: nodes spent and the most they may spend.
     std::function<void(long spent, long most)> onProgress;
+    /// Asked every few nodes whether to stop now (the user cancelled, or a time allowance ran out): the
+    /// searches then end as at their node limits, with a correct cover that is not proven minimum.
+    std::function<bool()> shouldStop;
 };
 
 struct ExactResult {

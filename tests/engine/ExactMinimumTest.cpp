@@ -333,6 +333,23 @@ TEST(ExactMinimum, ASearchStoppedAtItsLimitStillGivesACoverButNotProven)
     }
 }
 
+TEST(ExactMinimum, AStopRequestEndsTheSearchesAtOnceWithACorrectCover)
+{
+    const GlueInput in = hardEightVariableMap();
+    ExactOptions options;
+    int asked = 0;
+    options.shouldStop = [&asked] { return ++asked > 0; };
+    const ExactResult stopped = exactMinimum(in, options);
+    EXPECT_FALSE(stopped.proven);
+    EXPECT_TRUE(coversTheTargets(in, stopped.terms));
+    EXPECT_GT(asked, 0);
+    EXPECT_LE(stopped.termNodes + stopped.literalNodes, 3);
+    const AllCovers all = allMinimumCovers(in, 20, options);
+    EXPECT_FALSE(all.proven);
+    ASSERT_EQ(all.covers.size(), 1U);
+    EXPECT_TRUE(coversTheTargets(in, all.covers[0]));
+}
+
 TEST(ExactMinimum, AnEnumerationStoppedAtItsLimitShowsOnlyMinimumCovers)
 {
     // 16 minimum covers, listed in a few dozen nodes; the least cost is proven in far fewer.
