@@ -24,6 +24,7 @@
 namespace tessel {
 
 struct AllCovers;
+struct AnalysisRun;
 struct Cube;
 struct PlaFunction;
 
@@ -113,6 +114,11 @@ public:
     void Glue();
     /// One complete analysis: check, Glue, result lines and "Analyze Complete.". False when the check failed.
     bool Test();
+    /// Takes in an analysis run on a snapshot of this map (perhaps on another thread), as Glue does.
+    void TakeAnalysis(AnalysisRun run);
+    /// The second half of Test, for the analysis taken in last: the result check, then the result lines
+    /// and "Analyze Complete."; false, after its message, when the result does not give the map back.
+    bool ReportAnalysis();
     /// The formula text of one term with the current names, method and shape.
     std::string TermText(const TTerm& term) const;
     /// The formula text of a sub-cube of the map, such as one term of a minimum cover.

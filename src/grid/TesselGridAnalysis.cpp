@@ -1,57 +1,14 @@
-// The analysis operations of the map grid: each assigns the grid's analysis
-// state from the pure engine functions.
+// The analysis operations of the map grid: each takes a snapshot of the map,
+// runs the pure engine functions on it and assigns what they return.
+#include "engine/AnalysisRun.h"
 #include "engine/ExactMinimum.h"
 #include "engine/Glue.h"
-#include "engine/ResultCheck.h"
 #include "engine/TermText.h"
 #include "grid/TesselGrid.h"
-
-#include <algorithm>
-#include <bit>
 
 namespace tessel {
 
 namespace {
-
-int literalsOf(const std::vector<TTerm>& results, const MapShape& shape)
-{
-    int literals = 0;
-    for (const TTerm& term : results) {
-        const CellSet cells = termFormulaCells(term, shape);
-        literals += shape.variableCount - std::countr_zero(static_cast<unsigned>(cells.count()));
-    }
-    return literals;
-}
-
-/// The exact analysis in the shape of the map rule's state: results only, no group lists.
-AnalysisState exactAnalysis(const GlueInput& input, ProgressIndicator* progress, bool& proven)
-{
-    ExactOptions options;
-    if (progress) {
-        progress->setMaximum(input.shape.cellCount());
-        options.onProgress = [progress](long spent, long most) {
-            progress->setPosition(static_cast<int>(progress->maximum() * spent / std::max(1L, most)));
-        };
-    }
-    const ExactResult exact = exactMinimum(input, options);
-    proven = exact.proven;
-    AnalysisState state;
-    state.groups = {{1, {}}, {2, {}}};
-    state.shape = input.shape;
-    state.targets = input.targets;
-    state.targetKind = input.targetKind();
-    state.targetCount = input.targets.count();
-    for (const Cube& cube : exact.terms) {
-        state.results.push_back(cubeTerm(cube, input));
-        for (const TTermCell& cell : state.results.back().Cells) {
-            if (cell.Kind != kKindDontCare)
-                state.covered.push_back(cell);
-        }
-    }
-    if (progress)
-        progress->setPosition(progress->maximum());
-    return state;
-}
 
 GlueInput glueInputOf(const TTesselGrid& grid)
 {
@@ -63,29 +20,15 @@ GlueInput glueInputOf(const TTesselGrid& grid)
 
 void TTesselGrid::Glue()
 {
-    m_analysis = {};
+    TakeAnalysis(runAnalysis(Snapshot(), {GlueMethod, ExactMinimum, Progress, {}}));
+}
+
+void TTesselGrid::TakeAnalysis(AnalysisRun run)
+{
     m_blockSize = 4;
-    const GlueInput input = glueInputOf(*this);
-    m_summary = {};
-    if (ExactMinimum) {
-        const AnalysisState mapRule = glueMap(input, nullptr);
-        m_summary.exact = true;
-        m_summary.mapRuleTerms = static_cast<int>(mapRule.results.size());
-        m_summary.mapRuleLiterals = literalsOf(mapRule.results, m_shape);
-        m_analysis = exactAnalysis(input, Progress, m_summary.proven);
-    } else {
-        m_analysis = glueMap(input, Progress);
-    }
-    m_summary.terms = static_cast<int>(m_analysis.results.size());
-    m_summary.literals = literalsOf(m_analysis.results, m_shape);
-    m_summary.checked = resultReproducesMap(input, m_analysis.results);
-    const char* separator = GlueMethod == gmDNF ? "+" : "*";
-    m_resultFormula.clear();
-    for (std::size_t k = 0; k < m_analysis.results.size(); ++k) {
-        if (k > 0)
-            m_resultFormula += separator;
-        m_resultFormula += TermText(m_analysis.results[k]);
-    }
+    m_analysis = std::move(run.state);
+    m_summary = run.summary;
+    m_resultFormula = std::move(run.resultFormula);
 }
 
 bool TTesselGrid::Test()
@@ -93,6 +36,11 @@ bool TTesselGrid::Test()
     if (!ValidateCard())
         return false;
     Glue();
+    return ReportAnalysis();
+}
+
+bool TTesselGrid::ReportAnalysis()
+{
     if (!m_summary.checked) {
         // Never show a formula that does not give the map back.
         ShowMessage(MessageKind::Error, "Result check failed: the formula does not reproduce the map.");

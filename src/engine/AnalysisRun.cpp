@@ -1,0 +1,97 @@
+#include "engine/AnalysisRun.h"
+
+#include "engine/ExactMinimum.h"
+#include "engine/Glue.h"
+#include "engine/ResultCheck.h"
+#include "engine/TermText.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace tessel {
+
+namespace {
+
+int literalsOf(const std::vector<TTerm>& results, const MapShape& shape)
+{
+    int literals = 0;
+    for (const TTerm& term : results) {
+        const CellSet cells = termFormulaCells(term, shape);
+        literals += shape.variableCount - std::countr_zero(static_cast<unsigned>(cells.count()));
+    }
+    return literals;
+}
+
+/// The exact analysis in the shape of the map rule's state: results only, no group lists.
+AnalysisState exactAnalysis(const GlueInput& input, const AnalysisRequest& request, bool& proven)
+{
+    ExactOptions options;
+    ProgressIndicator* progress = request.progress;
+    if (progress) {
+        progress->setMaximum(input.shape.cellCount());
+        options.onProgress = [progress](long spent, long most) {
+            progress->setPosition(static_cast<int>(progress->maximum() * spent / std::max(1L, most)));
+        };
+    }
+    options.shouldStop = request.shouldStop;
+    const ExactResult exact = exactMinimum(input, options);
+    proven = exact.proven;
+    AnalysisState state;
+    state.groups = {{1, {}}, {2, {}}};
+    state.shape = input.shape;
+    state.targets = input.targets;
+    state.targetKind = input.targetKind();
+    state.targetCount = input.targets.count();
+    for (const Cube& cube : exact.terms) {
+        state.results.push_back(cubeTerm(cube, input));
+        for (const TTermCell& cell : state.results.back().Cells) {
+            if (cell.Kind != kKindDontCare)
+                state.covered.push_back(cell);
+        }
+    }
+    if (progress)
+        progress->setPosition(progress->maximum());
+    return state;
+}
+
+std::string resultFormulaOf(const AnalysisState& state, const MapSnapshot& map, TGlueMethod method)
+{
+    AxisCodes rowCodes;
+    AxisCodes colCodes;
+    BuildAxisCodes(map.shape.rowVars(), rowCodes);
+    BuildAxisCodes(map.shape.colVars(), colCodes);
+    const char* separator = method == gmDNF ? "+" : "*";
+    std::string formula;
+    for (std::size_t k = 0; k < state.results.size(); ++k) {
+        if (k > 0)
+            formula += separator;
+        formula += termText(state.results[k], map.shape.variableCount, method, rowCodes, colCodes, map.names);
+    }
+    return formula;
+}
+
+} // namespace
+
+AnalysisRun runAnalysis(const MapSnapshot& map, const AnalysisRequest& request)
+{
+    const GlueInput input = GlueInput::fromCells(map.shape, request.method,
+                                                 [&map](int m) -> std::string_view { return map.cellOfSet(m); });
+    AnalysisRun run;
+    AnalysisSummary& summary = run.summary;
+    if (request.exact) {
+        const AnalysisState mapRule = glueMap(input, nullptr);
+        summary.exact = true;
+        summary.mapRuleTerms = static_cast<int>(mapRule.results.size());
+        summary.mapRuleLiterals = literalsOf(mapRule.results, map.shape);
+        run.state = exactAnalysis(input, request, summary.proven);
+    } else {
+        run.state = glueMap(input, request.progress);
+    }
+    summary.terms = static_cast<int>(run.state.results.size());
+    summary.literals = literalsOf(run.state.results, map.shape);
+    summary.checked = resultReproducesMap(input, run.state.results);
+    run.resultFormula = resultFormulaOf(run.state, map, request.method);
+    return run;
+}
+
+} // namespace tessel
