@@ -1,11 +1,10 @@
 #include "engine/Glue.h"
 
 #include "engine/CoverSelection.h"
+#include "engine/GlueCubes.h"
 #include "engine/NeighbourRule.h"
 
-#include <algorithm>
-#include <bit>
-#include <cassert>
+#include <array>
 
 namespace tessel {
 
@@ -13,51 +12,19 @@ namespace {
 
 constexpr std::uint16_t kNone = 0xFFFF;
 
-/// Finds a group by its cube (free bits, fixed bits). Every group is a sub-cube and the number of
-/// free bits tells its list, so one table serves all lists. Entries are reset when the index goes.
-class CubeIndex {
-public:
-    explicit CubeIndex(int variableCount) : m_bits(variableCount)
-    {
-        thread_local std::vector<std::uint16_t> table(1 << 16, kNone);
-        m_table = &table;
-    }
-    ~CubeIndex()
-    {
-        for (unsigned key : m_touched)
-            (*m_table)[key] = kNone;
-    }
-    CubeIndex(const CubeIndex&) = delete;
-    CubeIndex& operator=(const CubeIndex&) = delete;
-
-    std::uint16_t find(unsigned freeMask, unsigned fixedValue) const { return (*m_table)[key(freeMask, fixedValue)]; }
-    void insert(unsigned freeMask, unsigned fixedValue, std::size_t position)
-    {
-        const unsigned k = key(freeMask, fixedValue);
-        (*m_table)[k] = static_cast<std::uint16_t>(position);
-        m_touched.push_back(k);
-    }
-
-private:
-    unsigned key(unsigned freeMask, unsigned fixedValue) const { return (freeMask << m_bits) | fixedValue; }
-
-    int m_bits;
-    std::vector<std::uint16_t>* m_table;
-    std::vector<unsigned> m_touched;
-};
-
 class GroupFinder {
 public:
     GroupFinder(const GlueInput& input, ProgressIndicator* progress)
-        : m_in(input), m_rule(neighbourTable(input.shape.variableCount)), m_index(input.shape.variableCount),
-          m_progress(progress)
+        : m_in(input), m_rule(neighbourTable(input.shape.variableCount)), m_progress(progress)
     {
+        m_position.fill(kNone);
     }
 
     GroupSearch run()
     {
         m_out.groups.push_back({1, {}});
         m_out.groups.push_back({2, {}});
+        m_offered.resize(2);
         const int cells = m_in.shape.cellCount();
         if (m_progress)
             m_progress->setMaximum(cells);
@@ -112,7 +79,8 @@ private:
     {
         const unsigned freeMask = static_cast<unsigned>(first ^ second);
         const unsigned fixedValue = static_cast<unsigned>(first) & ~freeMask;
-        if (m_index.find(freeMask, fixedValue) != kNone)
+        const unsigned number = cubeNumber(freeMask, fixedValue);
+        if (m_position[number] != kNone)
             return;
         auto& pairs = m_out.groups[1].terms;
         GroupTerm t;
@@ -121,8 +89,9 @@ private:
         t.fixedValue = static_cast<std::uint8_t>(fixedValue);
         t.first = static_cast<std::uint16_t>(first);
         t.second = static_cast<std::uint16_t>(second);
-        m_index.insert(freeMask, fixedValue, pairs.size());
+        m_position[number] = static_cast<std::uint16_t>(pairs.size());
         pairs.push_back(t);
+        m_offered[1].push_back(m_rule.flips[first] & m_rule.flips[second]);
     }
 
     /// Each non-empty list of the current size yields the list of twice that size; the chain grows
@@ -135,86 +104,72 @@ private:
                 continue;
             size *= 2;
             m_out.groups.push_back({size, {}});
+            m_offered.emplace_back();
             growList(li);
         }
     }
 
     /// Tries every later group of the list that could glue with each group, in list order. Only the
-    /// cube that differs in one fixed variable can: CanMerge needs a partner for every cell.
+    /// cube that differs in one fixed variable can: CanMerge needs a partner for every cell, which is
+    /// that cell's flip across the variable, so the rule must offer that flip to every cell of the group
+    /// (or the two groups are the two halves of the map).
     void growList(std::size_t li)
     {
         const std::vector<GroupTerm>& list = m_out.groups[li].terms;
+        const std::vector<std::uint8_t>& offered = m_offered[li];
         std::vector<GroupTerm>& next = m_out.groups[li + 1].terms;
+        std::vector<std::uint8_t>& nextOffered = m_offered[li + 1];
         next.reserve(list.size() * 2);
-        const int n = m_in.shape.variableCount;
+        nextOffered.reserve(list.size() * 2);
+        const unsigned allBits = static_cast<unsigned>(m_in.shape.cellCount() - 1);
+        const bool halves = 2 * m_out.groups[li].size == m_in.shape.cellCount();
         for (std::size_t a = 0; a < list.size(); ++a) {
             const GroupTerm& A = list[a];
-            std::array<std::pair<std::uint16_t, int>, 8> partners {};
+            const unsigned number = cubeNumber(A.freeMask, A.fixedValue);
+            // (position of the partner in the list, bit): at most eight, ordered by an insertion sort.
+            std::array<std::pair<std::uint16_t, unsigned>, 8> partners;
             int partnerCount = 0;
-            for (int v = 0; v < n; ++v) {
-                const unsigned bit = 1U << v;
-                if (A.freeMask & bit)
+            for (unsigned rest = (halves ? allBits : offered[a]) & ~A.freeMask; rest != 0; rest &= rest - 1) {
+                const unsigned bit = rest & (~rest + 1);
+                const std::uint16_t b = m_position[flippedCube(number, A.fixedValue, bit)];
+                if (b == kNone || b <= a)
                     continue;
-                const std::uint16_t b = m_index.find(A.freeMask, A.fixedValue ^ bit);
-                if (b != kNone && b > a)
-                    partners[partnerCount++] = {b, v};
-            }
-            // At most eight entries: an insertion sort by list position.
-            for (int i = 1; i < partnerCount; ++i) {
-                for (int j = i; j > 0 && partners[j] < partners[j - 1]; --j)
-                    std::swap(partners[j], partners[j - 1]);
+                int j = partnerCount++;
+                for (; j > 0 && partners[j - 1].first > b; --j)
+                    partners[j] = partners[j - 1];
+                partners[j] = {b, bit};
             }
             for (int p = 0; p < partnerCount; ++p) {
-                const auto [b, v] = partners[p];
-                if (!canMergeFlip(A, v, m_out.groups[li].size))
+                const auto [b, bit] = partners[p];
+                const unsigned merged = freedCube(number, A.fixedValue, bit);
+                if (m_position[merged] != kNone)
                     continue;
-                const unsigned freeMask = A.freeMask | (1U << v);
-                const unsigned fixedValue = A.fixedValue & ~(1U << v);
-                if (m_index.find(freeMask, fixedValue) != kNone)
-                    continue;
+                const GroupTerm& B = list[b];
                 GroupTerm t;
-                t.cells = A.cells | list[b].cells;
-                t.freeMask = static_cast<std::uint8_t>(freeMask);
-                t.fixedValue = static_cast<std::uint8_t>(fixedValue);
+                t.cells = A.cells | B.cells;
+                t.freeMask = static_cast<std::uint8_t>(A.freeMask | bit);
+                t.fixedValue = static_cast<std::uint8_t>(A.fixedValue & ~bit);
                 t.first = static_cast<std::uint16_t>(a);
                 t.second = b;
-                m_index.insert(freeMask, fixedValue, next.size());
+                m_position[merged] = static_cast<std::uint16_t>(next.size());
                 next.push_back(t);
+                nextOffered.push_back(offered[a] & offered[b]);
             }
         }
         if (m_progress)
             m_progress->stepBy(static_cast<int>(list.size()));
     }
 
-    /// CanMerge for A and the group A flipped across bit v: every cell of A must be offered its flip, or the
-    /// two groups are the two halves of the map.
-    bool canMergeFlip(const GroupTerm& A, int v, int groupSize) const
-    {
-        if (2 * groupSize == m_in.shape.cellCount())
-            return true;
-        return (A.cells & ~m_rule.offeredFlip[v]).none();
-    }
-
     const GlueInput& m_in;
     const NeighbourTable& m_rule;
-    CubeIndex m_index;
     ProgressIndicator* m_progress;
     GroupSearch m_out;
+    /// The flips that the rule offers to every cell of a group, by list and position.
+    std::vector<std::vector<std::uint8_t>> m_offered;
+    /// Position of each cube in its list, kNone while it is no group: one table serves all lists,
+    /// as the number of free bits tells the list.
+    std::array<std::uint16_t, kCubeCount> m_position;
 };
-
-void appendOrderedCells(const std::vector<GroupList>& groups, int list, int term, std::vector<int>& out)
-{
-    const GroupTerm& t = groups[list].terms[term];
-    if (list == 0) {
-        out.push_back(t.first);
-    } else if (list == 1) {
-        out.push_back(t.first);
-        out.push_back(t.second);
-    } else {
-        appendOrderedCells(groups, list - 1, t.first, out);
-        appendOrderedCells(groups, list - 1, t.second, out);
-    }
-}
 
 } // namespace
 
@@ -242,10 +197,41 @@ bool CanMerge(const GlueInput& input, const GroupTerm& a, const GroupTerm& b)
     return !a.cells.intersects(b.cells) && countA + countB == input.shape.cellCount();
 }
 
+void appendOrderedCells(const std::vector<GroupList>& groups, int list, int term, const CellSet& within,
+                        std::vector<int>& out)
+{
+    const GroupTerm& t = groups[list].terms[term];
+    if (list <= 1) {
+        if (within.test(t.first))
+            out.push_back(t.first);
+        if (list == 1 && within.test(t.second))
+            out.push_back(t.second);
+        return;
+    }
+    // A source group without a cell of interest is passed over whole.
+    for (int source : {t.first, t.second}) {
+        if (groups[list - 1].terms[source].cells.intersects(within))
+            appendOrderedCells(groups, list - 1, source, within, out);
+    }
+}
+
+void appendOrderedCells(const std::vector<GroupList>& groups, int list, int term, std::vector<int>& out)
+{
+    const GroupTerm& t = groups[list].terms[term];
+    if (list <= 1) {
+        out.push_back(t.first);
+        if (list == 1)
+            out.push_back(t.second);
+        return;
+    }
+    appendOrderedCells(groups, list - 1, t.first, out);
+    appendOrderedCells(groups, list - 1, t.second, out);
+}
+
 std::vector<int> orderedCells(const std::vector<GroupList>& groups, int list, int term)
 {
     std::vector<int> out;
-    out.reserve(groups[list].terms[term].cells.count());
+    out.reserve(std::size_t {1} << list);
     appendOrderedCells(groups, list, term, out);
     return out;
 }

@@ -42,10 +42,6 @@ NeighbourTable buildTable(int variableCount)
                 assert(std::popcount(diff) == 1);
                 table.flips[m] |= static_cast<std::uint8_t>(diff);
             }
-            for (int v = 0; v < 8; ++v) {
-                if (table.flips[m] & (1U << v))
-                    table.offeredFlip[v].set(m);
-            }
         }
     }
     return table;

@@ -3,7 +3,6 @@
 // positions; every candidate differs from its cell in exactly one variable.
 #pragma once
 
-#include "map/CellSet.h"
 #include "map/MapShape.h"
 
 #include <array>
@@ -27,8 +26,6 @@ struct NeighbourTable {
     std::array<std::vector<std::uint8_t>, 256> candidates;
     /// Bit v of flips[m] is set when the cell that differs from m in set-number bit v is a candidate of m.
     std::array<std::uint8_t, 256> flips {};
-    /// offeredFlip[v]: the cells m whose flip across set-number bit v is a candidate of m.
-    std::array<CellSet, 8> offeredFlip;
 };
 
 /// The table for n variables (2 to 8), built once and shared.
