@@ -1,20 +1,35 @@
 #include "engine/ResultCheck.h"
 
+#include <cassert>
+
 namespace tessel {
+
+TermCube termCube(const TTerm& term, const MapShape& shape)
+{
+    assert(!term.Cells.empty());
+    const unsigned first = static_cast<unsigned>(shape.setNumber(term.Cells.front().Col, term.Cells.front().Row));
+    unsigned freeMask = 0;
+    for (const TTermCell& cell : term.Cells)
+        freeMask |= first ^ static_cast<unsigned>(shape.setNumber(cell.Col, cell.Row));
+    return {freeMask, first & ~freeMask};
+}
+
+int termLiterals(const TTerm& term, const MapShape& shape)
+{
+    return shape.variableCount - bitCount(termCube(term, shape).freeMask);
+}
 
 CellSet termFormulaCells(const TTerm& term, const MapShape& shape)
 {
     if (term.Cells.empty())
         return {};
-    const unsigned full = static_cast<unsigned>(shape.cellCount() - 1);
-    unsigned constantMask = full;
-    const unsigned first = static_cast<unsigned>(shape.setNumber(term.Cells.front().Col, term.Cells.front().Row));
-    for (const TTermCell& cell : term.Cells)
-        constantMask &= ~(first ^ static_cast<unsigned>(shape.setNumber(cell.Col, cell.Row)));
+    const TermCube cube = termCube(term, shape);
+    // Every combination of the free bits, the last one being none of them.
     CellSet cells;
-    for (unsigned m = 0; m <= full; ++m) {
-        if ((m & constantMask) == (first & constantMask))
-            cells.set(static_cast<int>(m));
+    for (unsigned sub = cube.freeMask;; sub = (sub - 1) & cube.freeMask) {
+        cells.set(static_cast<int>(cube.fixedValue | sub));
+        if (sub == 0)
+            break;
     }
     return cells;
 }

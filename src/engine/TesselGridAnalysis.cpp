@@ -7,7 +7,6 @@
 #include "map/TesselGrid.h"
 
 #include <algorithm>
-#include <bit>
 
 namespace tessel {
 
@@ -16,10 +15,8 @@ namespace {
 int literalsOf(const std::vector<TTerm>& results, const MapShape& shape)
 {
     int literals = 0;
-    for (const TTerm& term : results) {
-        const CellSet cells = termFormulaCells(term, shape);
-        literals += shape.variableCount - std::countr_zero(static_cast<unsigned>(cells.count()));
-    }
+    for (const TTerm& term : results)
+        literals += termLiterals(term, shape);
     return literals;
 }
 
