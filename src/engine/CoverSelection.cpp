@@ -17,24 +17,25 @@ struct Taken {
     std::uint16_t index = 0;
 };
 
-/// Which sub-cubes of the map are result terms, and which lie strictly inside one. Every group is a
+/// Which sub-cubes of the map are (kept) result terms, and which lie strictly inside one. Every group is a
 /// sub-cube, so a cube lies strictly inside a result term exactly when one of the cubes that free one
 /// more of its fixed variables is a result term or lies strictly inside one. Answers are kept, so each
 /// cube is worked out once, however many result terms lie below it.
 class ResultCubes {
 public:
-    explicit ResultCubes(int variableCount) : m_allBits((1U << variableCount) - 1) { }
+    explicit ResultCubes(int variableCount) : m_allDigits(kDigits[(1U << variableCount) - 1]) { }
 
     /// A group of list \a list, which has \a list free variables.
     void add(const GroupTerm& term, int list)
     {
-        m_flags[index(term)] |= kResult;
+        const unsigned key = cubeKey(term.freeMask, term.fixedValue);
+        m_flags.set(key, m_flags[key] | kResult);
         m_largestFree = std::max(m_largestFree, list);
     }
 
     bool strictlyInside(const GroupTerm& term, int list)
     {
-        return strictlyInside(term.freeMask, term.fixedValue, list, index(term));
+        return strictlyInside(cubeKey(term.freeMask, term.fixedValue), list);
     }
 
 private:
@@ -42,38 +43,34 @@ private:
     static constexpr std::uint8_t kInside = 2;
     static constexpr std::uint8_t kOutside = 4;
 
-    static unsigned index(const GroupTerm& t) { return cubeNumber(t.freeMask, t.fixedValue); }
-
-    bool strictlyInside(unsigned freeMask, unsigned fixedValue, int freeCount, unsigned at)
+    bool strictlyInside(unsigned key, int freeCount)
     {
         // Only a cube smaller than the largest result term can lie strictly inside one.
         if (freeCount >= m_largestFree)
             return false;
-        if (m_flags[at] & (kInside | kOutside))
-            return (m_flags[at] & kInside) != 0;
+        if (m_flags[key] & (kInside | kOutside))
+            return (m_flags[key] & kInside) != 0;
         // The cubes one size up: first whether one is a result term (the usual answer), then whether
         // one lies inside a result term.
-        const unsigned fixedBits = m_allBits & ~freeMask;
+        const unsigned fixedDigits = m_allDigits & ~(key >> 1U);
         bool inside = false;
-        for (unsigned rest = fixedBits; rest != 0 && !inside; rest &= rest - 1)
-            inside = (m_flags[freedCube(at, fixedValue, rest & (~rest + 1))] & kResult) != 0;
-        for (unsigned rest = fixedBits; rest != 0 && !inside; rest &= rest - 1) {
-            const unsigned bit = rest & (~rest + 1);
-            inside = strictlyInside(freeMask | bit, fixedValue & ~bit, freeCount + 1, freedCube(at, fixedValue, bit));
-        }
-        m_flags[at] |= inside ? kInside : kOutside;
+        for (unsigned rest = fixedDigits; rest != 0 && !inside; rest &= rest - 1)
+            inside = (m_flags[freedCube(key, rest & (~rest + 1))] & kResult) != 0;
+        for (unsigned rest = fixedDigits; rest != 0 && !inside; rest &= rest - 1)
+            inside = strictlyInside(freedCube(key, rest & (~rest + 1)), freeCount + 1);
+        m_flags.set(key, m_flags[key] | (inside ? kInside : kOutside));
         return inside;
     }
 
-    unsigned m_allBits;
+    unsigned m_allDigits;
     int m_largestFree = 0;
-    std::array<std::uint8_t, kCubeCount> m_flags {};
+    CubeTable<std::uint8_t, 0> m_flags;
 };
 
 class Selector {
 public:
-    Selector(const GlueInput& input, std::vector<GroupList>& groups, int targetCount)
-        : m_in(input), m_groups(groups), m_targetCount(targetCount)
+    Selector(const GlueInput& input, GroupSearch& search)
+        : m_in(input), m_groups(search.groups), m_grown(search.grown), m_targetCount(search.targetCount)
     {
     }
 
@@ -94,7 +91,9 @@ private:
     void select()
     {
         assert(m_groups.size() >= 2 && m_groups.back().terms.empty());
+        m_coveredBefore.resize(m_groups.size());
         for (std::size_t li = m_groups.size() - 2; li != 0 && !allCovered(); --li) {
+            m_coveredBefore[li] = m_coveredSet;
             std::vector<GroupTerm>& list = m_groups[li].terms;
             for (GroupTerm& t : list) {
                 if (!t.cells.intersects(m_in.targets))
@@ -107,6 +106,7 @@ private:
                 take(li, i);
             }
         }
+        m_coveredBefore[0] = m_coveredSet;
         for (std::size_t i = 0; i < m_groups[0].terms.size(); ++i)
             m_results.push_back({0, static_cast<std::uint16_t>(i)});
     }
@@ -124,28 +124,26 @@ private:
 
     /// Removes every result term that another one contains. The result terms are distinct groups (no list
     /// holds two equal groups, and lists hold groups of different sizes), so a term goes exactly when a
-    /// larger result term contains it, and the term containing it is never removed itself.
+    /// larger result term contains it, and then also a larger term that stays. The larger terms come
+    /// first, so the terms kept so far are all that a term needs to be compared with.
     void pruneContained()
     {
-        ResultCubes cubes(m_in.shape.variableCount);
-        for (const Taken& t : m_results)
-            cubes.add(group(t), t.list);
-        // The cells of the result terms of larger lists: a term outside them lies in no larger term.
-        CellSet larger;
-        CellSet currentList;
-        std::size_t kept = 0;
-        for (std::size_t i = 0; i < m_results.size(); ++i) {
-            if (i > 0 && m_results[i].list != m_results[i - 1].list) {
-                larger |= currentList;
-                currentList = {};
-            }
-            const GroupTerm& g = group(m_results[i]);
-            currentList |= g.cells;
-            if (g.cells.isSubsetOf(larger) && cubes.strictlyInside(g, m_results[i].list))
+        ResultCubes kept(m_in.shape.variableCount);
+        const std::size_t firstList = m_results.empty() ? 0 : m_results.front().list;
+        std::size_t keptCount = 0;
+        for (const Taken t : m_results) {
+            // Below the first list taken, every group with a target cell was taken from the lists above;
+            // a group glued into one of the next list lies inside a group holding its target cells.
+            if (t.list != 0 && t.list < firstList && m_grown[t.list][t.index])
                 continue;
-            m_results[kept++] = m_results[i];
+            // A term inside a larger one has its target cells covered before its own list was reached.
+            const GroupTerm& g = group(t);
+            if ((g.cells & m_in.targets).isSubsetOf(m_coveredBefore[t.list]) && kept.strictlyInside(g, t.list))
+                continue;
+            kept.add(g, t.list);
+            m_results[keptCount++] = t;
         }
-        m_results.resize(kept);
+        m_results.resize(keptCount);
     }
 
     /// Removes a term whose target cells all lie in other terms (when it has no "*" cell), or whose
@@ -245,17 +243,19 @@ private:
 
     const GlueInput& m_in;
     std::vector<GroupList>& m_groups;
+    const std::vector<std::vector<std::uint8_t>>& m_grown;
     int m_targetCount;
     CellSet m_coveredSet;
     std::vector<int> m_coveredOrder;
+    std::vector<CellSet> m_coveredBefore; ///< by list: the cells covered when the selection reached it
     std::vector<Taken> m_results;
 };
 
 } // namespace
 
-CoverSelection selectCover(const GlueInput& input, std::vector<GroupList>& groups, int targetCount)
+CoverSelection selectCover(const GlueInput& input, GroupSearch& search)
 {
-    return Selector(input, groups, targetCount).run();
+    return Selector(input, search).run();
 }
 
 } // namespace tessel

@@ -17,7 +17,6 @@ public:
     GroupFinder(const GlueInput& input, ProgressIndicator* progress)
         : m_in(input), m_rule(neighbourTable(input.shape.variableCount)), m_progress(progress)
     {
-        m_position.fill(kNone);
     }
 
     GroupSearch run()
@@ -34,6 +33,7 @@ public:
             m_progress->setMaximum(m_progress->maximum() + m_out.targetCount * m_out.targetCount);
         }
         grow();
+        m_out.grown.resize(m_out.groups.size());
         return std::move(m_out);
     }
 
@@ -79,8 +79,8 @@ private:
     {
         const unsigned freeMask = static_cast<unsigned>(first ^ second);
         const unsigned fixedValue = static_cast<unsigned>(first) & ~freeMask;
-        const unsigned number = cubeNumber(freeMask, fixedValue);
-        if (m_position[number] != kNone)
+        const unsigned key = cubeKey(freeMask, fixedValue);
+        if (m_positions[key] != kNone)
             return;
         auto& pairs = m_out.groups[1].terms;
         GroupTerm t;
@@ -89,7 +89,7 @@ private:
         t.fixedValue = static_cast<std::uint8_t>(fixedValue);
         t.first = static_cast<std::uint16_t>(first);
         t.second = static_cast<std::uint16_t>(second);
-        m_position[number] = static_cast<std::uint16_t>(pairs.size());
+        m_positions.set(key, static_cast<std::uint16_t>(pairs.size()));
         pairs.push_back(t);
         m_offered[1].push_back(m_rule.flips[first] & m_rule.flips[second]);
     }
@@ -115,49 +115,56 @@ private:
     /// (or the two groups are the two halves of the map).
     void growList(std::size_t li)
     {
-        const std::vector<GroupTerm>& list = m_out.groups[li].terms;
-        const std::vector<std::uint8_t>& offered = m_offered[li];
         std::vector<GroupTerm>& next = m_out.groups[li + 1].terms;
         std::vector<std::uint8_t>& nextOffered = m_offered[li + 1];
-        next.reserve(list.size() * 2);
-        nextOffered.reserve(list.size() * 2);
+        m_out.grown.resize(li + 1);
+        std::vector<std::uint8_t>& grown = m_out.grown[li];
+        // The list is read through plain pointers: the stores below cannot move them.
+        const GroupTerm* const list = m_out.groups[li].terms.data();
+        const std::size_t count = m_out.groups[li].terms.size();
+        const std::uint8_t* const offered = m_offered[li].data();
+        grown.assign(count, 0);
+        next.reserve(count * 2);
+        nextOffered.reserve(count * 2);
         const unsigned allBits = static_cast<unsigned>(m_in.shape.cellCount() - 1);
         const bool halves = 2 * m_out.groups[li].size == m_in.shape.cellCount();
-        for (std::size_t a = 0; a < list.size(); ++a) {
+        for (std::size_t a = 0; a < count; ++a) {
             const GroupTerm& A = list[a];
-            const unsigned number = cubeNumber(A.freeMask, A.fixedValue);
-            // (position of the partner in the list, bit): at most eight, ordered by an insertion sort.
-            std::array<std::pair<std::uint16_t, unsigned>, 8> partners;
+            const unsigned key = cubeKey(A.freeMask, A.fixedValue);
+            // The later partners and their variables, kept in list order by an insertion sort (at most eight).
+            std::array<std::uint16_t, 8> partnerAt;
+            std::array<std::uint16_t, 8> partnerDigit;
             int partnerCount = 0;
-            for (unsigned rest = (halves ? allBits : offered[a]) & ~A.freeMask; rest != 0; rest &= rest - 1) {
-                const unsigned bit = rest & (~rest + 1);
-                const std::uint16_t b = m_position[flippedCube(number, A.fixedValue, bit)];
+            for (unsigned rest = kDigits[(halves ? allBits : offered[a]) & ~A.freeMask]; rest != 0; rest &= rest - 1) {
+                const unsigned digit = rest & (~rest + 1);
+                const std::uint16_t b = m_positions[flippedCube(key, digit)];
                 if (b == kNone || b <= a)
                     continue;
                 int j = partnerCount++;
-                for (; j > 0 && partners[j - 1].first > b; --j)
-                    partners[j] = partners[j - 1];
-                partners[j] = {b, bit};
+                for (; j > 0 && partnerAt[j - 1] > b; --j) {
+                    partnerAt[j] = partnerAt[j - 1];
+                    partnerDigit[j] = partnerDigit[j - 1];
+                }
+                partnerAt[j] = b;
+                partnerDigit[j] = static_cast<std::uint16_t>(digit);
             }
+            if (partnerCount > 0)
+                grown[a] = 1;
             for (int p = 0; p < partnerCount; ++p) {
-                const auto [b, bit] = partners[p];
-                const unsigned merged = freedCube(number, A.fixedValue, bit);
-                if (m_position[merged] != kNone)
+                const std::uint16_t b = partnerAt[p];
+                grown[b] = 1;
+                const unsigned merged = freedCube(key, partnerDigit[p]);
+                if (m_positions[merged] != kNone)
                     continue;
-                const GroupTerm& B = list[b];
-                GroupTerm t;
-                t.cells = A.cells | B.cells;
-                t.freeMask = static_cast<std::uint8_t>(A.freeMask | bit);
-                t.fixedValue = static_cast<std::uint8_t>(A.fixedValue & ~bit);
-                t.first = static_cast<std::uint16_t>(a);
-                t.second = b;
-                m_position[merged] = static_cast<std::uint16_t>(next.size());
-                next.push_back(t);
+                const unsigned bit = digitBit(partnerDigit[p]);
+                m_positions.set(merged, static_cast<std::uint16_t>(next.size()));
+                next.push_back({A.cells | list[b].cells, static_cast<std::uint8_t>(A.freeMask | bit),
+                                static_cast<std::uint8_t>(A.fixedValue & ~bit), static_cast<std::uint16_t>(a), b, false});
                 nextOffered.push_back(offered[a] & offered[b]);
             }
         }
         if (m_progress)
-            m_progress->stepBy(static_cast<int>(list.size()));
+            m_progress->stepBy(static_cast<int>(count));
     }
 
     const GlueInput& m_in;
@@ -166,9 +173,9 @@ private:
     GroupSearch m_out;
     /// The flips that the rule offers to every cell of a group, by list and position.
     std::vector<std::vector<std::uint8_t>> m_offered;
-    /// Position of each cube in its list, kNone while it is no group: one table serves all lists,
-    /// as the number of free bits tells the list.
-    std::array<std::uint16_t, kCubeCount> m_position;
+    /// Position of each group in its list, by cube key: one table serves all lists, as the number of
+    /// free variables tells the list.
+    CubeTable<std::uint16_t, kNone> m_positions;
 };
 
 } // namespace
@@ -240,7 +247,7 @@ AnalysisState glueMap(const GlueInput& input, ProgressIndicator* progress)
 {
     GroupSearch search = findGroups(input, progress);
     AnalysisState state;
-    CoverSelection cover = selectCover(input, search.groups, search.targetCount);
+    CoverSelection cover = selectCover(input, search);
     state.groups = std::move(search.groups);
     state.targetCount = search.targetCount;
     state.shape = input.shape;

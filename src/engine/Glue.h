@@ -45,6 +45,9 @@ struct GlueInput {
 struct GroupSearch {
     std::vector<GroupList> groups;
     int targetCount = 0;
+    /// grown[list][i] is 1 when group i of the list was glued into a group of the next list, so that it
+    /// lies inside one; the size-1 list never grows.
+    std::vector<std::vector<std::uint8_t>> grown;
 };
 
 /// Pair scan and growth. Advances \a progress (may be null) as the map grid's progress bar.
