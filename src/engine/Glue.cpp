@@ -5,12 +5,21 @@
 #include "engine/NeighbourRule.h"
 
 #include <array>
+#include <cassert>
 
 namespace tessel {
 
 namespace {
 
 constexpr std::uint16_t kNone = 0xFFFF;
+
+/// What the growth needs of a group besides its cells: its cube key, and the fixed variables whose flip
+/// the rule offers to every cell of the group (as the low digit bits of the key). CanMerge needs a
+/// partner for every cell, which is the cell's flip across the variable in which the groups differ.
+struct Growth {
+    std::uint16_t key = 0;
+    std::uint16_t offered = 0;
+};
 
 class GroupFinder {
 public:
@@ -23,7 +32,7 @@ public:
     {
         m_out.groups.push_back({1, {}});
         m_out.groups.push_back({2, {}});
-        m_offered.resize(2);
+        m_growth.resize(2);
         const int cells = m_in.shape.cellCount();
         if (m_progress)
             m_progress->setMaximum(cells);
@@ -43,6 +52,10 @@ private:
     {
         const CellSet joinable = m_in.targets | m_in.dontCares;
         const MapShape& shape = m_in.shape;
+        // Each cell has at most one pair per variable.
+        const std::size_t mostPairs = static_cast<std::size_t>(shape.cellCount() * shape.variableCount / 2);
+        m_out.groups[1].terms.reserve(mostPairs);
+        m_growth[1].reserve(mostPairs);
         for (int c = 1; c <= shape.width(); ++c) {
             for (int r = 1; r <= shape.height(); ++r) {
                 const int m = shape.setNumber(c, r);
@@ -50,9 +63,12 @@ private:
                 if (!isTarget && !m_in.dontCares.test(m))
                     continue;
                 bool hasPartner = false;
-                for (int candidate : m_rule.candidates[m]) {
-                    if (joinable.test(candidate)) {
-                        addPair(m, candidate);
+                const std::vector<std::uint8_t>& candidates = m_rule.candidates[m];
+                for (std::size_t j = 0; j < candidates.size(); ++j) {
+                    if (joinable.test(candidates[j])) {
+                        // A pair met before is stored already, with the cell visited first leading.
+                        if (m_rule.firstOffers[m] & (1U << j))
+                            addPair(m, candidates[j]);
                         hasPartner = true;
                     }
                 }
@@ -74,14 +90,13 @@ private:
         return t;
     }
 
-    /// Stores each pair once, in the order of its first discovery, the cell visited first leading.
+    /// Stores a pair met for the first time.
     void addPair(int first, int second)
     {
         const unsigned freeMask = static_cast<unsigned>(first ^ second);
         const unsigned fixedValue = static_cast<unsigned>(first) & ~freeMask;
         const unsigned key = cubeKey(freeMask, fixedValue);
-        if (m_positions[key] != kNone)
-            return;
+        assert(m_positions[key] == kNone);
         auto& pairs = m_out.groups[1].terms;
         GroupTerm t;
         t.cells = CellSet::single(first) | CellSet::single(second);
@@ -91,7 +106,8 @@ private:
         t.second = static_cast<std::uint16_t>(second);
         m_positions.set(key, static_cast<std::uint16_t>(pairs.size()));
         pairs.push_back(t);
-        m_offered[1].push_back(m_rule.flips[first] & m_rule.flips[second]);
+        m_growth[1].push_back({static_cast<std::uint16_t>(key),
+                               kDigits[m_rule.flips[first] & m_rule.flips[second] & ~freeMask]});
     }
 
     /// Each non-empty list of the current size yields the list of twice that size; the chain grows
@@ -104,63 +120,68 @@ private:
                 continue;
             size *= 2;
             m_out.groups.push_back({size, {}});
-            m_offered.emplace_back();
+            m_growth.emplace_back();
             growList(li);
         }
     }
 
     /// Tries every later group of the list that could glue with each group, in list order. Only the
-    /// cube that differs in one fixed variable can: CanMerge needs a partner for every cell, which is
-    /// that cell's flip across the variable, so the rule must offer that flip to every cell of the group
-    /// (or the two groups are the two halves of the map).
+    /// cube that differs in one fixed variable can, and only when the rule offers that flip to every
+    /// cell of the earlier group (or the two groups are the two halves of the map).
     void growList(std::size_t li)
     {
         std::vector<GroupTerm>& next = m_out.groups[li + 1].terms;
-        std::vector<std::uint8_t>& nextOffered = m_offered[li + 1];
+        std::vector<Growth>& nextGrowth = m_growth[li + 1];
         m_out.grown.resize(li + 1);
         std::vector<std::uint8_t>& grown = m_out.grown[li];
-        // The list is read through plain pointers: the stores below cannot move them.
+        // The list is read through plain pointers, which the stores below cannot move.
         const GroupTerm* const list = m_out.groups[li].terms.data();
+        const Growth* const growth = m_growth[li].data();
+        const std::uint16_t* const positions = m_positions.data();
         const std::size_t count = m_out.groups[li].terms.size();
-        const std::uint8_t* const offered = m_offered[li].data();
         grown.assign(count, 0);
         next.reserve(count * 2);
-        nextOffered.reserve(count * 2);
-        const unsigned allBits = static_cast<unsigned>(m_in.shape.cellCount() - 1);
+        nextGrowth.reserve(count * 2);
         const bool halves = 2 * m_out.groups[li].size == m_in.shape.cellCount();
+        const unsigned allDigits = kDigits[static_cast<unsigned>(m_in.shape.cellCount() - 1)];
         for (std::size_t a = 0; a < count; ++a) {
-            const GroupTerm& A = list[a];
-            const unsigned key = cubeKey(A.freeMask, A.fixedValue);
+            const unsigned key = growth[a].key;
+            const unsigned candidates = halves ? allDigits & ~(key >> 1U) : growth[a].offered;
             // The later partners and their variables, kept in list order by an insertion sort (at most eight).
             std::array<std::uint16_t, 8> partnerAt;
             std::array<std::uint16_t, 8> partnerDigit;
             int partnerCount = 0;
-            for (unsigned rest = kDigits[(halves ? allBits : offered[a]) & ~A.freeMask]; rest != 0; rest &= rest - 1) {
+            for (unsigned rest = candidates; rest != 0; rest &= rest - 1) {
                 const unsigned digit = rest & (~rest + 1);
-                const std::uint16_t b = m_positions[flippedCube(key, digit)];
-                if (b == kNone || b <= a)
+                const unsigned b = positions[flippedCube(key, digit)];
+                // No group there (kNone wraps to 0) or an earlier one.
+                if (static_cast<std::uint16_t>(b + 1) <= a + 1)
                     continue;
                 int j = partnerCount++;
                 for (; j > 0 && partnerAt[j - 1] > b; --j) {
                     partnerAt[j] = partnerAt[j - 1];
                     partnerDigit[j] = partnerDigit[j - 1];
                 }
-                partnerAt[j] = b;
+                partnerAt[j] = static_cast<std::uint16_t>(b);
                 partnerDigit[j] = static_cast<std::uint16_t>(digit);
             }
-            if (partnerCount > 0)
-                grown[a] = 1;
+            if (partnerCount == 0)
+                continue;
+            grown[a] = 1;
+            const GroupTerm& A = list[a];
             for (int p = 0; p < partnerCount; ++p) {
                 const std::uint16_t b = partnerAt[p];
+                const unsigned digit = partnerDigit[p];
                 grown[b] = 1;
-                const unsigned merged = freedCube(key, partnerDigit[p]);
-                if (m_positions[merged] != kNone)
+                const unsigned merged = freedCube(key, digit);
+                if (positions[merged] != kNone)
                     continue;
-                const unsigned bit = digitBit(partnerDigit[p]);
+                const unsigned bit = digitBit(digit);
                 m_positions.set(merged, static_cast<std::uint16_t>(next.size()));
                 next.push_back({A.cells | list[b].cells, static_cast<std::uint8_t>(A.freeMask | bit),
                                 static_cast<std::uint8_t>(A.fixedValue & ~bit), static_cast<std::uint16_t>(a), b, false});
-                nextOffered.push_back(offered[a] & offered[b]);
+                nextGrowth.push_back({static_cast<std::uint16_t>(merged),
+                                      static_cast<std::uint16_t>(growth[a].offered & growth[b].offered & ~digit)});
             }
         }
         if (m_progress)
@@ -171,8 +192,7 @@ private:
     const NeighbourTable& m_rule;
     ProgressIndicator* m_progress;
     GroupSearch m_out;
-    /// The flips that the rule offers to every cell of a group, by list and position.
-    std::vector<std::vector<std::uint8_t>> m_offered;
+    std::vector<std::vector<Growth>> m_growth; ///< by list and position
     /// Position of each group in its list, by cube key: one table serves all lists, as the number of
     /// free variables tells the list.
     CubeTable<std::uint16_t, kNone> m_positions;
@@ -224,15 +244,22 @@ void appendOrderedCells(const std::vector<GroupList>& groups, int list, int term
 
 void appendOrderedCells(const std::vector<GroupList>& groups, int list, int term, std::vector<int>& out)
 {
-    const GroupTerm& t = groups[list].terms[term];
-    if (list <= 1) {
-        out.push_back(t.first);
-        if (list == 1)
-            out.push_back(t.second);
-        return;
+    // Depth first through the two source groups of each group, the first one first.
+    std::array<std::pair<int, int>, 16> pending;
+    int top = 0;
+    pending[top++] = {list, term};
+    while (top > 0) {
+        const auto [l, i] = pending[--top];
+        const GroupTerm& t = groups[l].terms[i];
+        if (l <= 1) {
+            out.push_back(t.first);
+            if (l == 1)
+                out.push_back(t.second);
+        } else {
+            pending[top++] = {l - 1, t.second};
+            pending[top++] = {l - 1, t.first};
+        }
     }
-    appendOrderedCells(groups, list - 1, t.first, out);
-    appendOrderedCells(groups, list - 1, t.second, out);
 }
 
 std::vector<int> orderedCells(const std::vector<GroupList>& groups, int list, int term)

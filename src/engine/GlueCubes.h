@@ -58,6 +58,7 @@ public:
     {
         thread_local std::vector<Entry> table(kCubeKeys, Empty);
         m_table = table.data();
+        m_touched.reserve(4096);
     }
     ~CubeTable()
     {
@@ -68,6 +69,8 @@ public:
     CubeTable& operator=(const CubeTable&) = delete;
 
     Entry operator[](unsigned key) const { return m_table[key]; }
+    /// The entries by key, for loops that read many of them.
+    const Entry* data() const { return m_table; }
     void set(unsigned key, Entry value)
     {
         if (m_table[key] == Empty)
