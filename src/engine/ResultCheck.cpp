@@ -14,17 +14,11 @@ TermCube termCube(const TTerm& term, const MapShape& shape)
     return {freeMask, first & ~freeMask};
 }
 
-int termLiterals(const TTerm& term, const MapShape& shape)
-{
-    return shape.variableCount - bitCount(termCube(term, shape).freeMask);
-}
+namespace {
 
-CellSet termFormulaCells(const TTerm& term, const MapShape& shape)
+/// Every cell of the cube: each combination of its free bits, the last one being none of them.
+CellSet cubeCells(const TermCube& cube)
 {
-    if (term.Cells.empty())
-        return {};
-    const TermCube cube = termCube(term, shape);
-    // Every combination of the free bits, the last one being none of them.
     CellSet cells;
     for (unsigned sub = cube.freeMask;; sub = (sub - 1) & cube.freeMask) {
         cells.set(static_cast<int>(cube.fixedValue | sub));
@@ -34,14 +28,33 @@ CellSet termFormulaCells(const TTerm& term, const MapShape& shape)
     return cells;
 }
 
+} // namespace
+
+CellSet termFormulaCells(const TTerm& term, const MapShape& shape)
+{
+    return term.Cells.empty() ? CellSet {} : cubeCells(termCube(term, shape));
+}
+
 bool resultReproducesMap(const GlueInput& input, const std::vector<TTerm>& results)
+{
+    return resultFigures(input, results).reproducesMap;
+}
+
+ResultFigures resultFigures(const GlueInput& input, const std::vector<TTerm>& results)
 {
     // A product is true on its cells (DNF); a sum is false on its cells (KNF): either way the terms'
     // cells are exactly where the formula gives the target value.
+    ResultFigures figures;
     CellSet targetValue;
-    for (const TTerm& term : results)
-        targetValue |= termFormulaCells(term, input.shape);
-    return input.targets.isSubsetOf(targetValue) && !targetValue.intersects(input.opposites);
+    for (const TTerm& term : results) {
+        if (term.Cells.empty())
+            continue;
+        const TermCube cube = termCube(term, input.shape);
+        figures.literals += input.shape.variableCount - bitCount(cube.freeMask);
+        targetValue |= cubeCells(cube);
+    }
+    figures.reproducesMap = input.targets.isSubsetOf(targetValue) && !targetValue.intersects(input.opposites);
+    return figures;
 }
 
 } // namespace tessel

@@ -12,14 +12,6 @@ namespace tessel {
 
 namespace {
 
-int literalsOf(const std::vector<TTerm>& results, const MapShape& shape)
-{
-    int literals = 0;
-    for (const TTerm& term : results)
-        literals += termLiterals(term, shape);
-    return literals;
-}
-
 /// The exact analysis in the shape of the map rule's state: results only, no group lists.
 AnalysisState exactAnalysis(const GlueInput& input, ProgressIndicator* progress, bool& proven)
 {
@@ -64,14 +56,15 @@ void TTesselGrid::Glue()
         const AnalysisState mapRule = glueMap(input, nullptr);
         m_summary.exact = true;
         m_summary.mapRuleTerms = static_cast<int>(mapRule.results.size());
-        m_summary.mapRuleLiterals = literalsOf(mapRule.results, m_shape);
+        m_summary.mapRuleLiterals = resultFigures(input, mapRule.results).literals;
         m_analysis = exactAnalysis(input, Progress, m_summary.proven);
     } else {
         m_analysis = glueMap(input, Progress);
     }
     m_summary.terms = static_cast<int>(m_analysis.results.size());
-    m_summary.literals = literalsOf(m_analysis.results, m_shape);
-    m_summary.checked = resultReproducesMap(input, m_analysis.results);
+    const ResultFigures figures = resultFigures(input, m_analysis.results);
+    m_summary.literals = figures.literals;
+    m_summary.checked = figures.reproducesMap;
     const char* separator = GlueMethod == gmDNF ? "+" : "*";
     m_resultFormula.clear();
     for (std::size_t k = 0; k < m_analysis.results.size(); ++k) {
