@@ -124,8 +124,8 @@ private:
 
     /// Removes every result term that another one contains. The result terms are distinct groups (no list
     /// holds two equal groups, and lists hold groups of different sizes), so a term goes exactly when a
-    /// larger result term contains it, and then also a larger term that stays. The larger terms come
-    /// first, so the terms kept so far are all that a term needs to be compared with.
+    /// larger result term contains it; then one of the largest terms above it contains it too, and those
+    /// always stay. The larger terms come first, so each term is compared with the terms kept so far.
     void pruneContained()
     {
         ResultCubes kept(m_in.shape.variableCount);
@@ -156,7 +156,7 @@ private:
         std::vector<int> targetCounts(n);
         std::array<std::uint16_t, CellSet::kCapacity> coverCount {};
         // holders[start[m] .. start[m + 1]): the terms holding target cell m, in list order.
-        std::array<std::uint16_t, CellSet::kCapacity + 1> start {};
+        std::array<std::uint32_t, CellSet::kCapacity + 1> start {};
         for (std::size_t i = 0; i < n; ++i) {
             const CellSet& cells = group(m_results[i]).cells;
             cells.forEach([&](int m) { ++coverCount[m]; });
@@ -167,7 +167,7 @@ private:
         for (int m = 0; m < CellSet::kCapacity; ++m)
             start[m + 1] += start[m];
         std::vector<std::uint16_t> holders(start.back());
-        std::array<std::uint16_t, CellSet::kCapacity> fill = {};
+        std::array<std::uint32_t, CellSet::kCapacity> fill = {};
         for (std::size_t i = 0; i < n; ++i)
             targetCells[i].forEach([&](int m) { holders[start[m] + fill[m]++] = static_cast<std::uint16_t>(i); });
 
@@ -191,7 +191,7 @@ private:
                 }
                 return false;
             }
-            for (int h = start[pick]; h < start[pick + 1]; ++h) {
+            for (std::uint32_t h = start[pick]; h < start[pick + 1]; ++h) {
                 if (dominates(holders[h]))
                     return true;
             }
