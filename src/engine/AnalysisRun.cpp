@@ -6,21 +6,10 @@
 #include "engine/TermText.h"
 
 #include <algorithm>
-#include <bit>
 
 namespace tessel {
 
 namespace {
-
-int literalsOf(const std::vector<TTerm>& results, const MapShape& shape)
-{
-    int literals = 0;
-    for (const TTerm& term : results) {
-        const CellSet cells = termFormulaCells(term, shape);
-        literals += shape.variableCount - std::countr_zero(static_cast<unsigned>(cells.count()));
-    }
-    return literals;
-}
 
 /// The exact analysis in the shape of the map rule's state: results only, no group lists.
 AnalysisState exactAnalysis(const GlueInput& input, const AnalysisRequest& request, bool& proven)
@@ -82,14 +71,15 @@ AnalysisRun runAnalysis(const MapSnapshot& map, const AnalysisRequest& request)
         const AnalysisState mapRule = glueMap(input, nullptr);
         summary.exact = true;
         summary.mapRuleTerms = static_cast<int>(mapRule.results.size());
-        summary.mapRuleLiterals = literalsOf(mapRule.results, map.shape);
+        summary.mapRuleLiterals = resultFigures(input, mapRule.results).literals;
         run.state = exactAnalysis(input, request, summary.proven);
     } else {
         run.state = glueMap(input, request.progress);
     }
     summary.terms = static_cast<int>(run.state.results.size());
-    summary.literals = literalsOf(run.state.results, map.shape);
-    summary.checked = resultReproducesMap(input, run.state.results);
+    const ResultFigures figures = resultFigures(input, run.state.results);
+    summary.literals = figures.literals;
+    summary.checked = figures.reproducesMap;
     run.resultFormula = resultFormulaOf(run.state, map, request.method);
     return run;
 }

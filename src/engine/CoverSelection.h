@@ -15,7 +15,7 @@ struct CoverSelection {
     std::vector<TTerm> results;
 };
 
-/// Marks the Used flags of \a groups as the selection leaves them.
-CoverSelection selectCover(const GlueInput& input, std::vector<GroupList>& groups, int targetCount);
+/// Marks the Used flags of the groups of \a search as the selection leaves them.
+CoverSelection selectCover(const GlueInput& input, GroupSearch& search);
 
 } // namespace tessel

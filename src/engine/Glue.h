@@ -45,6 +45,9 @@ struct GlueInput {
 struct GroupSearch {
     std::vector<GroupList> groups;
     int targetCount = 0;
+    /// grown[list][i] is 1 when group i of the list was glued into a group of the next list, so that it
+    /// lies inside one; the size-1 list never grows.
+    std::vector<std::vector<std::uint8_t>> grown;
 };
 
 /// Pair scan and growth. Advances \a progress (may be null) as the map grid's progress bar.
@@ -55,6 +58,13 @@ bool CanMerge(const GlueInput& input, const GroupTerm& a, const GroupTerm& b);
 
 /// The cells of group \a term of list \a list, as set numbers in the order they were put together.
 std::vector<int> orderedCells(const std::vector<GroupList>& groups, int list, int term);
+
+/// Appends the cells of the group to \a out, in the group's cell order.
+void appendOrderedCells(const std::vector<GroupList>& groups, int list, int term, std::vector<int>& out);
+
+/// Appends to \a out those cells of the group that lie in \a within, in the group's cell order.
+void appendOrderedCells(const std::vector<GroupList>& groups, int list, int term, const CellSet& within,
+                        std::vector<int>& out);
 
 /// The complete analysis: groups, cover selection and pruning.
 AnalysisState glueMap(const GlueInput& input, ProgressIndicator* progress);

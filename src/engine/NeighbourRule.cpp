@@ -1,5 +1,6 @@
 #include "engine/NeighbourRule.h"
 
+#include <algorithm>
 #include <bit>
 #include <cassert>
 
@@ -19,6 +20,33 @@ void appendIfInside(std::vector<int>& out, int pos, int length)
 {
     if (pos >= 1 && pos <= length)
         out.push_back(pos);
+}
+
+/// Sets firstOffers from the candidate lists: which offers of the pair scan meet a pair for the first time.
+void markFirstOffers(const MapShape& shape, NeighbourTable& table)
+{
+    std::array<int, 256> visited {}; // position of each cell in the scan order
+    int order = 0;
+    for (int c = 1; c <= shape.width(); ++c) {
+        for (int r = 1; r <= shape.height(); ++r)
+            visited[shape.setNumber(c, r)] = order++;
+    }
+    auto offers = [&](int from, int to) {
+        const auto& list = table.candidates[from];
+        return std::find(list.begin(), list.end(), to) != list.end();
+    };
+    for (int m = 0; m < shape.cellCount(); ++m) {
+        const auto& list = table.candidates[m];
+        assert(list.size() <= 16);
+        for (std::size_t j = 0; j < list.size(); ++j) {
+            const int other = list[j];
+            const bool offeredBefore = visited[other] < visited[m] && offers(other, m);
+            const bool repeated = std::find(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(j), other)
+                != list.begin() + static_cast<std::ptrdiff_t>(j);
+            if (!offeredBefore && !repeated)
+                table.firstOffers[m] = static_cast<std::uint16_t>(table.firstOffers[m] | (1U << j));
+        }
+    }
 }
 
 NeighbourTable buildTable(int variableCount)
@@ -42,12 +70,9 @@ NeighbourTable buildTable(int variableCount)
                 assert(std::popcount(diff) == 1);
                 table.flips[m] |= static_cast<std::uint8_t>(diff);
             }
-            for (int v = 0; v < 8; ++v) {
-                if (table.flips[m] & (1U << v))
-                    table.offeredFlip[v].set(m);
-            }
         }
     }
+    markFirstOffers(shape, table);
     return table;
 }
 

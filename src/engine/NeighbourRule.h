@@ -3,7 +3,6 @@
 // positions; every candidate differs from its cell in exactly one variable.
 #pragma once
 
-#include "map/CellSet.h"
 #include "map/MapShape.h"
 
 #include <array>
@@ -27,8 +26,10 @@ struct NeighbourTable {
     std::array<std::vector<std::uint8_t>, 256> candidates;
     /// Bit v of flips[m] is set when the cell that differs from m in set-number bit v is a candidate of m.
     std::array<std::uint8_t, 256> flips {};
-    /// offeredFlip[v]: the cells m whose flip across set-number bit v is a candidate of m.
-    std::array<CellSet, 8> offeredFlip;
+    /// Bit j of firstOffers[m] is set when candidate j of m is where the pair scan, visiting the map
+    /// column by column, first meets the pair of m and that candidate (when both cells can join): no
+    /// cell visited before offered it, and no earlier candidate of m is the same cell.
+    std::array<std::uint16_t, 256> firstOffers {};
 };
 
 /// The table for n variables (2 to 8), built once and shared.

@@ -10,10 +10,26 @@
 
 namespace tessel {
 
+/// The variables that vary over a term's cells, as set-number bits, and the values of the others.
+struct TermCube {
+    unsigned freeMask = 0;
+    unsigned fixedValue = 0;
+};
+
+/// The smallest sub-cube that holds every cell of a term with at least one cell.
+TermCube termCube(const TTerm& term, const MapShape& shape);
+
 /// The cells on which a term's formula holds: those matching every variable that is constant over its cells.
 CellSet termFormulaCells(const TTerm& term, const MapShape& shape);
 
 /// True when the terms reproduce the map: every target cell lies in some term and no opposite cell does.
 bool resultReproducesMap(const GlueInput& input, const std::vector<TTerm>& results);
+
+/// The literals of all the terms and whether they reproduce the map, from one reading of each term.
+struct ResultFigures {
+    int literals = 0;
+    bool reproducesMap = false;
+};
+ResultFigures resultFigures(const GlueInput& input, const std::vector<TTerm>& results);
 
 } // namespace tessel

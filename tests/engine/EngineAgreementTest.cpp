@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <random>
+#include <utility>
 
 namespace tessel::testing {
 namespace {
@@ -93,6 +95,26 @@ TEST(EngineAgreementDense, UniformAndNearlyUniformMapsMatch)
         TestMap stars(n);
         stars.fill("*").set({n}, "1");
         expectSameAnalysis(stars, gmDNF);
+    }
+}
+
+/// A target cell whose neighbours all hold the other value is never covered by a group, so the selection
+/// takes every group of every size and the pruning has to sort all of them out; "*" cells make the
+/// groups mix kinds.
+TEST(EngineAgreementDense, MapsWhereTheSelectionTakesEveryGroupMatch)
+{
+    const std::pair<int, TGlueMethod> cases[] {{5, gmDNF}, {5, gmKNF}, {8, gmDNF}};
+    for (const auto& [n, method] : cases) {
+        SCOPED_TRACE(std::to_string(n) + " variables, method " + std::to_string(method));
+        const std::string target = method == gmDNF ? "1" : "0";
+        const std::string other = method == gmDNF ? "0" : "1";
+        TestMap map(n);
+        const int isolated = (1 << n) / 3;
+        for (int m = 0; m < (1 << n); ++m) {
+            const int distance = std::popcount(static_cast<unsigned>(m ^ isolated));
+            map.grid.SetCellOfSet(m, distance == 1 ? other : (distance > 1 && m % 5 == 0) ? "*" : target);
+        }
+        expectSameAnalysis(map, method);
     }
 }
 

@@ -1,0 +1,86 @@
+// Every group of the gluing is a sub-cube of the map: the set-number bits in
+// its free mask vary, the others hold its fixed value. As a 16-bit key, two
+// bits per variable (00 for a fixed 0, 01 for a fixed 1, 10 when it varies),
+// the cube one variable away is one exclusive-or off, and the cubes of up to
+// 8 variables index a plain table instead of a hash.
+#pragma once
+
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <vector>
+
+namespace tessel {
+
+/// Number of cube keys.
+constexpr int kCubeKeys = 1 << 16;
+
+/// kDigits[x]: bit i of x moved to bit 2i, the low bit of variable i's two bits.
+inline constexpr std::array<std::uint16_t, 256> kDigits = [] {
+    std::array<std::uint16_t, 256> t {};
+    for (unsigned x = 0; x < 256; ++x) {
+        for (unsigned i = 0; i < 8; ++i)
+            t[x] = static_cast<std::uint16_t>(t[x] | (((x >> i) & 1U) << (2 * i)));
+    }
+    return t;
+}();
+
+/// The key of the cube with free bits \a freeMask and fixed bits \a fixedValue (free bits zero).
+constexpr unsigned cubeKey(unsigned freeMask, unsigned fixedValue)
+{
+    return kDigits[fixedValue] | (kDigits[freeMask] << 1U);
+}
+
+/// The set-number bit of the variable whose low digit bit is \a digit.
+constexpr unsigned digitBit(unsigned digit)
+{
+    return 1U << (std::countr_zero(digit) >> 1);
+}
+
+/// The cube that differs from cube \a key in fixed variable \a digit only.
+constexpr unsigned flippedCube(unsigned key, unsigned digit)
+{
+    return key ^ digit;
+}
+
+/// The cube that frees fixed variable \a digit of cube \a key.
+constexpr unsigned freedCube(unsigned key, unsigned digit)
+{
+    return (key & ~(3U * digit)) | (digit << 1U);
+}
+
+/// A value for every cube key, \a Empty until set. The table is kept per thread between analyses and
+/// only the entries set are put back, so a new one costs nothing however large the table. One table of a
+/// kind is in use at a time on a thread.
+template <typename Entry, Entry Empty> class CubeTable {
+public:
+    CubeTable()
+    {
+        thread_local std::vector<Entry> table(kCubeKeys, Empty);
+        m_table = table.data();
+        m_touched.reserve(4096);
+    }
+    ~CubeTable()
+    {
+        for (std::uint16_t key : m_touched)
+            m_table[key] = Empty;
+    }
+    CubeTable(const CubeTable&) = delete;
+    CubeTable& operator=(const CubeTable&) = delete;
+
+    Entry operator[](unsigned key) const { return m_table[key]; }
+    /// The entries by key, for loops that read many of them.
+    const Entry* data() const { return m_table; }
+    void set(unsigned key, Entry value)
+    {
+        if (m_table[key] == Empty)
+            m_touched.push_back(static_cast<std::uint16_t>(key));
+        m_table[key] = value;
+    }
+
+private:
+    Entry* m_table;
+    std::vector<std::uint16_t> m_touched;
+};
+
+} // namespace tessel
