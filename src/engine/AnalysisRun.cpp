@@ -45,16 +45,12 @@ AnalysisState exactAnalysis(const GlueInput& input, const AnalysisRequest& reque
 
 std::string resultFormulaOf(const AnalysisState& state, const MapSnapshot& map, TGlueMethod method)
 {
-    AxisCodes rowCodes;
-    AxisCodes colCodes;
-    BuildAxisCodes(map.shape.rowVars(), rowCodes);
-    BuildAxisCodes(map.shape.colVars(), colCodes);
     const char* separator = method == gmDNF ? "+" : "*";
     std::string formula;
     for (std::size_t k = 0; k < state.results.size(); ++k) {
         if (k > 0)
             formula += separator;
-        formula += termText(state.results[k], map.shape.variableCount, method, rowCodes, colCodes, map.names);
+        formula += termText(state.results[k], map.shape, method, map.names);
     }
     return formula;
 }

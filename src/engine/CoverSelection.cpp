@@ -220,8 +220,7 @@ private:
         // The cell records by set number, each worked out once.
         std::array<TTermCell, CellSet::kCapacity> cellOf;
         for (int m = 0; m < m_in.shape.cellCount(); ++m) {
-            cellOf[m] = {static_cast<std::uint8_t>(m_in.shape.columnOf(m)), static_cast<std::uint8_t>(m_in.shape.rowOf(m)),
-                         m_in.targets.test(m) ? m_in.targetKind() : kKindDontCare};
+            cellOf[m] = m_in.cellOf(m);
         }
         CoverSelection out;
         out.covered.reserve(m_coveredOrder.size());

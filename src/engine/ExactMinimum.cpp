@@ -30,9 +30,7 @@ TTerm cubeTerm(const Cube& cube, const GlueInput& input)
 {
     TTerm term;
     cubeCells(cube, input.shape.variableCount).forEach([&](int m) {
-        term.Cells.push_back({static_cast<std::uint8_t>(input.shape.columnOf(m)),
-                              static_cast<std::uint8_t>(input.shape.rowOf(m)),
-                              input.targets.test(m) ? input.targetKind() : kKindDontCare});
+        term.Cells.push_back(input.cellOf(m));
     });
     return term;
 }

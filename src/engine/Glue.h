@@ -39,6 +39,8 @@ struct GlueInput {
         return in;
     }
     std::uint8_t targetKind() const { return method == gmDNF ? kKindOne : kKindZero; }
+    /// The record of the cell of set number \a m as the analysis takes it: a target cell or a "*" cell.
+    TTermCell cellOf(int m) const { return cellRecord(shape, m, targets.test(m) ? targetKind() : kKindDontCare); }
 };
 
 /// The groups that the first half of the gluing finds.

@@ -62,27 +62,6 @@ CubeFacts cubeFacts(const GlueInput& input)
 
 } // namespace
 
-int literalCount(const Cube& cube, int variableCount)
-{
-    return variableCount - std::popcount(static_cast<unsigned>(cube.freeMask));
-}
-
-CellSet cubeCells(const Cube& cube, int variableCount)
-{
-    assert((cube.freeMask & cube.fixedValue) == 0);
-    (void)variableCount;
-    CellSet cells;
-    const unsigned free = cube.freeMask;
-    unsigned sub = free;
-    while (true) {
-        cells.set(static_cast<int>(cube.fixedValue | sub));
-        if (sub == 0)
-            break;
-        sub = (sub - 1) & free;
-    }
-    return cells;
-}
-
 std::vector<Cube> primeImplicants(const GlueInput& input)
 {
     const int n = input.shape.variableCount;

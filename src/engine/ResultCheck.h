@@ -10,15 +10,6 @@
 
 namespace tessel {
 
-/// The variables that vary over a term's cells, as set-number bits, and the values of the others.
-struct TermCube {
-    unsigned freeMask = 0;
-    unsigned fixedValue = 0;
-};
-
-/// The smallest sub-cube that holds every cell of a term with at least one cell.
-TermCube termCube(const TTerm& term, const MapShape& shape);
-
 /// The cells on which a term's formula holds: those matching every variable that is constant over its cells.
 CellSet termFormulaCells(const TTerm& term, const MapShape& shape);
 

@@ -57,12 +57,13 @@ bool TTesselGrid::ReportAnalysis()
 
 std::string TTesselGrid::TermText(const TTerm& term) const
 {
-    return termText(term, VariableCount(), GlueMethod, m_rowCodes, m_colCodes, m_varNames);
+    // A term belongs to the analysis that found it, and is read on the shape that analysis ran on.
+    return termText(term, m_analysis.shape, GlueMethod, m_varNames);
 }
 
 std::string TTesselGrid::TermText(const Cube& cube) const
 {
-    return TermText(cubeTerm(cube, glueInputOf(*this)));
+    return termText(cube, VariableCount(), GlueMethod, m_varNames);
 }
 
 AllCovers TTesselGrid::AllMinimumCovers(int limit) const

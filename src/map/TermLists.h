@@ -3,8 +3,10 @@
 #pragma once
 
 #include "map/CellSet.h"
+#include "map/Cube.h"
 #include "map/MapShape.h"
 
+#include <cassert>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -25,6 +27,12 @@ constexpr std::uint8_t kKindOne = 0;
 constexpr std::uint8_t kKindZero = 1;
 constexpr std::uint8_t kKindDontCare = 2;
 
+/// The record of the cell of set number \a m on a map of \a shape, holding a value of \a kind.
+constexpr TTermCell cellRecord(const MapShape& shape, int m, std::uint8_t kind)
+{
+    return {static_cast<std::uint8_t>(shape.columnOf(m)), static_cast<std::uint8_t>(shape.rowOf(m)), kind};
+}
+
 /// A group of cells, in the order in which they were put together.
 struct TTerm {
     std::vector<TTermCell> Cells;
@@ -34,6 +42,18 @@ struct TTerm {
     int Count() const { return static_cast<int>(Cells.size()); }
     friend bool operator==(const TTerm&, const TTerm&) = default;
 };
+
+/// The sub-cube of a term on a map of \a shape: the smallest one holding all its cells, which every term's
+/// cells fill. Every reader of a term's variables (its text, its literals, its formula cells) goes through it.
+inline Cube termCube(const TTerm& term, const MapShape& shape)
+{
+    assert(!term.Cells.empty());
+    const unsigned first = static_cast<unsigned>(shape.setNumber(term.Cells.front().Col, term.Cells.front().Row));
+    unsigned freeMask = 0;
+    for (const TTermCell& cell : term.Cells)
+        freeMask |= first ^ static_cast<unsigned>(shape.setNumber(cell.Col, cell.Row));
+    return {static_cast<std::uint8_t>(freeMask), static_cast<std::uint8_t>(first & ~freeMask)};
+}
 
 /// The groups of one size, in the order in which they were found.
 struct TGroupList {
@@ -73,11 +93,7 @@ struct AnalysisState {
     std::uint8_t targetKind = kKindOne; ///< kind code of the target value
 
     /// The cell record of set number \a m as the analysis took it.
-    TTermCell cellOf(int m) const
-    {
-        return {static_cast<std::uint8_t>(shape.columnOf(m)), static_cast<std::uint8_t>(shape.rowOf(m)),
-                targets.test(m) ? targetKind : kKindDontCare};
-    }
+    TTermCell cellOf(int m) const { return cellRecord(shape, m, targets.test(m) ? targetKind : kKindDontCare); }
 };
 
 /// What an analysis found, in numbers: for the status bar and the command line.

@@ -1,7 +1,5 @@
 #include "storage/Pla.h"
 
-#include "engine/ResultCheck.h"
-
 #include <algorithm>
 #include <cctype>
 #include <sstream>
@@ -213,15 +211,13 @@ std::string writePla(const MapShape& shape, const VarNames& names, TGlueMethod m
     for (const TTerm& term : terms) {
         if (term.Cells.empty())
             continue;
-        const CellSet cells = termFormulaCells(term, shape);
-        const int first = shape.setNumber(term.Cells.front().Col, term.Cells.front().Row);
-        std::string cube;
+        const Cube cube = termCube(term, shape);
+        std::string inputs;
         for (int i = 1; i <= n; ++i) {
             const unsigned bit = shape.variableBit(i);
-            const bool varies = cells.test(first ^ static_cast<int>(bit));
-            cube += varies ? '-' : ((first & bit) ? '1' : '0');
+            inputs += (cube.freeMask & bit) ? '-' : ((cube.fixedValue & bit) ? '1' : '0');
         }
-        out += cube + (method == gmDNF ? " 1\n" : " 0\n");
+        out += inputs + (method == gmDNF ? " 1\n" : " 0\n");
     }
     out += ".e\n";
     return out;
