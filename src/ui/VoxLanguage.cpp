@@ -1,6 +1,6 @@
 #include "ui/VoxLanguage.h"
 
-#include "storage/AtomicFile.h"
+#include "storage/SafeFile.h"
 #include "storage/IniFile.h"
 #include "storage/Settings.h"
 #include "ui/ComponentText.h"
