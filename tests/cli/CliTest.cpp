@@ -99,6 +99,33 @@ TEST(Cli, UsageErrorsExitWithTwoBeforeAnythingIsLoaded)
     }
 }
 
+// A repeated option kept only its last value: "--ones 1 --ones 2" silently lost set 1.
+TEST(Cli, ARepeatedOptionIsAUsageErrorNamingIt_BUG)
+{
+    CliFiles files;
+    const std::string map = files.diagonals();
+    struct Case {
+        std::vector<std::string> args;
+        std::string_view option;
+    };
+    const Case cases[] = {
+        {{"analyze", "--vars", "3", "--ones", "1", "--ones", "2"}, "--ones"},
+        {{"analyze", "--vars", "3", "--vars", "4"}, "--vars"},
+        {{"show", "--names", "a", "--names=b", map}, "--names"},
+        {{"save", map, "-o", files.path("a.tsm"), "-o", files.path("b.tsm")}, "-o"},
+        {{"analyze", "--formula", "--formula", map}, "--formula"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.option);
+        const CliRun run(c.args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "error: " + c.args.front() + ": option " + std::string(c.option) + " is given more than once\n"
+                               + kHint);
+    }
+    EXPECT_FALSE(std::filesystem::exists(files.path("a.tsm")));
+}
+
 // Names holding ESC or BEL were printed raw, and a line break in --names split result lines.
 TEST(Cli, NamesWithControlCharactersAreRefused_BUG)
 {
@@ -109,6 +136,33 @@ TEST(Cli, NamesWithControlCharactersAreRefused_BUG)
         EXPECT_EQ(run.out, "");
         EXPECT_NE(run.err.find("holds a control character"), std::string::npos) << run.err;
         EXPECT_EQ(run.err.find_first_of("\x1b\x07"), std::string::npos) << run.err;
+    }
+}
+
+// Whatever the command line or a file brings reaches the terminal with its control characters as "?".
+TEST(Cli, ControlCharactersInShownTextsBecomeQuestionMarks_BUG)
+{
+    CliFiles files;
+    const std::string missing = files.path("\x1b[2Jmissing.tsm");
+    const std::string pla = files.bytes("bad.pla", ".i 2\n.\x1b]0;title\x07\n");
+    struct Case {
+        std::string_view name;
+        std::vector<std::string> args;
+        std::string err;
+    };
+    const Case cases[] = {
+        {"UnknownCommand", {"\x1b[2J"}, "error: unknown command \"?[2J\"\n" + kHint},
+        {"UnknownOption", {"analyze", "--\x07"}, "error: analyze: unknown option \"--?\"\n" + kHint},
+        {"MissingFile", {"analyze", missing},
+         "error: Map file \"" + files.path("?[2Jmissing.tsm") + "\" does not exist.\n"},
+        {"PlaDirective", {"analyze", "--pla", pla},
+         "error: " + pla + ": line 2: unknown directive \".?]0;title?\"\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CliRun run(c.args);
+        EXPECT_NE(run.status, 0);
+        EXPECT_EQ(run.err, c.err);
     }
 }
 
