@@ -16,8 +16,8 @@ enum class PlaType { F, Fd, Fr, Fdr, R };
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kBlanks = " \t\v\f";
-/// The characters of an unknown directive that its message quotes at most.
-constexpr int kQuotedDirectiveLength = 40;
+/// The characters of a directive or a label that a message quotes at most.
+constexpr int kQuotedLength = 40;
 /// The directives that describe the function; each comes once, before the first cube.
 constexpr std::array<std::string_view, 5> kHeaderDirectives = {".i", ".o", ".ilb", ".ob", ".type"};
 
@@ -47,9 +47,10 @@ Error lineError(int line, const std::string& what)
     return Error {"line " + std::to_string(line) + ": " + what};
 }
 
+/// Text from the file in double quotes, at most kQuotedLength characters of it: a message stays one short line.
 std::string quoted(std::string_view text)
 {
-    return quotedForDisplay(text);
+    return quotedForDisplay(displayExcerpt(text, kQuotedLength));
 }
 
 /// A decimal count of any length; numbers beyond a billion read as a billion, which no file can match.
@@ -153,7 +154,7 @@ struct Reader {
         } else if (key == ".e" || key == ".end") {
             ended = true;
         } else {
-            return lineError(line, "unknown directive " + quoted(displayExcerpt(key, kQuotedDirectiveLength)));
+            return lineError(line, "unknown directive " + quoted(key));
         }
         return {};
     }

@@ -126,6 +126,13 @@ TEST(PlaRead, LabelsThatCannotNameDistinctVariablesAreRefused_BUG)
         {"Escape", ".i 2\n.ilb A \x1b[2J\n", "line 2: \".ilb\" label 2 (\"?[2J\") holds a control character"},
     };
     expectRefusals(cases);
+
+    // A long label is quoted by its start only.
+    const std::string label = "*" + std::string(100000, 'x');
+    const auto parsed = parsePla(".i 2\n.ilb A " + label + "\n");
+    ASSERT_FALSE(parsed.ok());
+    EXPECT_EQ(parsed.error(), "line 2: \".ilb\" label 2 (\"*" + std::string(39, 'x')
+                                  + "...\") holds \"*\", which formulas use as an operator");
 }
 
 // An unknown directive was echoed whole: a 10 MB one gave a 10 MB line, an escape sequence reached the screen.
