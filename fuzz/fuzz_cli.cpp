@@ -53,12 +53,22 @@ void checkMessages(const std::string& err)
     }
 }
 
-/// A fresh empty folder as the working folder, once: a file name in the arguments names nothing there.
+std::string& emptyFolder()
+{
+    static std::string folder = (std::filesystem::temp_directory_path() / "tessel-fuzz-cli-XXXXXX").string();
+    return folder;
+}
+
+/// A fresh empty folder as the working folder, once: a file name in the arguments names nothing there. It goes
+/// when the run ends.
 void enterEmptyFolder()
 {
     static const bool entered = [] {
-        std::string folder = (std::filesystem::temp_directory_path() / "tessel-fuzz-cli-XXXXXX").string();
-        return ::mkdtemp(folder.data()) != nullptr && ::chdir(folder.c_str()) == 0;
+        std::string& folder = emptyFolder();
+        if (::mkdtemp(folder.data()) == nullptr || ::chdir(folder.c_str()) != 0)
+            return false;
+        std::atexit([] { ::rmdir(emptyFolder().c_str()); });
+        return true;
     }();
     require(entered);
 }

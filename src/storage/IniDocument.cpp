@@ -153,6 +153,8 @@ std::size_t IniDocument::afterLastEntry(const SectionSpan& span) const
 void IniDocument::setAll(std::string_view section, const std::vector<IniEntry>& entries)
 {
     assert(isValidSectionName(section));
+    if (entries.empty())
+        return;
     auto span = findSection(section);
     if (!span) {
         m_lines.push_back("[" + std::string(section) + "]");

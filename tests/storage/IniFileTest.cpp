@@ -130,6 +130,13 @@ TEST_F(IniFileTest, SeveralKeysInOneRewrite)
     EXPECT_EQ(ini.ReadSection("Translations"), (Entries {{"Form1.N1.Caption", "File"}, {"Form1.N2.Caption", "Правка"}}));
 }
 
+TEST_F(IniFileTest, NoKeysToWriteAddNoSection)
+{
+    folder.write("tessel.ini", "[Options]\r\nA=1\r\n");
+    ASSERT_TRUE(ini.WriteStrings("Translations", {}));
+    EXPECT_EQ(folder.read("tessel.ini"), "[Options]\r\nA=1\r\n");
+}
+
 TEST_F(IniFileTest, CyrillicIsWindows1251OnDiskAndUtf8InMemory)
 {
     ASSERT_TRUE(ini.WriteString("Translations", "Options.GroupBox.Caption", "Установки карты"));
