@@ -18,10 +18,11 @@ namespace {
 using namespace tessel;
 using fuzz::require;
 
-/// A message quotes at most a short excerpt of the file and nothing that could steer a terminal.
+/// A message quotes at most three excerpts of 40 characters (of at most four bytes each) from the file, and
+/// nothing that could steer a terminal.
 void checkRefusal(const std::string& message)
 {
-    require(!message.empty() && message.size() < 400);
+    require(!message.empty() && message.size() < 1024);
     require(!holdsControlCharacter(message));
 }
 

@@ -60,11 +60,17 @@ inline std::string displayText(std::string_view text)
 }
 
 /// displayText of the first \a maxCharacters characters of \a text, followed by "..." when something was left
-/// out: a quote from a file that cannot flood a message.
+/// out: a quote from a file that cannot flood a message. A character takes at most four bytes, so that a run of
+/// stray continuation bytes cannot pass for one long character.
 inline std::string displayExcerpt(std::string_view text, int maxCharacters)
 {
-    const std::string_view excerpt = utf8Prefix(text, maxCharacters);
-    return displayText(excerpt) + (excerpt.size() < text.size() ? "..." : "");
+    std::size_t end = 0;
+    for (int i = 0; i < maxCharacters && end < text.size(); ++i) {
+        ++end;
+        for (int more = 0; more < 3 && end < text.size() && isUtf8Continuation(text[end]); ++more)
+            ++end;
+    }
+    return displayText(text.substr(0, end)) + (end < text.size() ? "..." : "");
 }
 
 /// A name from outside in double quotes, shown safely: "\"name\"".

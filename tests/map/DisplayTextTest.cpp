@@ -40,6 +40,10 @@ TEST(DisplayText, AnExcerptKeepsWholeCharactersAndSaysWhenItIsCut)
     EXPECT_EQ(displayExcerpt("\xD0\x96\xD0\x96\xD0\x96", 2), "\xD0\x96\xD0\x96...");
     EXPECT_EQ(displayExcerpt("\x1b\x1b\x1b", 2), "??...");
     EXPECT_EQ(quotedForDisplay("a\nb"), "\"a?b\"");
+    // Stray continuation bytes after a lead byte do not make one character of any length.
+    const std::string stray = "\xC2" + std::string(500, '\x9E');
+    EXPECT_LE(displayExcerpt(stray, 40).size(), 4U * 40U + 3U);
+
 }
 
 } // namespace
