@@ -2,26 +2,16 @@
 // arrive from disk, then writes one key and checks the rules that every edit
 // keeps: the value reads back, other sections are untouched, and rewriting the
 // text changes nothing more.
+#include "FuzzCheck.h"
 #include "storage/Cp1251.h"
 #include "storage/IniDocument.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include <cstdlib>
-
-namespace {
-
-void require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using namespace tessel;
+    using fuzz::require;
     FuzzedDataProvider input(data, size);
     const std::string section = input.ConsumeRandomLengthString(16);
     const std::string key = input.ConsumeRandomLengthString(16);

@@ -1,6 +1,7 @@
 // Fuzz target of the map file: any bytes go to the decoder and are loaded
 // into a map grid. A crash, a sanitizer report or a broken invariant below
 // (a trap) is a finding.
+#include "FuzzCheck.h"
 #include "grid/TesselGrid.h"
 #include "storage/MapFile.h"
 
@@ -13,6 +14,7 @@
 namespace {
 
 using namespace tessel;
+using fuzz::require;
 
 class LineList : public ResultList {
 public:
@@ -22,12 +24,6 @@ public:
     void addLine(std::string_view line) override { lines.emplace_back(line); }
     void clear() override { lines.clear(); }
 };
-
-void require(bool condition)
-{
-    if (!condition)
-        __builtin_trap();
-}
 
 /// A decoded image has a text for every cell and encodes to bytes that decode to the same image.
 void checkImage(const MapFileImage& image)

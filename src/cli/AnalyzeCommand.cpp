@@ -4,6 +4,7 @@
 #include "cli/SharedOptions.h"
 #include "engine/ExactMinimum.h"
 #include "engine/TermText.h"
+#include "map/DisplayText.h"
 
 #include <optional>
 
@@ -54,7 +55,7 @@ int printAllCovers(CliSession& session, int limit)
         session.out << "Cover (" << k + 1 << ")\n";
         int number = 0;
         for (const Cube& cube : all.covers[k])
-            session.out << resultLine(++number, grid.TermText(cube)) << '\n';
+            session.out << displayText(resultLine(++number, grid.TermText(cube))) << '\n';
     }
     if (all.more)
         session.err << "information: there are more minimum covers than the " << limit << " shown\n";
@@ -98,10 +99,10 @@ int runAnalyze(const ParsedArguments& arguments, CliSession& session)
     if (exact)
         reportExactSummary(session);
     if (arguments.has(kFormula)) {
-        session.out << session.grid.ResultFormula() << '\n';
+        session.out << displayText(session.grid.ResultFormula()) << '\n';
     } else {
         for (const std::string& line : session.results.lines())
-            session.out << line << '\n';
+            session.out << displayText(line) << '\n';
     }
     return kExitSuccess;
 }

@@ -46,17 +46,19 @@ Result<ParsedArguments> parseArguments(const std::vector<std::string>& args, con
         const CliOption* option = findOption(options, name);
         if (!option)
             return Error {"unknown option \"" + std::string(name) + "\""};
+        std::string value;
         if (!option->takesValue()) {
             if (equals != std::string::npos)
                 return Error {"option " + std::string(name) + " takes no value"};
-            parsed.setOption(name, "");
         } else if (equals != std::string::npos) {
-            parsed.setOption(name, argument.substr(equals + 1));
+            value = argument.substr(equals + 1);
         } else if (i + 1 < args.size()) {
-            parsed.setOption(name, args[++i]);
+            value = args[++i];
         } else {
             return Error {"option " + std::string(name) + " needs a value (" + std::string(option->valueName) + ")"};
         }
+        if (!parsed.setOption(name, std::move(value)))
+            return Error {"option " + std::string(name) + " is given more than once"};
     }
     return parsed;
 }

@@ -25,12 +25,15 @@ struct CliOption {
 class ParsedArguments {
 public:
     /// The value of an option given with a value, the empty text for a given flag; nothing when absent.
-    /// An option given more than once keeps its last value.
     std::optional<std::string> option(std::string_view name) const;
     bool has(std::string_view name) const { return option(name).has_value(); }
     const std::vector<std::string>& plain() const { return m_plain; }
 
-    void setOption(std::string_view name, std::string value) { m_options[std::string(name)] = std::move(value); }
+    /// Records an option; false when it was given before, which keeps the first value.
+    bool setOption(std::string_view name, std::string value)
+    {
+        return m_options.emplace(std::string(name), std::move(value)).second;
+    }
     void addPlain(std::string argument) { m_plain.push_back(std::move(argument)); }
 
 private:
@@ -39,7 +42,8 @@ private:
 };
 
 /// Splits \a args by the known \a options. "--" ends the options; a lone "-" is a plain argument.
-/// Refuses an unknown option, an option without its value and a value given to a flag.
+/// Refuses an unknown option, an option without its value, a value given to a flag and an option given twice
+/// (a later value would silently replace, or be taken for an addition to, the earlier one).
 Result<ParsedArguments> parseArguments(const std::vector<std::string>& args, const std::vector<CliOption>& options);
 
 } // namespace tessel

@@ -1,10 +1,12 @@
 #include "cli/CliSession.h"
 
+#include "map/DisplayText.h"
+
 namespace tessel {
 
 int reportUsageError(std::ostream& err, std::string_view text)
 {
-    err << "error: " << text << "\nRun \"tessel-cli --help\" for the commands and options.\n";
+    err << "error: " << displayText(text) << "\nRun \"tessel-cli --help\" for the commands and options.\n";
     return kExitUsage;
 }
 
@@ -18,7 +20,7 @@ CliSession::CliSession(std::ostream& out, std::ostream& err) : out(out), err(err
 
 void CliSession::reportError(std::string_view text) const
 {
-    err << "error: " << text << '\n';
+    err << "error: " << displayText(text) << '\n';
 }
 
 } // namespace tessel

@@ -16,7 +16,8 @@ enum CliExit : int {
     kExitUsage = 2, ///< the command line itself is wrong
 };
 
-/// Writes "error: TEXT" and a pointer to --help; returns kExitUsage.
+/// Writes "error: TEXT" and a pointer to --help; returns kExitUsage. Here and in every line a run writes,
+/// control characters of TEXT are shown as "?" (displayText).
 int reportUsageError(std::ostream& err, std::string_view text);
 
 /// The map grid of one run, with the terminal's ports attached and the default names X1 to X8.

@@ -3,8 +3,8 @@
 #include "cli/MapEdits.h"
 #include "cli/SharedOptions.h"
 #include "cli/VariableNames.h"
-#include "storage/AtomicFile.h"
 #include "storage/Pla.h"
+#include "storage/SafeFile.h"
 
 namespace tessel {
 
@@ -78,9 +78,10 @@ public:
 
     int load(CliSession& session) const override
     {
-        const Result<std::string> text = readWholeFile(m_fileName);
+        const Result<std::string> text = readRegularFile(m_fileName, kMaxPlaFileSize);
         if (!text) {
-            session.reportError(fileExists(m_fileName) ? text.error() : "no such file: \"" + m_fileName + "\"");
+            session.reportError(text.code() == ErrorCode::FileMissing ? "no such file: \"" + m_fileName + "\""
+                                                                       : text.error());
             return kExitRefused;
         }
         const Result<PlaFunction> function = parsePla(*text);
@@ -88,6 +89,8 @@ public:
             session.reportError(m_fileName + ": " + function.error());
             return kExitRefused;
         }
+        for (const std::string& warning : function->warnings)
+            session.messages.showMessage(MessageKind::Warning, m_fileName + ": " + warning, MessageButtons::Ok);
         session.grid.LoadPla(*function);
         return kExitSuccess;
     }

@@ -1,5 +1,6 @@
 #include "cli/MapTableText.h"
 
+#include "map/DisplayText.h"
 #include "map/Utf8Text.h"
 
 #include <algorithm>
@@ -9,20 +10,10 @@ namespace tessel {
 
 namespace {
 
-std::string printable(std::string_view text)
-{
-    std::string out;
-    for (char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        out += (byte < 0x20 || byte == 0x7F) ? '?' : c;
-    }
-    return out;
-}
-
 std::string cellText(const TTesselGrid& grid, int col, int row)
 {
     const std::string& text = grid.Cells(col, row);
-    return text.empty() ? "." : printable(text);
+    return text.empty() ? "." : displayText(text);
 }
 
 /// \a text with blanks in front up to \a width characters.
@@ -34,7 +25,7 @@ std::string rightAligned(const std::string& text, int width)
 /// The corner text: the variable names in axis order, without the trailing blank.
 std::string cornerText(const TTesselGrid& grid)
 {
-    std::string text = printable(grid.VariablesText());
+    std::string text = displayText(grid.VariablesText());
     while (!text.empty() && text.back() == ' ')
         text.pop_back();
     return text;

@@ -16,11 +16,17 @@ constexpr std::string_view kExact = "--exact";
 /// Analyses the map and writes its result terms as a PLA file.
 int savePla(const ParsedArguments& arguments, CliSession& session, TGlueMethod method, const std::string& output)
 {
+    // Names that a ".ilb" line cannot carry are refused before the analysis: the file would not read back.
+    if (const Status labels = session.grid.CheckPlaLabels(); !labels) {
+        session.reportError("\"" + output + "\" is not written: " + labels.error());
+        return kExitRefused;
+    }
     session.grid.GlueMethod = method;
     session.grid.ExactMinimum = arguments.has(kExact);
     if (!session.grid.Test())
         return kExitRefused;
-    const Status written = writeFileAtomically(output, session.grid.ResultPla());
+    const Result<std::string> text = session.grid.ResultPla();
+    const Status written = text ? writeFileAtomically(output, *text) : Status(text.failure());
     if (!written) {
         session.reportError(written.error());
         return kExitRefused;

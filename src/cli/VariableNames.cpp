@@ -1,5 +1,7 @@
 #include "cli/VariableNames.h"
 
+#include "map/DisplayText.h"
+
 #include <vector>
 
 namespace tessel {
@@ -40,6 +42,8 @@ Result<std::array<std::string, 8>> variableNamesFromList(std::string_view list,
     for (std::size_t i = 0; i < given.size(); ++i) {
         if (given[i].empty())
             return Error {"variable name " + std::to_string(i + 1) + " is empty"};
+        if (const auto fault = variableNameFault(given[i]))
+            return Error {"variable name " + std::to_string(i + 1) + " (" + quotedForDisplay(given[i]) + ") " + *fault};
         names[i] = storedVariableName(given[i]);
     }
     VarNames numbered;

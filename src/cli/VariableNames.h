@@ -14,7 +14,8 @@
 namespace tessel {
 
 /// Names 1 to 8 from a comma-separated list (blanks around each name are dropped): the first names come from
-/// the list, the rest keep \a defaults. Refuses more than 8 names, an empty name, and two equal names among
+/// the list, the rest keep \a defaults. Refuses more than 8 names, an empty name, a name that variableNameFault
+/// refuses (a control character, "*", "+" or "|"), and two equal names among
 /// the first \a variableCount, the variables of the map the names are for.
 Result<std::array<std::string, 8>> variableNamesFromList(std::string_view list,
                                                          const std::array<std::string, 8>& defaults,

@@ -156,9 +156,12 @@ public:
     /// Reshapes the map to a PLA file's function and writes its cells; its input labels become the
     /// variable names, stored as every name is.
     void LoadPla(const PlaFunction& function);
+    /// Whether the variable names can stand as the input labels of a PLA file that reads back as this
+    /// map's variables; the reason, naming the first label that cannot, when they cannot.
+    Status CheckPlaLabels() const;
     /// The result terms of the last analysis as a PLA file: products as on-set cubes after a DNF
-    /// analysis, sums as off-set cubes after a KNF analysis.
-    std::string ResultPla() const;
+    /// analysis, sums as off-set cubes after a KNF analysis. Refused when CheckPlaLabels refuses.
+    Result<std::string> ResultPla() const;
 
     /// Shows a message through the message port, or gives the default answer without one.
     MessageAnswer ShowMessage(MessageKind kind, std::string_view text, MessageButtons buttons = MessageButtons::Ok);

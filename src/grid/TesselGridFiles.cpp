@@ -2,34 +2,26 @@
 // the map file's encoder and decoder, and only a file that decodes whole
 // reaches the cells.
 #include "grid/TesselGrid.h"
+#include "map/DisplayText.h"
 #include "storage/AtomicFile.h"
 #include "storage/MapFile.h"
-
-#include <fstream>
+#include "storage/SafeFile.h"
 
 namespace tessel {
 
 namespace {
 
 constexpr std::string_view kTypeMismatch = "File type mistmatch.";
+constexpr std::string_view kInvalidCount = "Invalid number of variables";
 
-/// The start of a file, up to the longest map file: a wrong file of any size costs no more to refuse.
-Result<std::string> readMapFileBytes(const std::string& fileName)
+/// A message whose first words are fixed, followed by the file and the reason: "File type mistmatch.
+/// "a.tsm": the file is shorter than the 12-byte header of a map file."
+std::string refusalText(std::string_view fixedText, const std::string& fileName, const std::string& reason)
 {
-    std::ifstream in(fileName, std::ios::binary);
-    if (!in)
-        return Error {"Cannot open file \"" + fileName + "\".", ErrorCode::FileUnreadable};
-    std::string bytes(kLongestMapFile, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (in.bad())
-        return Error {"Cannot read file \"" + fileName + "\".", ErrorCode::FileUnreadable};
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return bytes;
-}
-
-Error refused(const std::string& fileName, const std::string& reason, ErrorCode code)
-{
-    return Error {"\"" + fileName + "\" is not a map file: " + reason, code};
+    std::string text(fixedText);
+    if (text.back() != '.')
+        text += '.';
+    return text + " " + quotedForDisplay(fileName) + ": " + reason;
 }
 
 } // namespace
@@ -44,12 +36,13 @@ Status TTesselGrid::SaveToFile(const std::string& fileName)
 }
 
 // The whole file is checked first: a refused file shows "File type mistmatch." (or the shape's own
-// "Invalid number of variables") and changes nothing.
+// "Invalid number of variables") with the file's name and the reason, and changes nothing. A file longer
+// than the longest map file is read only that far: what lies beyond the body is ignored anyway.
 Status TTesselGrid::LoadFromFile(const std::string& fileName)
 {
-    if (!fileExists(fileName))
-        return Error {"Map file \"" + fileName + "\" does not exist.", ErrorCode::FileMissing};
-    const Result<std::string> bytes = readMapFileBytes(fileName);
+    const Result<std::string> bytes = readRegularFileStart(fileName, kLongestMapFile);
+    if (bytes.code() == ErrorCode::FileMissing)
+        return Error {"Map file " + quotedForDisplay(fileName) + " does not exist.", ErrorCode::FileMissing};
     if (!bytes) {
         ShowMessage(MessageKind::Error, bytes.error());
         return bytes.failure();
@@ -59,16 +52,13 @@ Status TTesselGrid::LoadFromFile(const std::string& fileName)
 
 Status TTesselGrid::LoadMapFileBytes(std::string_view bytes, const std::string& fileName)
 {
-    const Result<MapFileHeader> header = decodeMapFileHeader(bytes);
-    if (header && !MapShape::isValidCount(header->variableCount)) {
-        SetVariableCount(header->variableCount); // refuses with its own message and changes nothing
-        return refused(fileName, "it names " + std::to_string(header->variableCount) + " variables.",
-                       ErrorCode::InvalidVariableCount);
-    }
     const Result<MapFileImage> image = decodeMapFile(bytes);
     if (!image) {
-        ShowMessage(MessageKind::Error, kTypeMismatch);
-        return refused(fileName, image.error(), image.code());
+        const bool badCount = image.code() == ErrorCode::InvalidVariableCount;
+        const Error refusal {refusalText(badCount ? kInvalidCount : kTypeMismatch, fileName, image.error()),
+                             image.code()};
+        ShowMessage(badCount ? MessageKind::Information : MessageKind::Error, refusal.message);
+        return refusal;
     }
 
     AskToDropResults(MessageKind::Information);

@@ -15,7 +15,12 @@ void TTesselGrid::LoadPla(const PlaFunction& function)
     Repaint();
 }
 
-std::string TTesselGrid::ResultPla() const
+Status TTesselGrid::CheckPlaLabels() const
+{
+    return checkPlaLabels(std::vector<std::string>(m_varNames.begin() + 1, m_varNames.begin() + 1 + VariableCount()));
+}
+
+Result<std::string> TTesselGrid::ResultPla() const
 {
     return writePla(m_shape, m_varNames, GlueMethod, Results());
 }

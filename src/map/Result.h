@@ -13,6 +13,8 @@ enum class ErrorCode {
     Failed, ///< no reason more particular than the message
     FileMissing, ///< the named file does not exist
     FileUnreadable, ///< the file exists but could not be opened or read
+    NotARegularFile, ///< the name is a folder, a FIFO, a device or a socket, which is neither read nor replaced
+    FileTooLarge, ///< the file is larger than anything its format holds
     FileUnwritable, ///< the file could not be written; the old one, if any, is unchanged
     NotAMapFile, ///< the bytes are no map file ("File type mistmatch.")
     InvalidVariableCount, ///< a variable count outside 2 to 8

@@ -1,5 +1,6 @@
 #include "map/VarNames.h"
 
+#include "map/DisplayText.h"
 #include "map/Utf8Text.h"
 
 namespace tessel {
@@ -20,6 +21,17 @@ VarNames defaultVariableNames()
 std::string storedVariableName(std::string_view name)
 {
     return asciiUpper(utf8Prefix(name, kNameCapacity));
+}
+
+std::optional<std::string> variableNameFault(std::string_view name)
+{
+    if (name.empty())
+        return "is empty";
+    if (holdsControlCharacter(name))
+        return "holds a control character";
+    if (const auto op = name.find_first_of("*+|"); op != std::string_view::npos)
+        return "holds \"" + std::string(1, name[op]) + "\", which formulas use as an operator";
+    return std::nullopt;
 }
 
 std::string variablesText(const VarNames& names, int variableCount)

@@ -26,6 +26,11 @@ VarNames defaultVariableNames();
 /// A variable name as the map keeps it: ASCII letters upper-cased, cut to its first 10 characters.
 std::string storedVariableName(std::string_view name);
 
+/// Why \a name cannot name a variable, or nothing when it can. A name is not empty and holds no control
+/// character (which would reach the screen) and none of the formula operators "*", "+" and "|" (with which
+/// a term would read as another formula). The reason reads after the name: "holds \"*\", ...".
+std::optional<std::string> variableNameFault(std::string_view name);
+
 /// The variable names in axis order: "X1 X2 \ X3 X4 " for 4 default names.
 std::string variablesText(const VarNames& names, int variableCount);
 

@@ -1,5 +1,7 @@
 // Writes a whole file or nothing: the bytes go to a temporary file in the
-// same folder, which is then renamed over the target.
+// target's folder, which is then renamed over the target. A symbolic link is
+// written through to the file it names and stays a link; anything but a
+// regular file (a folder, a FIFO, a device) is refused rather than replaced.
 #pragma once
 
 #include "map/Result.h"
@@ -9,13 +11,13 @@
 
 namespace tessel {
 
-/// Replaces (or creates) \a path with \a bytes. On failure the file of that name is left as it was and
-/// the error says which file could not be written.
+/// Replaces (or creates) \a path with \a bytes. A new file gets the mode that the umask allows; an existing
+/// one keeps its permission bits, but never setuid or setgid. The folder is synced after the rename. On
+/// failure the file of that name is left as it was and the error names the file and the reason.
 Status writeFileAtomically(const std::string& path, std::string_view bytes);
 
-/// Reads a whole file; the error names the file when it is missing or cannot be read.
-Result<std::string> readWholeFile(const std::string& path);
-
-bool fileExists(const std::string& path);
+/// Ignores SIGXFSZ for the process, so that a write beyond the file-size limit fails with an error that
+/// names the file instead of killing the program. Each program's main calls it first.
+void ignoreFileSizeLimitSignal();
 
 } // namespace tessel

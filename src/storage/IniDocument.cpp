@@ -1,7 +1,11 @@
 #include "storage/IniDocument.h"
 
+#include "map/Utf8Text.h"
+
 #include <algorithm>
 #include <cassert>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace tessel {
 
@@ -109,16 +113,11 @@ std::vector<IniEntry> IniDocument::section(std::string_view name) const
     const auto span = findSection(name);
     if (!span)
         return entries;
-    std::vector<std::string_view> seen;
+    std::unordered_set<std::string> seen; // upper-cased keys: a key counts once, with its first value
     for (std::size_t i = span->header + 1; i < span->end; ++i) {
         const auto entry = entryLine(m_lines[i]);
-        if (!entry)
+        if (!entry || !seen.insert(asciiUpper(entry->key)).second)
             continue;
-        const bool repeated = std::any_of(seen.begin(), seen.end(),
-            [&](std::string_view key) { return equalsIgnoringAsciiCase(key, entry->key); });
-        if (repeated)
-            continue;
-        seen.push_back(entry->key);
         if (!entry->value.empty())
             entries.emplace_back(std::string(entry->key), std::string(entry->value));
     }
@@ -138,26 +137,54 @@ std::optional<std::string> IniDocument::value(std::string_view section, std::str
 
 void IniDocument::set(std::string_view section, std::string_view key, std::string_view value)
 {
-    assert(isValidSectionName(section) && isValidKeyName(key));
-    const std::string storedValue = singleLine(value);
-    const auto span = findSection(section);
-    if (!span) {
-        m_lines.push_back("[" + std::string(section) + "]");
-        m_lines.push_back(std::string(key) + "=" + storedValue);
-        return;
-    }
-    if (const auto line = findKey(*span, key)) {
-        // The key keeps the spelling the file gave it.
-        const std::string existingKey(entryLine(m_lines[*line])->key);
-        m_lines[*line] = existingKey + "=" + storedValue;
-        return;
-    }
-    std::size_t insertAt = span->header + 1;
-    for (std::size_t i = span->header + 1; i < span->end; ++i) {
+    setAll(section, {IniEntry {std::string(key), std::string(value)}});
+}
+
+std::size_t IniDocument::afterLastEntry(const SectionSpan& span) const
+{
+    std::size_t insertAt = span.header + 1;
+    for (std::size_t i = span.header + 1; i < span.end; ++i) {
         if (entryLine(m_lines[i]))
             insertAt = i + 1;
     }
-    m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(insertAt), std::string(key) + "=" + storedValue);
+    return insertAt;
+}
+
+void IniDocument::setAll(std::string_view section, const std::vector<IniEntry>& entries)
+{
+    assert(isValidSectionName(section));
+    if (entries.empty())
+        return;
+    auto span = findSection(section);
+    if (!span) {
+        m_lines.push_back("[" + std::string(section) + "]");
+        span = SectionSpan {m_lines.size() - 1, m_lines.size()};
+    }
+    // The line of each key the section holds, by its first occurrence; keys added here join the index.
+    std::unordered_map<std::string, std::size_t> lineOfKey;
+    for (std::size_t i = span->header + 1; i < span->end; ++i) {
+        if (const auto entry = entryLine(m_lines[i]))
+            lineOfKey.emplace(asciiUpper(entry->key), i);
+    }
+    std::vector<std::string> added;
+    std::unordered_map<std::string, std::size_t> addedIndex;
+    for (const auto& [key, value] : entries) {
+        assert(isValidKeyName(key));
+        const std::string storedValue = singleLine(value);
+        const std::string upperKey = asciiUpper(key);
+        if (const auto line = lineOfKey.find(upperKey); line != lineOfKey.end()) {
+            // The key keeps the spelling the file gave it.
+            std::string& text = m_lines[line->second];
+            text = std::string(entryLine(text)->key) + "=" + storedValue;
+        } else if (const auto earlier = addedIndex.find(upperKey); earlier != addedIndex.end()) {
+            added[earlier->second] = std::string(entryLine(added[earlier->second])->key) + "=" + storedValue;
+        } else {
+            addedIndex.emplace(upperKey, added.size());
+            added.push_back(key + "=" + storedValue);
+        }
+    }
+    const std::size_t insertAt = afterLastEntry(*span);
+    m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(insertAt), added.begin(), added.end());
 }
 
 std::string IniDocument::text() const

@@ -1,6 +1,8 @@
 // The text of an ini file as a list of lines, with the lookups and edits the
 // settings and language files need. It keeps every line it does not change
-// (comments, blank lines, entries of other sections) exactly as read.
+// (comments, blank lines, entries of other sections) exactly as read. Keys
+// are looked up through a hash of their upper-cased spelling, so reading or
+// writing a section costs time in proportion to its length, not its square.
 #pragma once
 
 #include "storage/IniFile.h"
@@ -24,6 +26,8 @@ public:
     /// Replaces the value of \a key in its line, or adds the key (and the section) where it belongs.
     /// \a section and \a key must be valid names (see isValidSectionName, isValidKeyName).
     void set(std::string_view section, std::string_view key, std::string_view value);
+    /// set for every entry in order, in one pass over the section however many entries there are.
+    void setAll(std::string_view section, const std::vector<IniEntry>& entries);
 
     /// The lines joined, each ending with CR LF.
     std::string text() const;
@@ -38,6 +42,8 @@ private:
     };
     std::optional<SectionSpan> findSection(std::string_view name) const;
     std::optional<std::size_t> findKey(const SectionSpan& span, std::string_view key) const;
+    /// The line after the last entry of the section (after its header when it has none).
+    std::size_t afterLastEntry(const SectionSpan& span) const;
 
     std::vector<std::string> m_lines;
 };

@@ -1,9 +1,11 @@
 #include "storage/IniFile.h"
 
+#include "map/DisplayText.h"
 #include "map/Utf8Text.h"
 #include "storage/AtomicFile.h"
 #include "storage/Cp1251.h"
 #include "storage/IniDocument.h"
+#include "storage/SafeFile.h"
 
 #include <algorithm>
 
@@ -11,16 +13,25 @@ namespace tessel {
 
 namespace {
 
-/// The file as a document; a missing or unreadable file reads as an empty one.
+/// The bytes of the file; a missing file has none.
+Result<std::string> readIniBytes(const std::string& path)
+{
+    Result<std::string> bytes = readRegularFile(path, kMaxIniFileSize);
+    if (bytes.code() == ErrorCode::FileMissing)
+        return std::string();
+    return bytes;
+}
+
+/// The file as a document; a file that cannot be read reads as an empty one (CheckReadable says why).
 IniDocument readDocument(const std::string& path)
 {
-    const Result<std::string> bytes = readWholeFile(path);
+    const Result<std::string> bytes = readIniBytes(path);
     return IniDocument::parse(bytes ? cp1251ToUtf8(*bytes) : std::string());
 }
 
 Error invalidName(const std::string& path, std::string_view what, std::string_view name)
 {
-    return Error {"Cannot write file \"" + path + "\": \"" + std::string(name) + "\" is not a valid "
+    return Error {"Cannot write file " + quotedForDisplay(path) + ": " + quotedForDisplay(name) + " is not a valid "
                   + std::string(what) + " name."};
 }
 
@@ -35,6 +46,12 @@ bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b)
 IniFile::IniFile(std::string path)
     : m_path(std::move(path))
 {
+}
+
+Status IniFile::CheckReadable() const
+{
+    const Result<std::string> bytes = readIniBytes(m_path);
+    return bytes ? Status() : Status(bytes.failure());
 }
 
 std::vector<IniEntry> IniFile::ReadSection(std::string_view section) const
@@ -61,13 +78,11 @@ Status IniFile::WriteStrings(std::string_view section, const std::vector<IniEntr
             return invalidName(m_path, "key", key);
     }
     // A file that exists but cannot be read must not be replaced by one that holds only the new entries.
-    const bool exists = fileExists(m_path);
-    const Result<std::string> bytes = exists ? readWholeFile(m_path) : Result<std::string>(std::string());
+    const Result<std::string> bytes = readIniBytes(m_path);
     if (!bytes)
-        return Error {bytes.error()};
+        return bytes.failure();
     IniDocument document = IniDocument::parse(cp1251ToUtf8(*bytes));
-    for (const auto& [key, value] : entries)
-        document.set(section, key, value);
+    document.setAll(section, entries);
     return writeFileAtomically(m_path, utf8ToCp1251(document.text()));
 }
 

@@ -6,6 +6,7 @@
 
 #include "map/Result.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,11 +17,19 @@ namespace tessel {
 /// One entry of a section: the key as the file spells it and the value, both trimmed.
 using IniEntry = std::pair<std::string, std::string>;
 
+/// The largest settings or language file that is read: far beyond any such file the program writes or ships.
+inline constexpr std::size_t kMaxIniFileSize = 4 * 1024 * 1024;
+
 class IniFile {
 public:
     explicit IniFile(std::string path);
 
     const std::string& FileName() const { return m_path; }
+
+    /// Whether the file can be read: fine for a readable file and for a missing one; otherwise the reason,
+    /// naming the file (a folder, FIFO or device is "not a regular file", a file past kMaxIniFileSize "too
+    /// large"). Every read of such a file gives nothing, as of a missing one, and every write is refused.
+    Status CheckReadable() const;
 
     /// The entries of \a section in file order. An entry with an empty value counts as absent; of a key
     /// that occurs twice (letter case aside) only the first counts. A missing file or section gives none.

@@ -74,7 +74,7 @@ std::size_t bodySize(const MapFileHeader& header, int cellCount)
 
 Error shapeMismatch(const MapFileHeader& header, const MapShape& shape)
 {
-    return Error {"The header announces " + std::to_string(header.rows) + " rows and "
+    return Error {"the header announces " + std::to_string(header.rows) + " rows and "
                   + std::to_string(header.columns) + " columns; a map of " + std::to_string(shape.variableCount)
                   + " variables has " + std::to_string(shape.height()) + " rows and "
                   + std::to_string(shape.width()) + " columns.",
@@ -150,9 +150,9 @@ std::string encodeMapFile(const MapFileImage& image)
 Result<MapFileHeader> decodeMapFileHeader(std::string_view bytes)
 {
     if (bytes.size() < MapFileHeader::kSize)
-        return Error {"The file is shorter than the 12-byte header of a map file.", ErrorCode::NotAMapFile};
+        return Error {"the file is shorter than the 12-byte header of a map file.", ErrorCode::NotAMapFile};
     if (bytes.substr(0, MapFileHeader::kSignature.size()) != MapFileHeader::kSignature)
-        return Error {"The file does not begin with the signature \"TSM \".", ErrorCode::NotAMapFile};
+        return Error {"the file does not begin with the signature \"TSM \".", ErrorCode::NotAMapFile};
     MapFileHeader header;
     header.variableCount = byteAt(bytes, kOffsetVariables);
     header.bodyForm = byteAt(bytes, kOffsetBodyForm);
@@ -167,7 +167,7 @@ Result<MapFileImage> decodeMapFile(std::string_view bytes)
     if (!header)
         return header.failure();
     if (!MapShape::isValidCount(header->variableCount))
-        return Error {"The header names " + std::to_string(header->variableCount) + " variables; a map has 2 to 8.",
+        return Error {"the header names " + std::to_string(header->variableCount) + " variables; a map has 2 to 8.",
                       ErrorCode::InvalidVariableCount};
     const MapShape shape {header->variableCount};
     if (header->rows != shape.height() || header->columns != shape.width())
@@ -176,8 +176,8 @@ Result<MapFileImage> decodeMapFile(std::string_view bytes)
     const std::string_view body = bytes.substr(MapFileHeader::kSize);
     const std::size_t expected = bodySize(*header, shape.cellCount());
     if (body.size() < expected)
-        return Error {"The body holds " + std::to_string(body.size()) + " bytes; the header announces "
-                          + std::to_string(expected) + ".",
+        return Error {"the body ends after " + std::to_string(body.size()) + " of the " + std::to_string(expected)
+                          + " bytes that the header announces.",
                       ErrorCode::NotAMapFile};
 
     MapFileImage image;

@@ -8,11 +8,33 @@
 #include "ui/InputFormula.h"
 #include "ui/Options.h"
 #include "ui/TruthTableForm.h"
+#include "ui/VoxLanguage.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <string>
+#include <vector>
+
 namespace tessel::ui {
+
+namespace {
+
+/// The settings file and the language file it chooses, when either exists but cannot be read (a folder, a
+/// FIFO, a file too large): said once, at start; every window then reads it as a missing file.
+void reportUnreadableFiles(const AppContext& context)
+{
+    std::vector<std::string> files {context.settingsFileName};
+    const std::string current = readCurrentLanguage(IniFile(context.settingsFileName));
+    if (!current.empty())
+        files.push_back(context.programFolder + kLanguagesFolderName + "/" + current);
+    for (const std::string& file : files) {
+        if (const Status readable = IniFile(file).CheckReadable(); !readable)
+            context.messages->showMessage(MessageKind::Error, readable.error(), MessageButtons::Ok);
+    }
+}
+
+} // namespace
 
 Application::Application(const QString& programPath, const QStringList& arguments, MessagePort* messages)
 {
@@ -20,6 +42,7 @@ Application::Application(const QString& programPath, const QStringList& argument
     m_context.messages = messages ? messages : &m_port;
     m_context.programFolder = ProgramFolder(path);
     m_context.settingsFileName = SettingsFileName(path);
+    reportUnreadableFiles(m_context);
 
     m_form1 = std::make_unique<TForm1>(m_context, arguments);
     m_inputForm = std::make_unique<TInputForm>(m_context);

@@ -1,6 +1,6 @@
 #include "ui/Help.h"
 
-#include "storage/AtomicFile.h"
+#include "storage/SafeFile.h"
 
 #include <QScreen>
 #include <QTextBrowser>

@@ -2,8 +2,8 @@
 
 #include "map/MapShape.h"
 #include "map/Utf8Text.h"
-#include "storage/AtomicFile.h"
 #include "storage/IniFile.h"
+#include "storage/SafeFile.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -324,6 +324,9 @@ void TOptions::ComboBox1Change()
         return;
     m_switchingLanguage = true;
     voxLanguage1.LanguageFile = languageFilePath(m_context, ComboBox1->currentText());
+    // A file that exists but cannot be read is said once; every window then reads it as a missing one.
+    if (const Status readable = IniFile(voxLanguage1.LanguageFile).CheckReadable(); !readable)
+        showError(readable.error());
     bool storing = true;
     for (QWidget* window : m_languageTargets) {
         if (!window)

@@ -1,8 +1,8 @@
 #include "ui/VoxLanguage.h"
 
 #include "map/Utf8Text.h"
-#include "storage/AtomicFile.h"
 #include "storage/IniFile.h"
+#include "storage/SafeFile.h"
 #include "storage/Settings.h"
 #include "ui/ComponentText.h"
 

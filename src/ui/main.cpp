@@ -1,11 +1,13 @@
 // The desktop application's entry point: creates the windows and runs the event loop
 // until the main window closes.
+#include "storage/AtomicFile.h"
 #include "ui/Application.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
+    tessel::ignoreFileSizeLimitSignal();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral(TESSEL_PRODUCT_NAME));
     QStringList arguments = QApplication::arguments();

@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -160,6 +162,25 @@ TEST(CliProgram, AnalysesASampleAndReportsAMissingFile)
     EXPECT_EQ(missing.err, "error: Map file \"" + folder.path("missing.tsm") + "\" does not exist.\n");
 
     EXPECT_EQ(runProgram("", folder).status, 2);
+}
+
+// Under a file-size limit the program was killed by SIGXFSZ in the middle of a save.
+TEST(CliProgram, AFileSizeLimitGivesAnErrorNamingTheFile_BUG)
+{
+    TempFolder folder;
+    folder.write("kept.tsm", "old bytes");
+    const std::string report = folder.path("report.txt");
+    // The limit holds for every file the limited shell writes, not for a pipe: the messages and the exit
+    // status leave through one.
+    const std::string command = "(ulimit -f 0; '" TESSEL_CLI_PATH "' save --vars 4 -o '" + folder.path("kept.tsm")
+        + "' 2>&1; echo \"status $?\") | cat >'" + report + "'";
+    // A signal ignored here would be ignored by the program too, which must ignore it by itself.
+    const auto savedHandler = std::signal(SIGXFSZ, SIG_DFL);
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    std::signal(SIGXFSZ, savedHandler);
+    EXPECT_EQ(readBytes(report),
+              "error: Cannot write file \"" + folder.path("kept.tsm") + "\": " + std::strerror(EFBIG) + ".\nstatus 1\n");
+    EXPECT_EQ(folder.read("kept.tsm"), "old bytes");
 }
 
 } // namespace

@@ -23,9 +23,9 @@ TEST(CliArguments, OptionFormsAndPlainArguments)
     EXPECT_EQ(parsed->plain(), (std::vector<std::string> {"a.tsm", "-", "--method"}));
 }
 
-TEST(CliArguments, AbsentOptionHasNoValueAndTheLastOfRepeatedOnesWins)
+TEST(CliArguments, AbsentOptionHasNoValueAndAnEmptyValueIsAValue)
 {
-    const auto parsed = parseArguments({"--method=dnf", "--method", "knf", "--method="}, kOptions);
+    const auto parsed = parseArguments({"--method="}, kOptions);
     ASSERT_TRUE(parsed) << parsed.error();
     EXPECT_EQ(parsed->option("--method"), "");
     EXPECT_FALSE(parsed->has("--formula"));
@@ -44,6 +44,10 @@ TEST(CliArguments, Refusals)
         {{"a.tsm", "--method"}, "option --method needs a value (dnf|knf)"},
         {{"-x"}, "unknown option \"-x\""},
         {{"--Method", "dnf"}, "unknown option \"--Method\""},
+        // A second value used to replace the first without a word.
+        {{"--method=dnf", "--method", "knf"}, "option --method is given more than once"},
+        {{"--formula", "a.tsm", "--formula"}, "option --formula is given more than once"},
+        {{"-o", "a", "-o=a"}, "option -o is given more than once"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.front());

@@ -5,6 +5,7 @@
 #include "cli/CliRun.h"
 #include "storage/MapFileCases.h"
 #include "storage/TempFolder.h"
+#include "support/FifoWatchdog.h"
 #include "support/MapBuilder.h"
 
 #include <gtest/gtest.h>
@@ -98,7 +99,89 @@ TEST(Cli, UsageErrorsExitWithTwoBeforeAnythingIsLoaded)
     }
 }
 
-TEST(Cli, RefusedMapsExitWithOne)
+// A repeated option kept only its last value: "--ones 1 --ones 2" silently lost set 1.
+TEST(Cli, ARepeatedOptionIsAUsageErrorNamingIt_BUG)
+{
+    CliFiles files;
+    const std::string map = files.diagonals();
+    struct Case {
+        std::vector<std::string> args;
+        std::string_view option;
+    };
+    const Case cases[] = {
+        {{"analyze", "--vars", "3", "--ones", "1", "--ones", "2"}, "--ones"},
+        {{"analyze", "--vars", "3", "--vars", "4"}, "--vars"},
+        {{"show", "--names", "a", "--names=b", map}, "--names"},
+        {{"save", map, "-o", files.path("a.tsm"), "-o", files.path("b.tsm")}, "-o"},
+        {{"analyze", "--formula", "--formula", map}, "--formula"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.option);
+        const CliRun run(c.args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "error: " + c.args.front() + ": option " + std::string(c.option) + " is given more than once\n"
+                               + kHint);
+    }
+    EXPECT_FALSE(std::filesystem::exists(files.path("a.tsm")));
+}
+
+// Names holding ESC or BEL were printed raw, and a line break in --names split result lines.
+TEST(Cli, NamesWithControlCharactersAreRefused_BUG)
+{
+    for (const std::string names : {"a\x1b[2J,b", "a,b\x07", "a\nTerm (9)=\"X\""}) {
+        SCOPED_TRACE(names);
+        const CliRun run({"analyze", "--vars", "2", "--ones", "1", "--names", names});
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find("holds a control character"), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find_first_of("\x1b\x07"), std::string::npos) << run.err;
+    }
+}
+
+// Whatever the command line or a file brings reaches the terminal with its control characters as "?".
+TEST(Cli, ControlCharactersInShownTextsBecomeQuestionMarks_BUG)
+{
+    CliFiles files;
+    const std::string missing = files.path("\x1b[2Jmissing.tsm");
+    const std::string pla = files.bytes("bad.pla", ".i 2\n.\x1b]0;title\x07\n");
+    struct Case {
+        std::string_view name;
+        std::vector<std::string> args;
+        std::string err;
+    };
+    const Case cases[] = {
+        {"UnknownCommand", {"\x1b[2J"}, "error: unknown command \"?[2J\"\n" + kHint},
+        {"UnknownOption", {"analyze", "--\x07"}, "error: analyze: unknown option \"--?\"\n" + kHint},
+        {"MissingFile", {"analyze", missing},
+         "error: Map file \"" + files.path("?[2Jmissing.tsm") + "\" does not exist.\n"},
+        {"PlaDirective", {"analyze", "--pla", pla},
+         "error: " + pla + ": line 2: unknown directive \".?]0;title?\"\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CliRun run(c.args);
+        EXPECT_NE(run.status, 0);
+        EXPECT_EQ(run.err, c.err);
+    }
+}
+
+// A folder, a FIFO or a device as the map file was said not to exist.
+TEST(Cli, AMapFileThatIsNoRegularFileIsSaidToBeOne_BUG)
+{
+    TempFolder folder;
+    FifoWatchdog fifo(folder.path("fifo.tsm"));
+    ASSERT_TRUE(fifo.created());
+    for (const std::string& name : {folder.folder().string(), folder.path("fifo.tsm")}) {
+        SCOPED_TRACE(name);
+        const CliRun run({"analyze", name});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, "error: Cannot open file \"" + name + "\": not a regular file.\n");
+    }
+    EXPECT_FALSE(fifo.fired());
+}
+
+TEST(Cli, RefusedMapsExitWithOneAndSayWhy_BUG)
 {
     CliFiles files;
     TestMap seven(4);
@@ -113,10 +196,14 @@ TEST(Cli, RefusedMapsExitWithOne)
         {"MissingFile", files.path("missing.tsm"),
          "error: Map file \"" + files.path("missing.tsm") + "\" does not exist.\n"},
         {"WrongSignature", files.bytes("wrong.tsm", "tsm " + headerFor(2, 0).substr(4) + bytesOf({1, 0, 0, 1})),
-         "error: File type mistmatch.\n"},
-        {"ShortBody", files.bytes("short.tsm", headerFor(4, 1) + bytesOf({0xFF})), "error: File type mistmatch.\n"},
+         "error: File type mistmatch. \"" + files.path("wrong.tsm")
+             + "\": the file does not begin with the signature \"TSM \".\n"},
+        {"ShortBody", files.bytes("short.tsm", headerFor(4, 1) + bytesOf({0xFF})),
+         "error: File type mistmatch. \"" + files.path("short.tsm")
+             + "\": the body ends after 1 of the 4 bytes that the header announces.\n"},
         {"NineVariables", files.bytes("nine.tsm", headerFor(9, 1) + std::string(128, '\0')),
-         "information: Invalid number of variables\n"},
+         "information: Invalid number of variables. \"" + files.path("nine.tsm")
+             + "\": the header names 9 variables; a map has 2 to 8.\n"},
         {"BadCell", badCell, "error: Invalid data in cell.\n"},
     };
     for (const Case& c : cases) {

@@ -1,6 +1,8 @@
 // tessel-cli's exact analysis, its list of all minimum covers, and PLA files read and written.
 #include "CliRun.h"
+#include "storage/Pla.h"
 #include "storage/TempFolder.h"
+#include "support/FifoWatchdog.h"
 
 #include <gtest/gtest.h>
 
@@ -95,6 +97,90 @@ TEST(CliPla, SavedResultsReadBackAsTheSameFunction)
         const CliRun direct({"analyze", "--exact", "--method", method, "--vars", "4", "--ones", "1,3,7,11,15",
                              "--zeros", "4,6,8-10,12-14", "--dc", "0,2,5"});
         EXPECT_EQ(again.out, direct.out) << method;
+    }
+}
+
+// The file's labels name the variables unless --names gives others; then the formula options read those.
+TEST(CliPla, NamesGivenOnTheCommandLineWinOverTheFileLabels)
+{
+    TempFolder folder;
+    folder.write("f.pla", ".i 2\n.o 1\n.ilb p q\n00 1\n.e\n");
+    const std::string pla = folder.path("f.pla");
+    struct Case {
+        std::string_view name;
+        std::vector<std::string> args;
+        Lines out;
+    };
+    const Case cases[] = {
+        {"ResultLines", {"analyze", "--pla", pla, "--names", "u,v"}, {R"(Term (1)="|U*|V")"}},
+        {"Dnf", {"analyze", "--pla", pla, "--names", "u,v", "--dnf", "U*V"}, {R"(Term (1)="|U*|V")", R"(Term (2)="U*V")"}},
+        {"Knf", {"analyze", "--method", "knf", "--pla", pla, "--names", "u,v", "--knf", "|U+V"},
+         {R"(Term (1)="|V")", R"(Term (2)="|U")"}},
+        {"FirstNameOnly", {"analyze", "--pla", pla, "--names", "u", "--dnf", "U*Q"},
+         {R"(Term (1)="|U*|Q")", R"(Term (2)="U*Q")"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CliRun run(c.args);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(linesOf(run.out), c.out);
+    }
+}
+
+// A FIFO blocked the program for ever; a device was read until memory ran out.
+TEST(CliPla, OnlyARegularFileIsRead_BUG)
+{
+    TempFolder folder;
+    FifoWatchdog fifo(folder.path("fifo.pla"));
+    ASSERT_TRUE(fifo.created());
+    const CliRun run({"analyze", "--pla", folder.path("fifo.pla")});
+    EXPECT_FALSE(fifo.fired()) << "the reader waited on the FIFO";
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "error: Cannot open file \"" + folder.path("fifo.pla") + "\": not a regular file.\n");
+
+    const CliRun folderRun({"analyze", "--pla", folder.folder().string()});
+    EXPECT_EQ(folderRun.status, 1);
+    EXPECT_EQ(folderRun.err, "error: Cannot open file \"" + folder.folder().string() + "\": not a regular file.\n");
+}
+
+TEST(CliPla, AFileLargerThanAnyPlaIsRefusedUnread_BUG)
+{
+    TempFolder folder;
+    const std::string head = ".i 2\n.o 1\n11 1\n.e\n";
+    folder.write("huge.pla", head + std::string(kMaxPlaFileSize + 1 - head.size(), '#'));
+    const CliRun run({"analyze", "--pla", folder.path("huge.pla")});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "error: Cannot open file \"" + folder.path("huge.pla") + "\": too large (more than "
+                           + std::to_string(kMaxPlaFileSize) + " bytes).\n");
+    EXPECT_EQ(run.out, "");
+}
+
+TEST(CliPla, AWrongCubeCountIsAWarningOnly)
+{
+    TempFolder folder;
+    folder.write("p.pla", ".i 2\n.o 1\n.p 1000000\n11 1\n.e\n");
+    const CliRun run({"analyze", "--pla", folder.path("p.pla")});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(linesOf(run.out), Lines {R"(Term (1)="X1*X2")"});
+    EXPECT_EQ(run.err, "warning: " + folder.path("p.pla")
+                           + ": line 3: \".p\" announces 1000000 cubes; the file holds 1\ninformation: Analyze Complete.\n");
+}
+
+// save --pla wrote names that broke its ".ilb" line, and the file was refused when read back.
+TEST(CliPla, SaveRefusesNamesALabelLineCannotCarryAndWritesNothing_BUG)
+{
+    TempFolder folder;
+    const std::pair<std::string, std::string> cases[] = {
+        {"a b,c", "label 1 (\"A B\") holds a blank, which a \".ilb\" line cannot carry"},
+        {"a,c#", "label 2 (\"C#\") holds \"#\", which starts a comment in a PLA file"},
+    };
+    for (const auto& [names, error] : cases) {
+        SCOPED_TRACE(names);
+        const std::string out = folder.path("r.pla");
+        const CliRun save({"save", "--pla", "--vars", "2", "--ones", "1", "--names", names, "-o", out});
+        EXPECT_EQ(save.status, 1);
+        EXPECT_EQ(save.err, "error: \"" + out + "\" is not written: " + error + "\n");
+        EXPECT_EQ(folder.fileCount(), 0);
     }
 }
 

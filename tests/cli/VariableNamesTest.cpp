@@ -58,6 +58,11 @@ TEST(VariableNames, RefusedLists)
         {"a,A", "variables 1 and 2 would both be called \"A\""},
         {"x3", "variables 1 and 3 would both be called \"X3\""},
         {"abcdefghijK,abcdefghijL", "variables 1 and 2 would both be called \"ABCDEFGHIJ\""},
+        {"a,b\x1b[2J", "variable name 2 (\"b?[2J\") holds a control character"},
+        {"a\nb", "variable name 1 (\"a?b\") holds a control character"},
+        {"a*b", "variable name 1 (\"a*b\") holds \"*\", which formulas use as an operator"},
+        {"a,b+c", "variable name 2 (\"b+c\") holds \"+\", which formulas use as an operator"},
+        {"|a", "variable name 1 (\"|a\") holds \"|\", which formulas use as an operator"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.list));

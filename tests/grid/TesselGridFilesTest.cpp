@@ -8,14 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace tessel::testing {
 namespace {
 
-const RecordedMessage kTypeMismatch {MessageKind::Error, "File type mistmatch.", MessageButtons::Ok};
-const RecordedMessage kInvalidCount {MessageKind::Information, "Invalid number of variables", MessageButtons::Ok};
 const RecordedMessage kResultsLost {MessageKind::Information, "Results of analyze will be lost, Continue?",
                                     MessageButtons::OkCancel};
 
@@ -118,9 +118,13 @@ TEST_P(RefusedMapFileLoad, ShowsOneMessageAndChangesNothing)
 
     const Status status = map.grid.LoadFromFile(folder.path("bad.tsm"));
     EXPECT_FALSE(status);
-    EXPECT_NE(status.error().find("bad.tsm"), std::string::npos) << status.error();
-    const RecordedMessage expected = r.stage == Refusal::VariableCount ? kInvalidCount : kTypeMismatch;
+    // The fixed text first, then the file and what is wrong with it.
+    const bool badCount = r.stage == Refusal::VariableCount;
+    const std::string text = (badCount ? "Invalid number of variables. \"" : "File type mistmatch. \"")
+        + folder.path("bad.tsm") + "\": " + decodeMapFile(r.bytes).error();
+    const RecordedMessage expected {badCount ? MessageKind::Information : MessageKind::Error, text, MessageButtons::Ok};
     EXPECT_EQ(map.messages.shown, std::vector<RecordedMessage> {expected});
+    EXPECT_EQ(status.error(), text);
     EXPECT_EQ(map.grid.VariableCount(), 3);
     EXPECT_EQ(allCells(map.grid), before);
     EXPECT_EQ(map.grid.FileLoaded, 2);
@@ -136,7 +140,7 @@ TEST(MapFileLoad, MissingFileChangesNothingAndShowsNothing)
     TestMap map(4);
     map.set({3}, "1");
     const auto before = allCells(map.grid);
-    for (const std::string& name : {folder.path("absent.tsm"), folder.folder().string(), std::string()}) {
+    for (const std::string& name : {folder.path("absent.tsm"), folder.path("absent/map.tsm"), std::string()}) {
         SCOPED_TRACE(name);
         const Status status = map.grid.LoadFromFile(name);
         EXPECT_FALSE(status);
@@ -158,7 +162,7 @@ TEST(MapFileLoad, UnreadableFileIsReportedByName)
     EXPECT_FALSE(map.grid.LoadFromFile(file));
     ASSERT_EQ(map.messages.shown.size(), 1U);
     EXPECT_EQ(map.messages.shown[0].kind, MessageKind::Error);
-    EXPECT_EQ(map.messages.shown[0].text, "Cannot open file \"" + file + "\".");
+    EXPECT_EQ(map.messages.shown[0].text, "Cannot open file \"" + file + "\": " + std::strerror(EACCES) + ".");
     EXPECT_EQ(map.grid.FileLoaded, 0);
 }
 

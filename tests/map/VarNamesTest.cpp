@@ -56,6 +56,30 @@ TEST(VarNames, EverySameNamedPairIsListedInOrder)
     }
 }
 
+TEST(VarNames, ANameHoldsNoControlCharacterAndNoOperator)
+{
+    struct Case {
+        std::string_view name;
+        std::optional<std::string> fault;
+    };
+    const Case cases[] = {
+        {"X1", std::nullopt},
+        {"A B", std::nullopt}, // blanks are the formula's business, which drops them
+        {"\xD0\x96", std::nullopt},
+        {"", "is empty"},
+        {"A\x1b", "holds a control character"},
+        {"A\x7f", "holds a control character"},
+        {"\xC2\x9B" "2J", "holds a control character"}, // C1 control sequence introducer
+        {"A*B", "holds \"*\", which formulas use as an operator"},
+        {"C+", "holds \"+\", which formulas use as an operator"},
+        {"|D", "holds \"|\", which formulas use as an operator"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name));
+        EXPECT_EQ(variableNameFault(c.name), c.fault);
+    }
+}
+
 TEST(VarNames, HintTextSplitsTheAxes)
 {
     EXPECT_EQ(variablesText(defaultVariableNames(), 4), "X1 X2 \\ X3 X4 ");

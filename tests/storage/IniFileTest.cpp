@@ -4,6 +4,7 @@
 #include "map/Utf8Text.h"
 
 #include "storage/TempFolder.h"
+#include "support/FifoWatchdog.h"
 #include "support/ScopedWriteFailure.h"
 
 #include <gtest/gtest.h>
@@ -129,6 +130,13 @@ TEST_F(IniFileTest, SeveralKeysInOneRewrite)
     EXPECT_EQ(ini.ReadSection("Translations"), (Entries {{"Form1.N1.Caption", "File"}, {"Form1.N2.Caption", "Правка"}}));
 }
 
+TEST_F(IniFileTest, NoKeysToWriteAddNoSection)
+{
+    folder.write("tessel.ini", "[Options]\r\nA=1\r\n");
+    ASSERT_TRUE(ini.WriteStrings("Translations", {}));
+    EXPECT_EQ(folder.read("tessel.ini"), "[Options]\r\nA=1\r\n");
+}
+
 TEST_F(IniFileTest, CyrillicIsWindows1251OnDiskAndUtf8InMemory)
 {
     ASSERT_TRUE(ini.WriteString("Translations", "Options.GroupBox.Caption", "Установки карты"));
@@ -140,6 +148,64 @@ TEST_F(IniFileTest, CyrillicIsWindows1251OnDiskAndUtf8InMemory)
     folder.write("tessel.ini", "[\xC6]\r\n\xCA\xEB\xFE\xF7=1\r\n");
     ASSERT_TRUE(ini.WriteString("Ж", "Ключ", "2"));
     EXPECT_EQ(ini.ReadSection("Ж"), (Entries {{"Ключ", "2"}}));
+}
+
+// A FIFO as the settings file blocked the program at start.
+TEST_F(IniFileTest, AFifoReadsAsEmptyWithoutWaitingAndIsNotReplaced_BUG)
+{
+    FifoWatchdog fifo(path);
+    ASSERT_TRUE(fifo.created());
+    EXPECT_TRUE(ini.ReadSection("Options").empty());
+    EXPECT_EQ(ini.ReadString("Language", "CurrentLanguage", "none"), "none");
+    EXPECT_FALSE(ini.WriteString("Options", "BitSave", "true"));
+    EXPECT_FALSE(fifo.fired()) << "a read waited for a writer";
+    EXPECT_TRUE(std::filesystem::is_fifo(path));
+}
+
+TEST_F(IniFileTest, AFileThatCannotBeReadIsSaidOnceAndNeverReplaced)
+{
+    EXPECT_TRUE(ini.CheckReadable()) << "a missing file is no error";
+    std::filesystem::create_directory(path);
+    EXPECT_EQ(ini.CheckReadable().error(), "Cannot open file \"" + path + "\": not a regular file.");
+    EXPECT_EQ(ini.WriteString("Options", "BitSave", "true").error(), ini.CheckReadable().error());
+    std::filesystem::remove(path);
+
+    const std::string huge = "[Options]\r\nBitSave=true\r\n" + std::string(kMaxIniFileSize, ';');
+    folder.write("tessel.ini", huge);
+    EXPECT_EQ(ini.CheckReadable().error(), "Cannot open file \"" + path + "\": too large (more than "
+                                               + std::to_string(kMaxIniFileSize) + " bytes).");
+    EXPECT_TRUE(ini.ReadSection("Options").empty());
+    EXPECT_FALSE(ini.WriteString("Options", "BitSave", "false"));
+    EXPECT_EQ(folder.read("tessel.ini"), huge);
+}
+
+// Reading a section compared each key with every key before it: 40,000 entries of a language file took 25 s.
+// The time is measured by the benchmark; here the many keys must still read by the rules.
+TEST_F(IniFileTest, ASectionOfManyKeysKeepsTheFirstValueOfEachKey)
+{
+    std::string text = "[Translations]\r\n";
+    constexpr int kKeys = 40000;
+    for (int i = 0; i < kKeys; ++i)
+        text += "Form1.C" + std::to_string(i) + ".Caption=" + std::to_string(i) + "\r\n";
+    for (int i = 0; i < kKeys; i += 2)
+        text += "FORM1.c" + std::to_string(i) + ".CAPTION=again\r\n";
+    folder.write("tessel.ini", text);
+    const Entries entries = ini.ReadSection("TRANSLATIONS");
+    ASSERT_EQ(entries.size(), std::size_t {kKeys});
+    EXPECT_EQ(entries[12345], (IniEntry {"Form1.C12345.Caption", "12345"}));
+    EXPECT_EQ(entries.back(), (IniEntry {"Form1.C39999.Caption", "39999"}));
+
+    // Writing as many keys at once keeps them all, each in its line.
+    std::vector<IniEntry> writes;
+    for (int i = 0; i < kKeys; i += 4)
+        writes.push_back({"form1.c" + std::to_string(i) + ".caption", "new"});
+    writes.push_back({"Form1.Extra.Caption", "added"});
+    ASSERT_TRUE(ini.WriteStrings("Translations", writes));
+    const Entries rewritten = ini.ReadSection("Translations");
+    ASSERT_EQ(rewritten.size(), std::size_t {kKeys + 1});
+    EXPECT_EQ(rewritten[4], (IniEntry {"Form1.C4.Caption", "new"}));
+    EXPECT_EQ(rewritten[5], (IniEntry {"Form1.C5.Caption", "5"}));
+    EXPECT_EQ(rewritten.back(), (IniEntry {"Form1.Extra.Caption", "added"}));
 }
 
 TEST_F(IniFileTest, AFailedWriteLeavesTheFileAsItWasAndNamesIt)

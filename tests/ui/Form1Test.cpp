@@ -3,6 +3,8 @@
 #include "AppFixture.h"
 
 #include "input/TruthTable.h"
+#include "storage/IniFile.h"
+#include "support/FifoWatchdog.h"
 #include "ui/FileDialog.h"
 #include "ui/InputForm.h"
 #include "ui/InputFormula.h"
@@ -13,6 +15,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QDir>
 #include <QComboBox>
 #include <QEnterEvent>
 #include <QStatusTipEvent>
@@ -129,6 +132,7 @@ private slots:
     void fontDialogStartsFromTheLastConfirmedFont();
     void openLoadsTheMapAndSetsTheSpinner();
     void commandLineArgumentOpensTheMap();
+    void unreadableSettingsAndLanguageFilesAreSaidOnce_BUG();
     void saveAsProposesCardAndTheCounter();
     void saveAsAsksBeforeReplacing();
     void saveAsWritesByFileType_data();
@@ -487,6 +491,37 @@ void Form1Test::commandLineArgumentOpensTheMap()
     AppFixture missing({ files.filePath(QStringLiteral("none.tsm")) });
     QCOMPARE(missing.grid().VariableCount(), 4);
     QVERIFY(missing.messages.shown.empty());
+}
+
+// A FIFO as the settings file blocked the program at start.
+void Form1Test::unreadableSettingsAndLanguageFilesAreSaidOnce_BUG()
+{
+    QTemporaryDir dir;
+    const std::string settings = dir.filePath(QStringLiteral("tessel.ini")).toStdString();
+    {
+        tessel::testing::FifoWatchdog fifo(settings);
+        QVERIFY(fifo.created());
+        tessel::testing::FakeMessages messages;
+        tessel::ui::Application app(dir.filePath(QStringLiteral("tessel")), {}, &messages);
+        QVERIFY(!fifo.fired());
+        QCOMPARE(messages.shown.size(), std::size_t { 1 });
+        QCOMPARE(QString::fromStdString(messages.shown[0].text),
+            QString::fromStdString("Cannot open file \"" + settings + "\": not a regular file."));
+    }
+    QFile::remove(QString::fromStdString(settings));
+
+    // The language file that the settings choose, far larger than any language file.
+    tessel::IniFile(settings).WriteString("Language", "CurrentLanguage", "Huge.lng");
+    QDir(dir.path()).mkdir(QStringLiteral("Languages"));
+    const QString huge = dir.filePath(QStringLiteral("Languages/Huge.lng"));
+    QFile file(huge);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(tessel::kMaxIniFileSize + 1, ';'));
+    file.close();
+    tessel::testing::FakeMessages messages;
+    tessel::ui::Application app(dir.filePath(QStringLiteral("tessel")), {}, &messages);
+    QCOMPARE(messages.shown.size(), std::size_t { 1 });
+    QVERIFY(QString::fromStdString(messages.shown[0].text).endsWith(QStringLiteral("Huge.lng\": too large (more than 4194304 bytes).")));
 }
 
 void Form1Test::saveAsProposesCardAndTheCounter()
