@@ -71,6 +71,7 @@ Status TTesselGrid::LoadMapFileBytes(std::string_view bytes, const std::string& 
         return refused(fileName, image.error(), image.code());
     }
 
+    const EditStep step(*this);
     AskToDropResults(MessageKind::Information);
     CleareCard();
     SetVariableCount(image->variableCount);
