@@ -16,6 +16,7 @@
 #include "map/TermLists.h"
 #include "map/UserPort.h"
 #include "map/VarNames.h"
+#include "storage/PictureFile.h"
 
 #include <array>
 #include <cstdint>
@@ -30,6 +31,7 @@ struct AllCovers;
 struct AnalysisRequest;
 struct AnalysisRun;
 struct Cube;
+struct MapPicture;
 struct PlaFunction;
 
 class TTesselGrid {
@@ -169,6 +171,14 @@ public:
     /// The result terms of the last analysis as a PLA file: products as on-set cubes after a DNF
     /// analysis, sums as off-set cubes after a KNF analysis.
     std::string ResultPla() const;
+
+    // --- pictures ----------------------------------------------------------
+    /// The map as a picture; with \a withCover also the loops and formula of the last analysis, when there
+    /// was one and it ran on a map of the current shape.
+    MapPicture Picture(bool withCover) const;
+    /// Writes Picture(withCover) to \a fileName in the format its extension asks for, atomically; shows the
+    /// error, which names the file, and returns it.
+    Status SavePicture(const std::string& fileName, bool withCover, const PngEncoder& png);
 
     // --- undo history ------------------------------------------------------
     /// Every edit member records what it changed as one step; the edits made while an EditStep lives form
