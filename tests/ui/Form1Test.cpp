@@ -372,11 +372,12 @@ void Form1Test::exactAnalysisFollowsTheOptionsDialogAndTellsItsCounts()
     QTest::keyClick(list, Qt::Key_Space);
     QCOMPARE(f.form().MapView()->HighlightedCells().empty(), false);
 
-    // A map-rule analysis replaces the result lines, and the counts go with them.
+    // A map-rule analysis replaces the result lines, and the counts go with them; on this map the map rule
+    // misses the minimum, which the panel says instead.
     child<QCheckBox>(f.app->Options(), "ExactMinimum")->setChecked(false);
     analysis->trigger();
     QApplication::sendEvent(&f.form(), &away);
-    QCOMPARE(f.form().HintText(), QString());
+    QCOMPARE(f.form().HintText(), QStringLiteral("Не минимально: минимум 1 терм, 0 литералов (по карте 4 и 8)"));
 }
 
 void Form1Test::spaceUsesTheCurrentColourAndDoubleClickResetsItToTeal()
