@@ -614,6 +614,7 @@ void TForm1::SpeedButton7Click()
     if (RunModal(*dialog) != QDialog::Accepted)
         return;
     const char symbols[] = { '1', '0', '*' };
+    const TTesselGrid::EditStep oneStep(m_grid); // the three lists are one change of the map
     for (int i = 0; i < 3; ++i) {
         const QString list = dialog->ListText(i);
         if (!list.isEmpty())
