@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <cstdio>
 
 namespace tessel {
@@ -51,6 +52,9 @@ Layout layoutOf(const MapSnapshot& map, const std::string& rowNames, const std::
     const double names = std::max(estimatedTextWidth(rowNames, font), estimatedTextWidth(columnNames, font));
     layout.labelWidth = std::max({layout.cellWidth, estimatedTextWidth(map.rowLabel(1), font) + kPadding,
                                   (names + kPadding / 2) / kCornerNameShare});
+    // Whole pixels, so that the grid lines fall on the pixels of an image.
+    layout.cellWidth = std::ceil(layout.cellWidth);
+    layout.labelWidth = std::ceil(layout.labelWidth);
     return layout;
 }
 
