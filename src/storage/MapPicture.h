@@ -55,7 +55,24 @@ struct MapPicture {
     double formulaTop = 0; ///< top of the first formula line
     double lineHeight = 0;
     std::vector<std::vector<FormulaRun>> formula; ///< the result formula, broken between terms into lines
+
+    /// The middle height of formula line \a line (from 0).
+    double formulaLineMiddle(std::size_t line) const
+    {
+        return formulaTop + lineHeight * (static_cast<double>(line) + 0.5);
+    }
 };
+
+/// Formula line \a line as a picture file writes it: every run's text through \a escape, and a term's run
+/// then through \a coloured(term, escapedText), which gives it its loop's colour.
+template <typename Escape, typename Coloured>
+std::string formulaLineText(const std::vector<FormulaRun>& line, Escape escape, Coloured coloured)
+{
+    std::string text;
+    for (const FormulaRun& run : line)
+        text += run.term < 0 ? escape(run.text) : coloured(run.term, escape(run.text));
+    return text;
+}
 
 /// The terms to draw on the map: the result terms of an analysis of a map of the same shape, their texts as
 /// the result lines show them, and the method the analysis ran with.

@@ -100,16 +100,12 @@ void writeLoops(std::string& svg, const MapPicture& picture)
 
 void writeFormula(std::string& svg, const MapPicture& picture)
 {
+    const auto coloured = [](int term, const std::string& text) {
+        return "<tspan fill=\"" + colourText(loopColour(term)) + "\">" + text + "</tspan>";
+    };
     for (std::size_t i = 0; i < picture.formula.size(); ++i) {
-        std::string content;
-        for (const FormulaRun& run : picture.formula[i]) {
-            if (run.term < 0)
-                content += xmlText(run.text);
-            else
-                content += "<tspan fill=\"" + colourText(loopColour(run.term)) + "\">" + xmlText(run.text) + "</tspan>";
-        }
-        const double middle = picture.formulaTop + picture.lineHeight * (static_cast<double>(i) + 0.5);
-        svg += "  " + textAt(picture.formulaLeft, middle, "start", content) + "\n";
+        const std::string content = formulaLineText(picture.formula[i], xmlText, coloured);
+        svg += "  " + textAt(picture.formulaLeft, picture.formulaLineMiddle(i), "start", content) + "\n";
     }
 }
 

@@ -89,17 +89,13 @@ void writeLoops(std::string& tex, const MapPicture& picture)
 
 void writeFormula(std::string& tex, const MapPicture& picture)
 {
+    const auto coloured = [](int term, const std::string& text) {
+        return "\\textcolor{" + loopColourName(term) + "}{" + text + "}";
+    };
     for (std::size_t i = 0; i < picture.formula.size(); ++i) {
-        std::string content;
-        for (const FormulaRun& run : picture.formula[i]) {
-            if (run.term < 0)
-                content += escapeLatex(run.text);
-            else
-                content += "\\textcolor{" + loopColourName(run.term) + "}{" + escapeLatex(run.text) + "}";
-        }
-        const double middle = picture.formulaTop + picture.lineHeight * (static_cast<double>(i) + 0.5);
-        tex += "  \\node[anchor=west, inner sep=0pt] at " + point(picture.formulaLeft, middle) + " {" + content
-            + "};\n";
+        const std::string content = formulaLineText(picture.formula[i], escapeLatex, coloured);
+        tex += "  \\node[anchor=west, inner sep=0pt] at " + point(picture.formulaLeft, picture.formulaLineMiddle(i))
+            + " {" + content + "};\n";
     }
 }
 
