@@ -17,8 +17,8 @@ constexpr double kScreenDotsPerMetre = 96 / 0.0254;
 
 QColor colourOf(std::uint32_t rgb, int alpha = 255)
 {
-    return QColor(static_cast<int>((rgb >> 16) & 0xFF), static_cast<int>((rgb >> 8) & 0xFF),
-        static_cast<int>(rgb & 0xFF), alpha);
+    return QColor(
+        static_cast<int>((rgb >> 16) & 0xFF), static_cast<int>((rgb >> 8) & 0xFF), static_cast<int>(rgb & 0xFF), alpha);
 }
 
 QRectF rectOf(const LoopBox& box)
@@ -108,7 +108,8 @@ void paintPicture(QPainter& painter, const MapPicture& picture)
 
 QImage pictureImage(const MapPicture& picture, double scale)
 {
-    const QSize size(static_cast<int>(std::ceil(picture.width * scale)), static_cast<int>(std::ceil(picture.height * scale)));
+    const QSize size(
+        static_cast<int>(std::ceil(picture.width * scale)), static_cast<int>(std::ceil(picture.height * scale)));
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     const int dotsPerMetre = static_cast<int>(std::lround(kScreenDotsPerMetre * scale));

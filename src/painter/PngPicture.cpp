@@ -20,7 +20,7 @@ std::unique_ptr<QGuiApplication> offscreenApplication()
     static char program[] = "tessel";
     static char platformOption[] = "-platform";
     static char platform[] = "offscreen";
-    static char* argv[] = {program, platformOption, platform, nullptr};
+    static char* argv[] = { program, platformOption, platform, nullptr };
     static int argc = 3;
     return std::make_unique<QGuiApplication>(argc, argv);
 }
@@ -34,9 +34,8 @@ Result<std::string> pngPicture(const MapPicture& picture, double scale)
     if (!QCoreApplication::instance()) {
         previousHandler = qInstallMessageHandler(quietly);
         own = offscreenApplication();
-    }
-    else if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        return Error {"a program without a graphical application cannot draw PNG pictures."};
+    } else if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return Error { "a program without a graphical application cannot draw PNG pictures." };
     const QImage image = pictureImage(picture, scale);
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -46,7 +45,7 @@ Result<std::string> pngPicture(const MapPicture& picture, double scale)
         qInstallMessageHandler(previousHandler);
     }
     if (!encoded)
-        return Error {"the PNG encoder failed."};
+        return Error { "the PNG encoder failed." };
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 

@@ -81,10 +81,9 @@ QString CoverHints::RestingHint(const AnalysisSummary& summary) const
         return exactSummaryText(summary);
     if (!summary.missedMinimum())
         return {};
-    return m_notMinimal->text()
-        .arg(countedWord(summary.minimumTerms, m_termWord->text()),
-            countedWord(summary.minimumLiterals, m_literalWord->text()), QString::number(summary.terms),
-            QString::number(summary.literals));
+    return m_notMinimal->text().arg(countedWord(summary.minimumTerms, m_termWord->text()),
+        countedWord(summary.minimumLiterals, m_literalWord->text()), QString::number(summary.terms),
+        QString::number(summary.literals));
 }
 
 } // namespace tessel::ui

@@ -12,8 +12,8 @@ void HintPanel::paintEvent(QPaintEvent*)
     const int indent = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this) + 1;
     const QRect room = contentsRect().adjusted(indent, 0, -indent, 0);
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(room, Qt::AlignLeft | Qt::AlignVCenter,
-        fontMetrics().elidedText(text(), Qt::ElideRight, room.width()));
+    painter.drawText(
+        room, Qt::AlignLeft | Qt::AlignVCenter, fontMetrics().elidedText(text(), Qt::ElideRight, room.width()));
 }
 
 } // namespace tessel::ui

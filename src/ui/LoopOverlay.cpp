@@ -12,8 +12,8 @@ namespace {
 
 QColor colourOf(std::uint32_t rgb)
 {
-    return QColor(static_cast<int>((rgb >> 16) & 0xFF), static_cast<int>((rgb >> 8) & 0xFF),
-        static_cast<int>(rgb & 0xFF));
+    return QColor(
+        static_cast<int>((rgb >> 16) & 0xFF), static_cast<int>((rgb >> 8) & 0xFF), static_cast<int>(rgb & 0xFF));
 }
 
 /// The edges of the cells from column \a firstCol to \a lastCol (rows alike), grid lines left out.
@@ -68,8 +68,8 @@ QRect dataCellArea(const MapShape& shape, const GridGeometry& geometry)
     return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
 }
 
-void paintLoops(QPainter& painter, const std::vector<ShownLoop>& loops, int selectedTerm, const QRect& clip,
-    LoopLayer layer)
+void paintLoops(
+    QPainter& painter, const std::vector<ShownLoop>& loops, int selectedTerm, const QRect& clip, LoopLayer layer)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);

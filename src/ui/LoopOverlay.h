@@ -36,7 +36,7 @@ enum class LoopLayer { Fills, Outlines };
 
 /// Draws one layer of \a loops, clipped to \a clip; the loop of \a selectedTerm (none when -1) goes last,
 /// its outline thicker.
-void paintLoops(QPainter& painter, const std::vector<ShownLoop>& loops, int selectedTerm, const QRect& clip,
-    LoopLayer layer);
+void paintLoops(
+    QPainter& painter, const std::vector<ShownLoop>& loops, int selectedTerm, const QRect& clip, LoopLayer layer);
 
 } // namespace tessel::ui

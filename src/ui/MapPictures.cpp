@@ -38,8 +38,7 @@ MapPictures::MapPictures(QWidget* window, TesselGridView& view, std::function<in
 {
     m_dialog->setObjectName(QStringLiteral("PictureDialog"));
     m_dialog->SetTitle(QStringLiteral("Сохранить рисунок"));
-    m_dialog->SetFilter(
-        QStringLiteral("Рисунок SVG|*.svg|Рисунок PNG|*.png|Документ LaTeX с рисунком TikZ|*.tex"));
+    m_dialog->SetFilter(QStringLiteral("Рисунок SVG|*.svg|Рисунок PNG|*.png|Документ LaTeX с рисунком TikZ|*.tex"));
     m_dialog->SetDefaultExt(QStringLiteral("svg"));
 }
 

@@ -46,8 +46,8 @@ QuickToggles::QuickToggles(QWidget* window, TesselGridView& view)
     methods->addAction(m_knf);
     m_dnf->setChecked(true);
 
-    m_loops = checkItem("MenuTermLoops", QStringLiteral("Контуры термов"),
-        QStringLiteral("Обводить на карте каждый терм результата"));
+    m_loops = checkItem(
+        "MenuTermLoops", QStringLiteral("Контуры термов"), QStringLiteral("Обводить на карте каждый терм результата"));
     m_loops->setChecked(m_view.LoopsVisible());
     connect(m_loops, &QAction::toggled, this, [this](bool on) {
         m_view.SetLoopsVisible(on);

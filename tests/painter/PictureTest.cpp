@@ -25,8 +25,8 @@ struct AnalysedMap : TestMap {
     AnalysedMap()
         : TestMap(8)
     {
-        fill("0").set({24, 25, 28, 29, 40, 42, 56, 57, 58, 60, 61, 68, 70, 88, 89, 92, 93, 100, 102, 120, 121, 124,
-                          125, 152, 153, 156, 157, 184, 185, 188, 189, 216, 217, 220, 221, 248, 249, 252, 253},
+        fill("0").set({ 24, 25, 28, 29, 40, 42, 56, 57, 58, 60, 61, 68, 70, 88, 89, 92, 93, 100, 102, 120, 121, 124,
+                          125, 152, 153, 156, 157, 184, 185, 188, 189, 216, 217, 220, 221, 248, 249, 252, 253 },
             "1");
         grid.SetVarName(1, "A<B");
         grid.SetVarName(2, "Ж&1");
@@ -112,12 +112,13 @@ void PictureTest::paintedLoopsShowInTheirColours()
 {
     // The middle of a loop's outline, on the side of a piece that no other loop touches, shows its colour.
     TestMap map(4);
-    map.fill("0").set({5, 7, 13, 15}, "1");
+    map.fill("0").set({ 5, 7, 13, 15 }, "1");
     map.analyze(gmDNF);
     const MapPicture picture = map.grid.Picture(true);
     const QImage image = pictureImage(picture, 1.0);
     const LoopBox& piece = picture.loops.at(0).pieces.at(0);
-    const QColor outline = image.pixelColor(static_cast<int>(piece.left), static_cast<int>((piece.top + piece.bottom) / 2));
+    const QColor outline
+        = image.pixelColor(static_cast<int>(piece.left), static_cast<int>((piece.top + piece.bottom) / 2));
     QCOMPARE(outline.rgb() & 0xFFFFFF, loopColour(0));
 }
 

@@ -52,8 +52,8 @@ namespace {
 const std::string kDropQuestion = "Results of analyze will be lost, Continue?";
 
 /// The 6-variable map on which the map rule gives 7 terms and 30 literals where 5 terms and 20 literals do.
-const std::vector<int> kMissedMinimum = { 0, 1, 2, 3, 8, 9, 10, 11, 12, 13, 27, 31, 44, 45, 46, 47, 48, 50, 56, 58, 62,
-    63 };
+const std::vector<int> kMissedMinimum
+    = { 0, 1, 2, 3, 8, 9, 10, 11, 12, 13, 27, 31, 44, 45, 46, 47, 48, 50, 56, 58, 62, 63 };
 
 void trigger(AppFixture& f, const char* action)
 {
@@ -362,8 +362,8 @@ void Form1CoverTest::loopsGoWithTheResultLinesAndFollowTheirSetting()
     QVERIFY(loops->isChecked());
     loops->trigger();
     QVERIFY(view->Loops().empty());
-    QVERIFY(QString::fromLatin1(fileBytes(f.path(QStringLiteral("tessel.ini")))).contains(
-        QStringLiteral("TermLoops=false")));
+    QVERIFY(QString::fromLatin1(fileBytes(f.path(QStringLiteral("tessel.ini"))))
+                .contains(QStringLiteral("TermLoops=false")));
     loops->trigger();
     QCOMPARE(view->Loops().size(), std::size_t(2));
 
@@ -403,8 +403,7 @@ void Form1CoverTest::hoverNamesTheTermsThatCoverTheCell()
     QCOMPARE(f.form().HintText(), mapHint);
 
     analysed(f, 4, { 5, 7, 13, 15, 4, 12 });
-    QCOMPARE(lines(f),
-        (QStringList { QStringLiteral("Term (1)=\"X2*X4\""), QStringLiteral("Term (2)=\"X2*|X3\"") }));
+    QCOMPARE(lines(f), (QStringList { QStringLiteral("Term (1)=\"X2*X4\""), QStringLiteral("Term (2)=\"X2*|X3\"") }));
     hover(view, 2, 2); // set 5: both terms
     QCOMPARE(f.form().HintText(), QStringLiteral("Термы клетки: (1) X2*X4; (2) X2*|X3"));
     hover(view, 3, 3); // set 15: the first only
@@ -497,7 +496,8 @@ void Form1CoverTest::savePictureWritesTheChosenFormat()
     QCOMPARE(f.ranDialogs, QStringList { QStringLiteral("PictureDialog") });
     QImage image;
     QVERIFY(image.loadFromData(fileBytes(f.path(QStringLiteral("map.png"))), "PNG"));
-    QCOMPARE(image.height(), static_cast<int>(std::ceil(f.grid().Picture(true).height * 2 * f.form().devicePixelRatioF())));
+    QCOMPARE(
+        image.height(), static_cast<int>(std::ceil(f.grid().Picture(true).height * 2 * f.form().devicePixelRatioF())));
 
     f.onModal = chooseFile(f.path(QStringLiteral("map.svg")), 1);
     trigger(f, "MenuSavePicture");
