@@ -330,11 +330,13 @@ void TForm1::createStatusBar()
     bar->setObjectName(QStringLiteral("fcStatusBar1"));
     m_hintPanel = new HintPanel(bar);
     m_hintPanel->setObjectName(QStringLiteral("HintPanel"));
-    m_hintPanel->setFixedWidth(250);
+    // 250 wide at least; a wider window gives the rest to the hint, so that long notices need no tool tip.
+    m_hintPanel->setMinimumWidth(250);
+    m_hintPanel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_hintPanel->setFont(QFont(QStringLiteral("MS Sans Serif"), 8, QFont::Bold));
     m_hintPanel->setFrameShape(QFrame::Panel);
     m_hintPanel->setFrameShadow(QFrame::Sunken);
-    bar->addWidget(m_hintPanel);
+    bar->addWidget(m_hintPanel, 1);
 
     m_progressBar = new QProgressBar(bar);
     m_progressBar->setObjectName(QStringLiteral("ProgressBar1"));

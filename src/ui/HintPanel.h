@@ -1,6 +1,6 @@
-// The status bar's hint panel: a label of fixed width that shows a text too
-// long for it cut off with "…" (its tool tip may hold the whole text), while
-// text() keeps the whole text.
+// The status bar's hint panel: a label 250 pixels wide or more that shows a
+// text too long for it cut off with "…" (its tool tip may hold the whole text),
+// while text() keeps the whole text.
 #pragma once
 
 #include <QLabel>

@@ -109,7 +109,7 @@ int main(int argc, char* argv[])
     ok &= save(form, folder, QStringLiteral("loops-6-variables"));
     const std::vector<int> eight = { 24, 25, 28, 29, 40, 42, 56, 57, 58, 60, 61, 68, 70, 88, 89, 92, 93, 100, 102, 120,
         121, 124, 125, 152, 153, 156, 157, 184, 185, 188, 189, 216, 217, 220, 221, 248, 249, 252, 253 };
-    form.resize(1000, 700);
+    form.resize(1100, 700);
     withLoops(form, 8, eight, false, 2);
     ok &= save(form, folder, QStringLiteral("loops-8-variables-map-rule"));
     withLoops(form, 8, eight, true, 0);
