@@ -124,7 +124,7 @@ std::string cliUsage()
     return out.str();
 }
 
-int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const PngEncoder& png)
 {
     if (args.empty())
         return reportUsageError(err, "no command given");
@@ -145,6 +145,7 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (!parsed)
         return reportUsageError(err, std::string(command->name) + ": " + parsed.error());
     CliSession session(out, err);
+    session.png = png;
     const int status = command->run(*parsed, session);
     out.flush();
     return status;

@@ -3,6 +3,7 @@
 #include "cli/AnalyzeCommand.h"
 #include "cli/CliCommand.h"
 #include "cli/HtmlCommand.h"
+#include "cli/PictureCommand.h"
 #include "cli/SaveCommand.h"
 #include "cli/ShowCommand.h"
 
@@ -15,6 +16,7 @@ const std::vector<CliCommand>& cliCommands()
         showCommand(),
         saveCommand(),
         htmlCommand(),
+        pictureCommand(),
     };
     return commands;
 }

@@ -4,6 +4,7 @@
 
 #include "cli/CliPort.h"
 #include "grid/TesselGrid.h"
+#include "storage/PictureFile.h"
 
 #include <ostream>
 #include <string_view>
@@ -32,6 +33,7 @@ public:
     CliMessages messages;
     CollectedLines results;
     TTesselGrid grid;
+    PngEncoder png; ///< draws PNG pictures; empty in a build without the painter
 
     /// Writes "error: TEXT" for a failure the core did not report through its port.
     void reportError(std::string_view text) const;

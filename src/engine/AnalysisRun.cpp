@@ -6,6 +6,7 @@
 #include "engine/TermText.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace tessel {
 
@@ -43,16 +44,43 @@ AnalysisState exactAnalysis(const GlueInput& input, const AnalysisRequest& reque
     return state;
 }
 
-std::string resultFormulaOf(const AnalysisState& state, const MapSnapshot& map, TGlueMethod method)
+std::vector<std::string> termTextsOf(const AnalysisState& state, const MapSnapshot& map, TGlueMethod method)
+{
+    std::vector<std::string> texts;
+    texts.reserve(state.results.size());
+    for (const TTerm& term : state.results)
+        texts.push_back(termText(term, map.shape, method, map.names));
+    return texts;
+}
+
+std::string joined(const std::vector<std::string>& texts, TGlueMethod method)
 {
     const char* separator = method == gmDNF ? "+" : "*";
     std::string formula;
-    for (std::size_t k = 0; k < state.results.size(); ++k) {
+    for (std::size_t k = 0; k < texts.size(); ++k) {
         if (k > 0)
             formula += separator;
-        formula += termText(state.results[k], map.shape, method, map.names);
+        formula += texts[k];
     }
     return formula;
+}
+
+/// The proven minimum of \a input within the request's allowance, into \a summary; nothing when the
+/// search had to stop first.
+void checkMinimality(const GlueInput& input, const AnalysisRequest& request, AnalysisSummary& summary)
+{
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + request.minimalityAllowance;
+    ExactOptions options;
+    options.shouldStop = [&request, deadline] {
+        return Clock::now() >= deadline || (request.shouldStop && request.shouldStop());
+    };
+    const ExactResult exact = exactMinimum(input, options);
+    if (!exact.proven)
+        return;
+    summary.minimumKnown = true;
+    summary.minimumTerms = static_cast<int>(exact.terms.size());
+    summary.minimumLiterals = exact.literals;
 }
 
 } // namespace
@@ -76,7 +104,10 @@ AnalysisRun runAnalysis(const MapSnapshot& map, const AnalysisRequest& request)
     const ResultFigures figures = resultFigures(input, run.state.results);
     summary.literals = figures.literals;
     summary.checked = figures.reproducesMap;
-    run.resultFormula = resultFormulaOf(run.state, map, request.method);
+    if (request.checkMinimality && !request.exact)
+        checkMinimality(input, request, summary);
+    run.termTexts = termTextsOf(run.state, map, request.method);
+    run.resultFormula = joined(run.termTexts, request.method);
     return run;
 }
 

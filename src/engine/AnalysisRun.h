@@ -8,8 +8,10 @@
 #include "map/TermLists.h"
 #include "map/UserPort.h"
 
+#include <chrono>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace tessel {
 
@@ -19,6 +21,12 @@ struct AnalysisRequest {
     ProgressIndicator* progress = nullptr; ///< told how far the analysis is; may be null
     /// Asked now and then whether to stop: an exact search then ends with a correct cover, not proven minimum.
     std::function<bool()> shouldStop;
+    /// After a map-rule analysis, also look for the exact minimum, so that the user can be told when the map
+    /// rule missed it (AnalysisSummary::minimumKnown and the counts beside it).
+    bool checkMinimality = false;
+    /// How long that look may take; past it the check gives up without a word. Almost every map takes
+    /// milliseconds.
+    std::chrono::milliseconds minimalityAllowance {300};
 };
 
 /// Everything one analysis leaves behind.
@@ -26,6 +34,7 @@ struct AnalysisRun {
     AnalysisState state;
     AnalysisSummary summary;
     std::string resultFormula; ///< the term texts joined by "+" (DNF) or "*" (KNF)
+    std::vector<std::string> termTexts; ///< the text of each result term, as its result line shows it
 };
 
 /// Analyses the cells of \a map, which must have passed the cell check.

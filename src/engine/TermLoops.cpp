@@ -71,4 +71,14 @@ std::uint32_t loopColour(int k)
     return kColours[static_cast<std::size_t>(k % kLoopColourCount)];
 }
 
+LoopBox loopOutline(const LoopBox& cells, const LoopPiece& piece, int term)
+{
+    assert(term >= 0);
+    const double inset = 3 + 1.5 * (term % 3);
+    return {piece.openLeft ? cells.left - kLoopOverhang : cells.left + inset,
+            piece.openTop ? cells.top - kLoopOverhang : cells.top + inset,
+            piece.openRight ? cells.right + kLoopOverhang : cells.right - inset,
+            piece.openBottom ? cells.bottom + kLoopOverhang : cells.bottom - inset};
+}
+
 } // namespace tessel

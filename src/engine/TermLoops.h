@@ -37,4 +37,26 @@ std::uint32_t loopColour(int k);
 /// The number of colours before loopColour repeats.
 inline constexpr int kLoopColourCount = 8;
 
+/// A rectangle in pixels, edges included.
+struct LoopBox {
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+
+    friend bool operator==(const LoopBox&, const LoopBox&) = default;
+};
+
+/// How loops look wherever they are drawn: on the map, in its pictures.
+inline constexpr double kLoopRadius = 7; ///< of the rounded corners
+inline constexpr double kLoopStroke = 2; ///< outline width; the selected term's is twice that
+inline constexpr double kLoopFillOpacity = 0.14; ///< light enough that the cell values stay readable
+/// How far a loop goes past the map's edge on an open side: far enough that the edge cuts off its corners.
+inline constexpr double kLoopOverhang = 2 * kLoopRadius;
+
+/// The outline of \a piece of the loop of result term \a term, whose cells span \a cells. It lies inside
+/// the cells by an inset that steps from term to term, so that loops around the same cells stay apart, and
+/// on an open side it runs on past the cells (the map's edge, where it is clipped, then cuts it open).
+LoopBox loopOutline(const LoopBox& cells, const LoopPiece& piece, int term);
+
 } // namespace tessel

@@ -23,12 +23,18 @@ bool TTesselGrid::SetVariableCount(int n)
         ShowMessage(MessageKind::Information, "Invalid number of variables");
         return false;
     }
+    const EditStep step(*this);
+    reshape(n);
+    Repaint();
+    return true;
+}
+
+void TTesselGrid::reshape(int n)
+{
     m_shape.variableCount = n;
     // The tables always belong to the current split before anybody reads them.
     BuildAxisCodes(m_shape.rowVars(), m_rowCodes);
     BuildAxisCodes(m_shape.colVars(), m_colCodes);
-    Repaint();
-    return true;
 }
 
 const std::string& TTesselGrid::Cells(int col, int row) const
@@ -57,6 +63,7 @@ void TTesselGrid::SetCellOfSet(int m, std::string_view text)
 
 void TTesselGrid::WriteCells(const CellWrites& writes)
 {
+    const EditStep step(*this);
     for (const CellWrite& write : writes)
         SetCell(write.col, write.row, write.text);
     Repaint();
@@ -115,6 +122,7 @@ bool TTesselGrid::ValidateCard()
 
 void TTesselGrid::FillCard(std::string_view value)
 {
+    const EditStep step(*this);
     AskToDropResults(MessageKind::Warning);
     CleareCard();
     for (int c = 1; c <= DataColumns(); ++c) {
@@ -128,6 +136,7 @@ void TTesselGrid::CleareCard()
 {
     if (FileLoaded == 0)
         return;
+    const EditStep step(*this);
     // More than the largest map, so that cells a loaded file left outside the shape go too.
     for (int c = 1; c <= 32; ++c) {
         for (int r = 1; r <= 32; ++r)
@@ -139,6 +148,9 @@ void TTesselGrid::CleareCard()
 
 void TTesselGrid::AskToDropResults(MessageKind kind)
 {
+    // Undoing or redoing the edit that asks offers the same, whether or not there were lines to drop now.
+    if (m_openSteps > 0)
+        m_stepQuestion = kind;
     if (!ListBox || ListBox->lineCount() == 0)
         return;
     if (ShowMessage(kind, "Results of analyze will be lost, Continue?", MessageButtons::OkCancel) == MessageAnswer::Ok)

@@ -6,6 +6,7 @@
 // through the ports; the members live in the files beside this header.
 #pragma once
 
+#include "grid/MapHistory.h"
 #include "map/CellWrite.h"
 #include "map/GlueMethod.h"
 #include "map/GrayCode.h"
@@ -15,17 +16,22 @@
 #include "map/TermLists.h"
 #include "map/UserPort.h"
 #include "map/VarNames.h"
+#include "storage/PictureFile.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tessel {
 
 struct AllCovers;
+struct AnalysisRequest;
 struct AnalysisRun;
 struct Cube;
+struct MapPicture;
 struct PlaFunction;
 
 class TTesselGrid {
@@ -50,6 +56,8 @@ public:
     bool BitSave = false; ///< map files are written in the bit form
     std::uint8_t FileLoaded = 0; ///< 2 after a map file was loaded, 0 once CleareCard erased it
     bool ExactMinimum = false; ///< analyse for a proven minimum instead of by the map rule
+    /// After a map-rule analysis, look for the exact minimum within a short time (Summary().missedMinimum()).
+    bool CheckMinimality = false;
 
     // --- shape -------------------------------------------------------------
     int VariableCount() const { return m_shape.variableCount; }
@@ -114,6 +122,8 @@ public:
     void Glue();
     /// One complete analysis: check, Glue, result lines and "Analyze Complete.". False when the check failed.
     bool Test();
+    /// What Glue asks the analysis for: the method, the exact choice, the progress bar and the minimality check.
+    AnalysisRequest Request() const;
     /// Takes in an analysis run on a snapshot of this map (perhaps on another thread), as Glue does.
     void TakeAnalysis(AnalysisRun run);
     /// The second half of Test, for the analysis taken in last: the result check, then the result lines
@@ -124,6 +134,8 @@ public:
     /// The formula text of a sub-cube of the map, such as one term of a minimum cover.
     std::string TermText(const Cube& cube) const;
     const std::string& ResultFormula() const { return m_resultFormula; }
+    /// The text of each result term as its result line shows it, with the names the analysis ran with.
+    const std::vector<std::string>& ResultTexts() const { return m_resultTexts; }
     const AnalysisState& Analysis() const { return m_analysis; }
     /// Counts of the last analysis, and of the map rule beside an exact one.
     const AnalysisSummary& Summary() const { return m_summary; }
@@ -163,6 +175,39 @@ public:
     /// analysis, sums as off-set cubes after a KNF analysis. Refused when CheckPlaLabels refuses.
     Result<std::string> ResultPla() const;
 
+    // --- pictures ----------------------------------------------------------
+    /// The map as a picture; with \a withCover also the loops and formula of the last analysis, when there
+    /// was one and it ran on a map of the current shape.
+    MapPicture Picture(bool withCover) const;
+    /// Writes Picture(withCover) to \a fileName in the format its extension asks for, atomically; shows the
+    /// error, which names the file, and returns it.
+    Status SavePicture(const std::string& fileName, bool withCover, const PngEncoder& png);
+
+    // --- undo history ------------------------------------------------------
+    /// Every edit member records what it changed as one step; the edits made while an EditStep lives form
+    /// one step together (a set-list dialog writes up to three lists), and edits nested in it join it.
+    class EditStep {
+    public:
+        explicit EditStep(TTesselGrid& grid);
+        ~EditStep();
+        EditStep(const EditStep&) = delete;
+        EditStep& operator=(const EditStep&) = delete;
+
+    private:
+        TTesselGrid& m_grid;
+    };
+    /// Writes \a text, typed into cell (col, row), as one step. \a before is what the cell held when the
+    /// typing began: the in-place editor writes every keystroke into the cell as it goes.
+    void CommitTypedCell(int col, int row, std::string_view text, std::string_view before);
+    bool CanUndo() const { return m_history.canUndo(); }
+    bool CanRedo() const { return m_history.canRedo(); }
+    /// Takes back the last step and repaints; a step that offered to drop the result lines (a fill, a load)
+    /// offers it again first. False when there is nothing to undo.
+    bool Undo();
+    /// Makes the last step undone again, as Undo takes it back.
+    bool Redo();
+    const MapHistory& History() const { return m_history; }
+
     /// Shows a message through the message port, or gives the default answer without one.
     MessageAnswer ShowMessage(MessageKind kind, std::string_view text, MessageButtons buttons = MessageButtons::Ok);
     /// Asks the observer to draw the map again at once.
@@ -170,6 +215,11 @@ public:
 
 private:
     static int storeIndex(int col, int row) { return row * kStoreSize + col; }
+    /// Sets the shape and its axis tables without recording or repainting.
+    void reshape(int n);
+    StoredMap storedMap() const;
+    /// Undoes (\a forward false) or redoes the next step: writes its "before" or "after" side and repaints.
+    bool replayStep(bool forward);
 
     MapShape m_shape;
     std::array<std::string, kStoreSize * kStoreSize> m_cells;
@@ -178,8 +228,13 @@ private:
     tessel::VarNames m_varNames;
     int m_blockSize = 0;
     std::string m_resultFormula;
+    std::vector<std::string> m_resultTexts;
     AnalysisState m_analysis;
     AnalysisSummary m_summary;
+    MapHistory m_history;
+    int m_openSteps = 0; ///< EditStep objects alive
+    StoredMap m_stepStart; ///< the map when the outermost EditStep began
+    std::optional<MessageKind> m_stepQuestion; ///< the question about the result lines the open step asked
 };
 
 } // namespace tessel

@@ -18,9 +18,19 @@ GlueInput glueInputOf(const TTesselGrid& grid)
 
 } // namespace
 
+AnalysisRequest TTesselGrid::Request() const
+{
+    AnalysisRequest request;
+    request.method = GlueMethod;
+    request.exact = ExactMinimum;
+    request.progress = Progress;
+    request.checkMinimality = CheckMinimality;
+    return request;
+}
+
 void TTesselGrid::Glue()
 {
-    TakeAnalysis(runAnalysis(Snapshot(), {GlueMethod, ExactMinimum, Progress, {}}));
+    TakeAnalysis(runAnalysis(Snapshot(), Request()));
 }
 
 void TTesselGrid::TakeAnalysis(AnalysisRun run)
@@ -29,6 +39,7 @@ void TTesselGrid::TakeAnalysis(AnalysisRun run)
     m_analysis = std::move(run.state);
     m_summary = run.summary;
     m_resultFormula = std::move(run.resultFormula);
+    m_resultTexts = std::move(run.termTexts);
 }
 
 bool TTesselGrid::Test()

@@ -61,6 +61,7 @@ Status TTesselGrid::LoadMapFileBytes(std::string_view bytes, const std::string& 
         return refusal;
     }
 
+    const EditStep step(*this);
     AskToDropResults(MessageKind::Information);
     CleareCard();
     SetVariableCount(image->variableCount);

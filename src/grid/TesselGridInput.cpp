@@ -21,6 +21,7 @@ Status TTesselGrid::ApplySetList(std::string_view list, char symbol)
     const auto ranges = parseSetList(list, VariableCount());
     if (!ranges)
         return ranges.failure();
+    const EditStep step(*this);
     const std::string value(1, symbol);
     for (const SetRange& range : ranges.value()) {
         for (int m = range.low; m <= range.high; ++m)
@@ -52,6 +53,7 @@ void TTesselGrid::AnalyzeFormulaString(std::string_view formula)
     const auto terms = parseFormula(formula, form, variableNames(*this));
     if (!terms || terms->empty())
         return;
+    const EditStep step(*this);
     const char* value = form == FormulaForm::Dnf ? "1" : "0";
     for (const TermRequirement& term : terms.value()) {
         for (int c = 1; c <= DataColumns(); ++c) {

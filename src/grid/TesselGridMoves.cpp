@@ -30,6 +30,7 @@ template <typename Cell> bool moveLine(int from, int to, int lines, int length, 
 
 bool TTesselGrid::MoveColumn(int from, int to)
 {
+    const EditStep step(*this);
     const auto cell = [this](int col, int row) -> std::string& { return m_cells[storeIndex(col, row)]; };
     const bool moved = moveLine(from, to, DataColumns(), DataRows(), cell);
     if (moved)
@@ -39,6 +40,7 @@ bool TTesselGrid::MoveColumn(int from, int to)
 
 bool TTesselGrid::MoveRow(int from, int to)
 {
+    const EditStep step(*this);
     const auto cell = [this](int row, int col) -> std::string& { return m_cells[storeIndex(col, row)]; };
     const bool moved = moveLine(from, to, DataRows(), DataColumns(), cell);
     if (moved)

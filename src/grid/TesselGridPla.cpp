@@ -7,6 +7,7 @@ namespace tessel {
 
 void TTesselGrid::LoadPla(const PlaFunction& function)
 {
+    const EditStep step(*this);
     SetVariableCount(function.inputs);
     for (std::size_t i = 0; i < function.inputLabels.size() && i < 8; ++i)
         SetVarName(static_cast<int>(i) + 1, storedVariableName(function.inputLabels[i]));

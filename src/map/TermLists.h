@@ -105,6 +105,16 @@ struct AnalysisSummary {
     int mapRuleLiterals = 0;
     bool proven = true; ///< false when the exact search stopped at its limit
     bool checked = true; ///< the result formula reproduces the map
+    /// A map-rule analysis asked to check its minimality found the proven minimum in time: the two counts below.
+    bool minimumKnown = false;
+    int minimumTerms = 0;
+    int minimumLiterals = 0;
+
+    /// The check found a formula with fewer terms, or as many terms with fewer literals.
+    bool missedMinimum() const
+    {
+        return minimumKnown && (terms > minimumTerms || (terms == minimumTerms && literals > minimumLiterals));
+    }
 };
 
 } // namespace tessel

@@ -3,6 +3,7 @@
 #include "map/Utf8Text.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace tessel {
 
@@ -59,6 +60,7 @@ const std::vector<OptionKey>& optionKeys()
         {"BitSave", &OptionSettings::bitSave, "true", "false", false},
         {"GlueMethod", &OptionSettings::glueMethod, "DNF", "KNF", true},
         {"ExactMinimum", &OptionSettings::exactMinimum, "true", "false", false},
+        {"TermLoops", &OptionSettings::termLoops, "true", "false", true},
     };
     return keys;
 }
@@ -82,12 +84,20 @@ OptionSettings readOptions(const IniFile& file)
 Status writeOptions(IniFile& file, const OptionSettings& options)
 {
     for (const OptionKey& key : optionKeys()) {
-        const std::string_view value = isOn(options, key.field) ? key.onText : key.offText;
-        const Status written = file.WriteString(kOptionsSection, key.name, value);
+        const Status written = writeOption(file, key.name, options);
         if (!written)
             return written;
     }
     return {};
+}
+
+Status writeOption(IniFile& file, std::string_view name, const OptionSettings& options)
+{
+    const auto key = std::find_if(optionKeys().begin(), optionKeys().end(),
+        [name](const OptionKey& k) { return k.name == name; });
+    assert(key != optionKeys().end());
+    const std::string_view value = isOn(options, key->field) ? key->onText : key->offText;
+    return file.WriteString(kOptionsSection, key->name, value);
 }
 
 std::vector<std::string> readSupportedLanguages(const IniFile& file)

@@ -32,6 +32,7 @@ struct OptionSettings {
     bool bitSave = false; ///< map files are saved in the bit form
     TGlueMethod glueMethod = gmDNF; ///< gluing method of the analysis
     bool exactMinimum = false; ///< the analysis searches a proven minimum instead of gluing by the map rule
+    bool termLoops = true; ///< the map draws a loop around every result term
 
     friend bool operator==(const OptionSettings&, const OptionSettings&) = default;
 };
@@ -55,6 +56,9 @@ const std::vector<OptionKey>& optionKeys();
 OptionSettings readOptions(const IniFile& file);
 /// Writes every option key in table order; stops at the first failed write and returns its error.
 Status writeOptions(IniFile& file, const OptionSettings& options);
+/// Writes the one option key spelt \a name (as the table spells it) with its value in \a options, as a
+/// setting changed outside the options dialog is stored at once.
+Status writeOption(IniFile& file, std::string_view name, const OptionSettings& options);
 
 /// The language names of "SupportedLanguages" (that exact spelling only), split at every comma with
 /// empty pieces kept; empty when the key is missing or empty.

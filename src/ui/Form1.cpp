@@ -3,11 +3,16 @@
 #include "grid/TruthTableFill.h"
 #include "storage/Settings.h"
 #include "ui/ColorValue.h"
+#include "ui/CoverHints.h"
 #include "ui/FileDialog.h"
+#include "ui/HintPanel.h"
 #include "ui/InputForm.h"
 #include "ui/InputFormula.h"
 #include "ui/MainWindowRules.h"
+#include "ui/MapPictures.h"
+#include "ui/MenuCommand.h"
 #include "ui/Options.h"
+#include "ui/QuickToggles.h"
 #include "ui/TesselGridView.h"
 #include "ui/ToolIcons.h"
 #include "ui/TruthTableForm.h"
@@ -75,6 +80,7 @@ TForm1::TForm1(AppContext& context, const QStringList& arguments, QWidget* paren
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     RunModal = [](QDialog& dialog) { return dialog.exec(); };
     m_grid.Messages = context.messages;
+    m_grid.CheckMinimality = true;
 
     setCentralWidget(new QWidget(this));
     createMapAndList();
@@ -92,6 +98,8 @@ TForm1::TForm1(AppContext& context, const QStringList& arguments, QWidget* paren
 
 TForm1::~TForm1()
 {
+    // The list empties itself as it goes, after this window's members are gone: nothing may answer that.
+    disconnect(m_list->model(), nullptr, this, nullptr);
     m_grid.ListBox = nullptr;
     m_grid.Progress = nullptr;
 }
@@ -115,6 +123,7 @@ void TForm1::createMapAndList()
     m_list->viewport()->installEventFilter(this);
     connect(m_list, &QListWidget::currentRowChanged, this, &TForm1::ListBox1Click);
 
+    createCover();
     m_results = std::make_unique<ListBoxResultList>(m_list);
     m_grid.ListBox = m_results.get();
     // The counts stand as long as the result lines they describe.
@@ -217,13 +226,8 @@ void TForm1::createSpinner()
 QAction* TForm1::addCommand(QMenu* menu, const char* name, const QString& caption, const QString& hint,
     const QKeySequence& shortcut, void (TForm1::*slot)())
 {
-    auto* action = new QAction(caption, this);
-    action->setObjectName(QString::fromLatin1(name));
-    action->setStatusTip(hint);
-    action->setShortcut(shortcut);
+    QAction* action = addMenuCommand(this, this, menu, name, caption, hint, shortcut);
     connect(action, &QAction::triggered, this, slot);
-    menu->addAction(action);
-    addAction(action); // shortcuts work while the menus are closed
     return action;
 }
 
@@ -252,8 +256,13 @@ void TForm1::createMenus()
     QMenu* file = topMenu("FileMenu", QStringLiteral("&Файл"));
     addCommand(
         file, "N18", QStringLiteral("Открыть..."), QStringLiteral("Открыть карту"), Qt::Key_F3, &TForm1::BitBtn1Click);
+    addCommand(file, "MenuSave", QStringLiteral("Сохранить"), QStringLiteral("Сохранить карту в её файл"),
+        QKeySequence(Qt::CTRL | Qt::Key_S), &TForm1::SaveClick);
     addCommand(
         file, "N5", QStringLiteral("Сохранить как..."), QStringLiteral("Сохранить карту"), {}, &TForm1::BitBtn2Click);
+    connect(addMenuCommand(this, this, file, "MenuSavePicture", QStringLiteral("Сохранить рисунок..."),
+                QStringLiteral("Сохранить карту с контурами термов как рисунок")),
+        &QAction::triggered, m_pictures, &MapPictures::SaveAs);
     addCommand(file, "N19", QStringLiteral("Выход"), QStringLiteral("Выход"), QKeySequence(Qt::CTRL | Qt::Key_F4),
         &TForm1::N19Click);
 
@@ -276,10 +285,12 @@ void TForm1::createMenus()
     addCommand(map, "N26", QStringLiteral("Шрифт..."), QStringLiteral("Шрифт карты"), {}, &TForm1::N3Click);
     addCommand(
         map, "N27", QStringLiteral("Цвет термов..."), QStringLiteral("Цвет индикации термов"), {}, &TForm1::N2Click);
+    addCoverCommands(map);
 
     QMenu* settings = topMenu("SettingsMenu", QStringLiteral("&Установки"));
     addCommand(
         settings, "N13", QStringLiteral("Карта..."), QStringLiteral("Установки карты"), {}, &TForm1::SpeedButton9Click);
+    m_toggles->AddMethodItems(settings);
 
     QMenu* help = topMenu("HelpMenu", QStringLiteral("&Помощь"));
     addCommand(help, "N16", QStringLiteral("Помощь"), QStringLiteral("Инструкция"), Qt::Key_F1, &TForm1::N16Click);
@@ -308,6 +319,7 @@ void TForm1::createPopupMenus()
     m_popupList->setObjectName(QStringLiteral("PopupMenu2"));
     addCommand(m_popupList, "N4", QStringLiteral("Шрифт..."), {}, {}, &TForm1::N4Click);
     addCommand(m_popupList, "N14", QStringLiteral("Преобразовать в формулу"), {}, {}, &TForm1::N14Click);
+    addCoverPopupCommands();
     connect(m_list, &QWidget::customContextMenuRequested, this,
         [this](const QPoint& pos) { m_popupList->popup(m_list->mapToGlobal(pos)); });
 }
@@ -316,13 +328,15 @@ void TForm1::createStatusBar()
 {
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("fcStatusBar1"));
-    m_hintPanel = new QLabel(bar);
+    m_hintPanel = new HintPanel(bar);
     m_hintPanel->setObjectName(QStringLiteral("HintPanel"));
-    m_hintPanel->setFixedWidth(250);
+    // 250 wide at least; a wider window gives the rest to the hint, so that long notices need no tool tip.
+    m_hintPanel->setMinimumWidth(250);
+    m_hintPanel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_hintPanel->setFont(QFont(QStringLiteral("MS Sans Serif"), 8, QFont::Bold));
     m_hintPanel->setFrameShape(QFrame::Panel);
     m_hintPanel->setFrameShadow(QFrame::Sunken);
-    bar->addWidget(m_hintPanel);
+    bar->addWidget(m_hintPanel, 1);
 
     m_progressBar = new QProgressBar(bar);
     m_progressBar->setObjectName(QStringLiteral("ProgressBar1"));
@@ -370,7 +384,8 @@ void TForm1::FormCreate(const QStringList& arguments)
         return;
     m_programFolder = QString::fromStdString(m_context.programFolder);
     if (!arguments.isEmpty()) {
-        m_grid.LoadFromFile(arguments.first().toStdString());
+        if (m_grid.LoadFromFile(arguments.first().toStdString()))
+            m_mapFile = arguments.first();
         SetSpinner(m_grid.VariableCount());
     }
 }
@@ -484,7 +499,8 @@ void TForm1::BitBtn1Click()
 {
     if (RunModal(*m_openDialog) != QDialog::Accepted || m_openDialog->FileName().isEmpty())
         return;
-    m_grid.LoadFromFile(m_openDialog->FileName().toStdString());
+    if (m_grid.LoadFromFile(m_openDialog->FileName().toStdString()))
+        m_mapFile = m_openDialog->FileName();
     SetSpinner(m_grid.VariableCount());
 }
 
@@ -503,7 +519,8 @@ void TForm1::BitBtn2Click()
         if (goAhead) {
             switch (saveKindForType(m_saveDialog->FilterIndex())) {
             case SaveKind::MapFile:
-                m_grid.SaveToFile(name.toStdString());
+                if (m_grid.SaveToFile(name.toStdString()))
+                    m_mapFile = name;
                 break;
             case SaveKind::HtmlPage:
                 m_grid.SaveToHTMLFile(name.toStdString());
@@ -516,31 +533,18 @@ void TForm1::BitBtn2Click()
     ++m_saveCounter;
 }
 
-namespace {
-
-/// What the hint panel says after an exact analysis: its counts beside those of the map rule.
-QString exactSummaryText(const AnalysisSummary& summary)
-{
-    const QString counts = QStringLiteral("термов %1, литералов %2; по карте %3 и %4")
-                               .arg(summary.terms)
-                               .arg(summary.literals)
-                               .arg(summary.mapRuleTerms)
-                               .arg(summary.mapRuleLiterals);
-    return summary.proven ? QStringLiteral("Минимум: ") + counts : QStringLiteral("Не доказано: ") + counts;
-}
-
-} // namespace
-
 void TForm1::BitBtn3Click()
 {
     m_list->clear();
     const OptionSettings options = CurrentOptions();
     m_grid.GlueMethod = options.glueMethod;
-    m_grid.ExactMinimum = options.exactMinimum;
+    m_grid.ExactMinimum = options.exactMinimum || m_exactOnce;
     const bool analysed = m_grid.Test();
     m_progressBar->setValue(0);
-    if (analysed && m_grid.ExactMinimum) {
-        m_restingHint = exactSummaryText(m_grid.Summary());
+    // The counts of an exact analysis, or the minimum that the map rule missed, stay in the hint panel.
+    const QString resting = analysed ? m_coverHints->RestingHint(m_grid.Summary()) : QString();
+    if (!resting.isEmpty()) {
+        m_restingHint = resting;
         ShowHint(m_restingHint);
         m_hintPanel->setToolTip(m_restingHint);
     }
@@ -612,6 +616,7 @@ void TForm1::SpeedButton7Click()
     if (RunModal(*dialog) != QDialog::Accepted)
         return;
     const char symbols[] = { '1', '0', '*' };
+    const TTesselGrid::EditStep oneStep(m_grid); // the three lists are one change of the map
     for (int i = 0; i < 3; ++i) {
         const QString list = dialog->ListText(i);
         if (!list.isEmpty())

@@ -33,8 +33,12 @@ struct OptionSettings;
 
 namespace tessel::ui {
 
+class CoverHints;
 class FileDialog;
 class ListBoxResultList;
+class MapClipboard;
+class MapPictures;
+class QuickToggles;
 class ProgressBarIndicator;
 class TesselGridView;
 class TInputForm;
@@ -60,7 +64,7 @@ public:
     explicit TForm1(AppContext& context, const QStringList& arguments = {}, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    void SetWindows(const Windows& windows) { m_windows = windows; }
+    void SetWindows(const Windows& windows);
     TTesselGrid& MapGrid() { return m_grid; }
     TesselGridView* MapView() const { return m_view; }
     std::uint8_t SaveCounter() const { return m_saveCounter; }
@@ -68,6 +72,10 @@ public:
     const QString& ProgramFolder() const { return m_programFolder; }
     /// The text of the status bar's hint panel.
     QString HintText() const;
+    /// Shows \a text in the hint panel; an empty text brings back what stays after an analysis.
+    void ShowHint(const QString& text);
+    /// The map file that Save writes: the one opened or saved last; empty before either.
+    const QString& MapFileName() const { return m_mapFile; }
 
     /// Shows a dialog modally and returns its result; tests put their own answer here.
     std::function<int(QDialog&)> RunModal;
@@ -95,6 +103,10 @@ public slots:
     void N17Click(); // About
     void N4Click(); // List font
     void N14Click(); // Convert to formula
+    void SaveClick(); // Save to the map's file, or Save as
+    void ExactAnalysisClick(); // Analysis with the exact option, once
+    void UndoClick();
+    void RedoClick();
     void Edit1Change();
     void UpDown1ChangingEx(int newValue);
     void ListBox1Click();
@@ -116,6 +128,12 @@ private:
     void createPopupMenus();
     void createStatusBar();
     void createDialogs();
+    /// The loops, hover hints, pictures, copying and quick toggles, tied to the map view and the result list.
+    void createCover();
+    /// Undo, redo, copying, the exact analysis and the loops item, at the end of the "Карта" menu.
+    void addCoverCommands(QMenu* map);
+    /// The loops item and copying in the map's pop-up menu, copying in the result list's.
+    void addCoverPopupCommands();
     void FormCreate(const QStringList& arguments);
     void layoutClient();
     QAction* addCommand(QMenu* menu, const char* name, const QString& caption, const QString& hint,
@@ -127,7 +145,6 @@ private:
     int SelectedLine() const;
     /// The options dialog's settings now; the first-run settings without the dialog.
     OptionSettings CurrentOptions() const;
-    void ShowHint(const QString& text);
     void FillMap(const char* value);
     /// Shows the formula dialog with the map's names; after OK the map takes the form chosen. True after OK.
     bool RunFormulaDialog(TInputFormula& dialog);
@@ -159,6 +176,12 @@ private:
     std::unique_ptr<ListBoxResultList> m_results;
     std::unique_ptr<ProgressBarIndicator> m_progress;
     bool m_doubleClicked = false;
+    CoverHints* m_coverHints = nullptr;
+    MapPictures* m_pictures = nullptr;
+    MapClipboard* m_clipboard = nullptr;
+    QuickToggles* m_toggles = nullptr;
+    QString m_mapFile;
+    bool m_exactOnce = false; ///< the next analysis is exact whatever the options say
 };
 
 } // namespace tessel::ui

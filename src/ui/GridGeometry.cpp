@@ -149,6 +149,26 @@ int GridGeometry::rowTop(int row) const
     return y;
 }
 
+int GridGeometry::colEdge(int col) const
+{
+    if (col < m_fixedCols || col >= m_leftCol)
+        return colLeft(col);
+    int x = fixedWidth();
+    for (int c = col; c < m_leftCol; ++c)
+        x -= m_colWidths[c] + kLineWidth;
+    return x;
+}
+
+int GridGeometry::rowEdge(int row) const
+{
+    if (row < m_fixedRows || row >= m_topRow)
+        return rowTop(row);
+    int y = fixedHeight();
+    for (int r = row; r < m_topRow; ++r)
+        y -= m_rowHeights[r] + kLineWidth;
+    return y;
+}
+
 QRect GridGeometry::cellRect(int col, int row) const
 {
     const int x = colLeft(col);

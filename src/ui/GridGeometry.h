@@ -46,6 +46,11 @@ public:
     /// Left edge of the column's interior in view coordinates; -1 when scrolled out to the left.
     int colLeft(int col) const;
     int rowTop(int row) const;
+    /// Left edge of the column's interior in view coordinates, also for a column scrolled out to the left: then
+    /// it lies left of the view's scrollable part (under the fixed column, or further left), where a shape that
+    /// spans the column from there has to start.
+    int colEdge(int col) const;
+    int rowEdge(int row) const;
     /// The interior of a cell (grid lines excluded); empty when scrolled out to the left or above.
     QRect cellRect(int col, int row) const;
     /// The column or row under a view coordinate; -1 outside every cell.

@@ -217,6 +217,19 @@ OptionSettings TOptions::Settings() const
     return settings;
 }
 
+void TOptions::StoreOption(std::string_view name)
+{
+    IniFile settings(m_context.settingsFileName);
+    if (const Status stored = writeOption(settings, name, Settings()); !stored)
+        showError(stored.error());
+}
+
+void TOptions::SetTermLoops(bool on)
+{
+    m_readSettings.termLoops = on;
+    StoreOption("TermLoops");
+}
+
 QLineEdit* TOptions::NameEdit(int i) const
 {
     return (i >= 1 && i <= 8) ? m_names[std::size_t(i - 1)] : nullptr;

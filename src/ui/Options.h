@@ -42,6 +42,12 @@ public:
     VarNames VariableNames() const;
     /// The settings that the check boxes and the gluing buttons hold now.
     OptionSettings Settings() const;
+    /// Stores the option key \a name (spelt as the settings table spells it) with its value in Settings() at
+    /// once, for a setting changed outside the dialog; a failed write shows its error, which names the file.
+    void StoreOption(std::string_view name);
+    /// Whether the map draws a loop around every result term: a setting without a control here, changed in
+    /// the main window's menus and stored at once.
+    void SetTermLoops(bool on);
 
     QTabWidget* PageControl1 = nullptr;
     QWidget* TabSheet1 = nullptr;

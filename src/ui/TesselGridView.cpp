@@ -67,6 +67,31 @@ void TesselGridView::SelectTerm(int index)
     viewport()->repaint();
 }
 
+void TesselGridView::SetLoopsVisible(bool on)
+{
+    m_loopsVisible = on;
+    viewport()->update();
+}
+
+void TesselGridView::SetResultLinesShown(bool shown)
+{
+    m_resultLinesShown = shown;
+    viewport()->update();
+}
+
+void TesselGridView::SetSelectedLoop(int term)
+{
+    m_selectedLoop = term;
+    viewport()->update();
+}
+
+std::vector<ShownLoop> TesselGridView::Loops() const
+{
+    if (!m_loopsVisible || !m_resultLinesShown)
+        return {};
+    return shownLoops(m_grid, m_geometry);
+}
+
 void TesselGridView::SetDrawFocus(bool on)
 {
     m_drawFocus = on;
@@ -153,6 +178,14 @@ bool TesselGridView::event(QEvent* event)
     return QAbstractScrollArea::event(event);
 }
 
+bool TesselGridView::viewportEvent(QEvent* event)
+{
+    // A move back onto the cell that was under the mouse when it left is news again.
+    if (event->type() == QEvent::Leave)
+        m_hovered = QPoint();
+    return CellGridView::viewportEvent(event);
+}
+
 // --- widths and painting -------------------------------------------------------------
 
 /// Brings the widths to where the width rules settle for the current font and labels. Each step of a rule
@@ -184,7 +217,11 @@ void TesselGridView::paintEvent(QPaintEvent*)
     painter.setFont(font());
     drawCells(painter);
     drawLabels(painter);
+    const std::vector<ShownLoop> loops = Loops();
+    const QRect dataCells = dataCellArea(m_grid.Shape(), m_geometry);
+    paintLoops(painter, loops, m_selectedLoop, dataCells, LoopLayer::Fills);
     drawHighlight(painter);
+    paintLoops(painter, loops, m_selectedLoop, dataCells, LoopLayer::Outlines);
 }
 
 void TesselGridView::drawCells(QPainter& painter)
@@ -306,7 +343,8 @@ void TesselGridView::commitEdit()
     if (!m_editing)
         return;
     m_editing = false;
-    writeCell(m_current.x(), m_current.y(), m_editor->text().toStdString());
+    // The keystrokes went into the cell one by one; the whole edit is one step of the map's history.
+    m_grid.CommitTypedCell(m_current.x(), m_current.y(), m_editor->text().toStdString(), m_editOriginal);
     const bool hadFocus = m_editor->hasFocus();
     m_editor->hide();
     if (hadFocus)
@@ -416,6 +454,7 @@ void TesselGridView::mouseMoveEvent(QMouseEvent* event)
     const QPoint pos = event->position().toPoint();
     switch (m_drag) {
     case Drag::None:
+        followHover(pos);
         return updateSizingCursor(pos);
     case Drag::SizeColumn:
         return SetColWidth(m_dragIndex, pos.x() - m_geometry.colLeft(m_dragIndex));
@@ -459,6 +498,17 @@ void TesselGridView::mouseDoubleClickEvent(QMouseEvent* event)
         SetCurrentCell(col, row);
         startEdit(cellText(m_grid, col, row));
     }
+}
+
+void TesselGridView::followHover(const QPoint& pos)
+{
+    const int col = m_geometry.columnAt(pos.x());
+    const int row = m_geometry.rowAt(pos.y());
+    const QPoint hovered = isDataCell(col, row) ? QPoint(col, row) : QPoint(0, 0);
+    if (hovered == m_hovered)
+        return;
+    m_hovered = hovered;
+    emit CellHovered(hovered.x(), hovered.y());
 }
 
 void TesselGridView::updateSizingCursor(const QPoint& pos)

@@ -6,6 +6,7 @@
 
 #include "grid/TesselGrid.h"
 #include "ui/CellGridView.h"
+#include "ui/LoopOverlay.h"
 
 #include <QColor>
 
@@ -34,6 +35,18 @@ public:
     const std::vector<TTermCell>& HighlightedCells() const { return m_highlight; }
     QColor HighlightColor() const { return m_highlightColor; }
 
+    /// Loops around the result terms: drawn while they are switched on (the "Контуры термов" setting) and the
+    /// result lines they belong to are shown.
+    bool LoopsVisible() const { return m_loopsVisible; }
+    void SetLoopsVisible(bool on);
+    void SetResultLinesShown(bool shown);
+    bool ResultLinesShown() const { return m_resultLinesShown; }
+    /// The term of the selected result line, drawn above the others; -1 for none.
+    void SetSelectedLoop(int term);
+    int SelectedLoop() const { return m_selectedLoop; }
+    /// The loops as they are drawn now; empty while they are hidden.
+    std::vector<ShownLoop> Loops() const;
+
     /// Focused cell drawn like the rest of the selection (true) or as an ordinary cell with a focus frame.
     bool DrawFocus() const { return m_drawFocus; }
     void SetDrawFocus(bool on);
@@ -59,9 +72,12 @@ public:
 signals:
     /// A key went down in the map, before the map acts on it.
     void KeyDown(QKeyEvent* event);
+    /// The mouse moved onto data cell (col, row), or off the data cells (0, 0).
+    void CellHovered(int col, int row);
 
 protected:
     bool event(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -83,6 +99,7 @@ private:
     void drawCells(QPainter& painter);
     void drawLabels(QPainter& painter);
     void drawHighlight(QPainter& painter);
+    void followHover(const QPoint& pos);
     void moveCurrent(int dc, int dr, bool extend);
     void startEdit(const QString& text);
     void commitEdit();
@@ -103,6 +120,10 @@ private:
     bool m_editing = false;
     std::string m_editOriginal;
     std::vector<TTermCell> m_highlight;
+    bool m_loopsVisible = true;
+    bool m_resultLinesShown = false;
+    int m_selectedLoop = -1;
+    QPoint m_hovered;
     QColor m_highlightColor;
     Drag m_drag = Drag::None;
     int m_dragIndex = -1;

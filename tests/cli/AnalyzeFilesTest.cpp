@@ -134,20 +134,6 @@ TEST(CliSamples, AnalyseToTheirWorkedExamples)
     }
 }
 
-/// Runs the built program through the shell; returns its exit status and what it wrote.
-CliRun runProgram(const std::string& arguments, const TempFolder& folder)
-{
-    const std::string out = folder.path("out.txt");
-    const std::string err = folder.path("err.txt");
-    const std::string command = "'" TESSEL_CLI_PATH "' " + arguments + " >'" + out + "' 2>'" + err + "'";
-    const int raw = std::system(command.c_str());
-    CliRun run({"--version"});
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    run.out = readBytes(out);
-    run.err = readBytes(err);
-    return run;
-}
-
 TEST(CliProgram, AnalysesASampleAndReportsAMissingFile)
 {
     TempFolder folder;

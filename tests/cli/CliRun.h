@@ -2,6 +2,9 @@
 #pragma once
 
 #include "cli/Cli.h"
+#include "storage/TempFolder.h"
+
+#include <sys/wait.h>
 
 #include <sstream>
 #include <string>
@@ -23,6 +26,21 @@ struct CliRun {
         err = errStream.str();
     }
 };
+
+/// Runs the built program through the shell, its output into files in \a folder; returns its exit status
+/// and what it wrote.
+inline CliRun runProgram(const std::string& arguments, const TempFolder& folder)
+{
+    const std::string out = folder.path("out.txt");
+    const std::string err = folder.path("err.txt");
+    const std::string command = "'" TESSEL_CLI_PATH "' " + arguments + " >'" + out + "' 2>'" + err + "'";
+    const int raw = std::system(command.c_str());
+    CliRun run({"--version"});
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    run.out = readBytes(out);
+    run.err = readBytes(err);
+    return run;
+}
 
 /// The lines of a stream's text, without their line ends.
 inline std::vector<std::string> linesOf(const std::string& text)

@@ -94,5 +94,18 @@ TEST(TermLoops, ColoursRepeatAfterEight)
     EXPECT_EQ(loopColour(kLoopColourCount + 3), loopColour(3));
 }
 
+TEST(TermLoops, OutlinesLieInsideTheirCellsAndRunPastOpenEdges)
+{
+    const LoopBox cells {100, 50, 160, 80};
+    const LoopPiece closed {1, 2, 1, 1};
+    const LoopPiece openLeftAndBottom {1, 1, 1, 1, true, false, false, true};
+    EXPECT_EQ(loopOutline(cells, closed, 0), (LoopBox {103, 53, 157, 77}));
+    // Loops of the next terms around the same cells lie further in, then the steps begin again.
+    EXPECT_EQ(loopOutline(cells, closed, 1), (LoopBox {104.5, 54.5, 155.5, 75.5}));
+    EXPECT_EQ(loopOutline(cells, closed, 3), loopOutline(cells, closed, 0));
+    EXPECT_EQ(loopOutline(cells, openLeftAndBottom, 0),
+              (LoopBox {100 - kLoopOverhang, 53, 157, 80 + kLoopOverhang}));
+}
+
 } // namespace
 } // namespace tessel::testing

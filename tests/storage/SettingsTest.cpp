@@ -35,9 +35,10 @@ protected:
     IniFile ini {folder.path("tessel.ini")};
 };
 
-OptionSettings options(bool movable, bool sizing, bool focus, bool bitSave, TGlueMethod method, bool exact = false)
+OptionSettings options(bool movable, bool sizing, bool focus, bool bitSave, TGlueMethod method, bool exact = false,
+                       bool loops = true)
 {
-    return OptionSettings {movable, sizing, focus, bitSave, method, exact};
+    return OptionSettings {movable, sizing, focus, bitSave, method, exact, loops};
 }
 
 struct OptionsCase {
@@ -64,6 +65,8 @@ const OptionsCase kOptionsCases[] = {
     {"OtherSectionsDoNotCount", "[Language]\r\nBitSave=true\r\n[Opts]\r\nGlueMethod=KNF\r\n", options(false, false, true, false, gmDNF)},
     {"ExactMinimumOn", "[Options]\r\nexactminimum=true\r\n", options(false, false, true, false, gmDNF, true)},
     {"ExactMinimumOnlyForExactlyTrue", "[Options]\r\nExactMinimum=True\r\n", options(false, false, true, false, gmDNF, false)},
+    {"TermLoopsOff", "[Options]\r\ntermloops=false\r\n", options(false, false, true, false, gmDNF, false, false)},
+    {"TermLoopsOffForAnyOtherValue", "[Options]\r\nTermLoops=yes\r\n", options(false, false, true, false, gmDNF, false, false)},
 };
 
 TEST_F(SettingsTest, ReadsTheOptionKeys)
@@ -86,7 +89,7 @@ TEST_F(SettingsTest, WritesEveryOptionKeyInItsOrderAndReadsItBack)
     ASSERT_TRUE(writeOptions(ini, written));
     EXPECT_EQ(folder.read("tessel.ini"),
         "[Options]\r\nMovableColRow=true\r\nSizingColRow=false\r\nDrawFocus=false\r\nBitSave=true\r\nGlueMethod=KNF\r\n"
-        "ExactMinimum=false\r\n");
+        "ExactMinimum=false\r\nTermLoops=true\r\n");
     EXPECT_EQ(readOptions(ini), written);
 
     ASSERT_TRUE(writeOptions(ini, OptionSettings {}));
@@ -99,7 +102,19 @@ TEST_F(SettingsTest, RewritingKeepsTheSpellingOfAHandWrittenKey)
     ASSERT_TRUE(writeOptions(ini, OptionSettings {}));
     EXPECT_EQ(folder.read("tessel.ini"),
         "[OPTIONS]\r\nbitsave=false\r\nMovableColRow=false\r\nSizingColRow=false\r\nDrawFocus=true\r\nGlueMethod=DNF\r\n"
-        "ExactMinimum=false\r\n; mine\r\n");
+        "ExactMinimum=false\r\nTermLoops=true\r\n; mine\r\n");
+}
+
+TEST_F(SettingsTest, OneKeyWrittenAloneKeepsTheOthers)
+{
+    folder.write("tessel.ini", "[Options]\r\nglueMETHOD=DNF\r\nBitSave=true\r\n");
+    OptionSettings changed;
+    changed.glueMethod = gmKNF;
+    changed.termLoops = false;
+    ASSERT_TRUE(writeOption(ini, "GlueMethod", changed));
+    ASSERT_TRUE(writeOption(ini, "TermLoops", changed));
+    EXPECT_EQ(folder.read("tessel.ini"), "[Options]\r\nglueMETHOD=KNF\r\nBitSave=true\r\nTermLoops=false\r\n");
+    EXPECT_EQ(readOptions(ini), options(false, false, true, true, gmKNF, false, false));
 }
 
 TEST_F(SettingsTest, AFailedWriteStopsAndNamesTheFile)
@@ -184,7 +199,7 @@ TEST_F(SettingsTest, KeysStandInTheOrderOfTheirFirstWriting)
         "DrawFocus=true\r\n"
         "BitSave=false\r\n"
         "GlueMethod=DNF\r\n"
-        "ExactMinimum=false\r\n");
+        "ExactMinimum=false\r\nTermLoops=true\r\n");
     EXPECT_EQ(readCurrentLanguage(ini), "English.lng");
 }
 

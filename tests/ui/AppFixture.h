@@ -5,9 +5,11 @@
 
 #include "support/FakePorts.h"
 #include "ui/Application.h"
+#include "ui/FileDialog.h"
 #include "ui/Form1.h"
 
 #include <QDialog>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -40,5 +42,32 @@ public:
     /// Object names of the dialogs run, in order.
     QStringList ranDialogs;
 };
+
+/// The child of \a parent called \a name; the test ends at once when there is none.
+template <typename T> T* child(QObject& parent, const char* name)
+{
+    T* found = parent.findChild<T*>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no child %s", name);
+    return found;
+}
+
+/// The user chooses \a path of type \a type in a file dialog and confirms.
+inline std::function<int(QDialog&)> chooseFile(const QString& path, int type = 1)
+{
+    return [path, type](QDialog& dialog) {
+        auto& files = static_cast<ui::FileDialog&>(dialog);
+        files.SetFilterIndex(type);
+        files.selectFile(path);
+        static_cast<QDialog&>(files).accept(); // as the dialog's own button does
+        return files.result();
+    };
+}
+
+inline QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 } // namespace tessel::testing

@@ -38,6 +38,9 @@ using tessel::MessageButtons;
 using tessel::MessageKind;
 using tessel::TTesselGrid;
 using tessel::testing::AppFixture;
+using tessel::testing::child;
+using tessel::testing::chooseFile;
+using tessel::testing::fileBytes;
 using tessel::testing::RecordedMessage;
 using tessel::ui::FileDialog;
 using tessel::ui::TesselGridView;
@@ -45,14 +48,6 @@ using tessel::ui::TesselGridView;
 namespace {
 
 const QString kMapHint4 = QStringLiteral("Variables: X1 X2 \\ X3 X4 ");
-
-template <typename T> T* child(QObject& parent, const char* name)
-{
-    T* found = parent.findChild<T*>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("no child %s", name);
-    return found;
-}
 
 void setSets(TTesselGrid& grid, std::initializer_list<int> sets, const char* value)
 {
@@ -81,12 +76,6 @@ std::set<int> highlightedSets(const TesselGridView& view)
     return found;
 }
 
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 /// A map file of \a variables variables with set 0 holding "1", written by the core.
 void writeMapFile(const QString& path, int variables)
 {
@@ -94,18 +83,6 @@ void writeMapFile(const QString& path, int variables)
     grid.SetVariableCount(variables);
     grid.SetCellOfSet(0, "1");
     QVERIFY(grid.SaveToFile(path.toStdString()).ok());
-}
-
-/// The user chooses \a path of type \a type in a file dialog and confirms.
-std::function<int(QDialog&)> chooseFile(const QString& path, int type = 1)
-{
-    return [path, type](QDialog& dialog) {
-        auto& files = static_cast<FileDialog&>(dialog);
-        files.SetFilterIndex(type);
-        files.selectFile(path);
-        static_cast<QDialog&>(files).accept(); // as the dialog's own button does
-        return files.result();
-    };
 }
 
 } // namespace
@@ -376,11 +353,12 @@ void Form1Test::exactAnalysisFollowsTheOptionsDialogAndTellsItsCounts()
     QTest::keyClick(list, Qt::Key_Space);
     QCOMPARE(f.form().MapView()->HighlightedCells().empty(), false);
 
-    // A map-rule analysis replaces the result lines, and the counts go with them.
+    // A map-rule analysis replaces the result lines, and the counts go with them; on this map the map rule
+    // misses the minimum, which the panel says instead.
     child<QCheckBox>(f.app->Options(), "ExactMinimum")->setChecked(false);
     analysis->trigger();
     QApplication::sendEvent(&f.form(), &away);
-    QCOMPARE(f.form().HintText(), QString());
+    QCOMPARE(f.form().HintText(), QStringLiteral("Не минимально: минимум 1 терм, 0 литералов (по карте 4 и 8)"));
 }
 
 void Form1Test::spaceUsesTheCurrentColourAndDoubleClickResetsItToTeal()

@@ -1,6 +1,8 @@
 // Draws every window of the desktop application in a typical state and saves
 // each as a PNG, for looking over the layout by eye: the main window with 2, 5
-// and 8 variables (with results and a highlighted term) and each input dialog.
+// and 8 variables (with results and a highlighted term), the loops of the
+// result terms on maps of 4, 6 and 8 variables (one after an exact analysis,
+// one with a minimality notice) and each input dialog.
 // Usage: tessel-screenshots OUTPUT_FOLDER (run by scripts/screenshots under xvfb).
 #include "grid/TruthTableFill.h"
 #include "support/FakePorts.h"
@@ -12,7 +14,9 @@
 #include "ui/TruthTableForm.h"
 #include "ui/TruthTableView.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -53,6 +57,23 @@ void analysed(TForm1& form, int variables, const std::vector<int>& ones, int ter
     form.ListBox1DblClick();
 }
 
+/// Puts a function into the map and analyses it with the map rule, or once with the exact analysis; the
+/// result line \a selected is selected, so that its loop is drawn above the others.
+void withLoops(TForm1& form, int variables, const std::vector<int>& ones, bool exact, int selected)
+{
+    form.findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QString::number(variables));
+    form.MapGrid().FillCard("0");
+    for (int m : ones)
+        form.MapGrid().SetCellOfSet(m, "1");
+    form.MapGrid().Repaint();
+    if (exact)
+        form.ExactAnalysisClick();
+    else
+        form.BitBtn3Click();
+    form.findChild<QListWidget*>(QStringLiteral("ListBox1"))->setCurrentRow(selected);
+    QApplication::processEvents();
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -77,6 +98,23 @@ int main(int argc, char* argv[])
     form.resize(900, 560);
     analysed(form, 8, { 0, 1, 2, 3, 16, 17, 18, 19, 200, 201, 202, 203, 255 }, 0);
     ok &= save(form, folder, QStringLiteral("main-8-variables"));
+
+    // The loops of every term: wrap-around and corners on 4 variables, columns apart on 6, and on 8 the map
+    // rule's result with its notice beside the exact analysis of the same map.
+    form.resize(640, 360);
+    withLoops(form, 4, { 0, 2, 5, 7, 8, 10, 13, 15 }, false, 1);
+    ok &= save(form, folder, QStringLiteral("loops-4-variables"));
+    form.resize(760, 440);
+    withLoops(form, 6, { 0, 1, 2, 3, 8, 9, 10, 11, 12, 13, 27, 31, 44, 45, 46, 47, 48, 50, 56, 58, 62, 63 }, false, 0);
+    ok &= save(form, folder, QStringLiteral("loops-6-variables"));
+    const std::vector<int> eight = { 24, 25, 28, 29, 40, 42, 56, 57, 58, 60, 61, 68, 70, 88, 89, 92, 93, 100, 102, 120,
+        121, 124, 125, 152, 153, 156, 157, 184, 185, 188, 189, 216, 217, 220, 221, 248, 249, 252, 253 };
+    form.resize(1100, 700);
+    withLoops(form, 8, eight, false, 2);
+    ok &= save(form, folder, QStringLiteral("loops-8-variables-map-rule"));
+    withLoops(form, 8, eight, true, 0);
+    ok &= save(form, folder, QStringLiteral("loops-8-variables-exact"));
+    form.resize(600, 305);
 
     auto& sets = tessel.InputForm();
     sets.SetRange(4);

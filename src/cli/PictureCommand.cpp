@@ -1,0 +1,57 @@
+#include "cli/PictureCommand.h"
+
+#include "cli/MapSource.h"
+#include "cli/SharedOptions.h"
+
+namespace tessel {
+
+namespace {
+
+constexpr std::string_view kOutput = "-o";
+constexpr std::string_view kExact = "--exact";
+
+int runPicture(const ParsedArguments& arguments, CliSession& session)
+{
+    const MapSourceResult source = mapSourceFrom(arguments);
+    if (!source)
+        return session.usageError(source.error());
+    const std::optional<std::string> output = arguments.option(kOutput);
+    if (!output || output->empty())
+        return session.usageError("no picture file given (-o FILE.svg, FILE.png or FILE.tex)");
+    // A name this program cannot write is refused before the map is read.
+    if (const Status name = checkPictureName(*output, session.png); !name)
+        return session.usageError(name.error());
+    const Result<TGlueMethod> method = methodFrom(arguments);
+    if (!method)
+        return session.usageError(method.error());
+    if (const int loaded = (*source)->load(session); loaded != kExitSuccess)
+        return loaded;
+    session.grid.GlueMethod = *method;
+    session.grid.ExactMinimum = arguments.has(kExact);
+    if (!session.grid.Test())
+        return kExitRefused;
+    // A picture that cannot be written has been reported through the grid's message port.
+    return session.grid.SavePicture(*output, true, session.png) ? kExitSuccess : kExitRefused;
+}
+
+} // namespace
+
+const CliCommand& pictureCommand()
+{
+    static const CliCommand command {
+        "picture",
+        "Analyses the map and draws it with a loop around each result term and the formula beneath.",
+        {
+            {kOutput, "FILE", "the picture to write (required): FILE.svg, FILE.png or FILE.tex (a standalone\n"
+                              "LaTeX document with one tikzpicture); an existing file is replaced"},
+            {kExact, "", "the exact analysis instead of the map rule"},
+            methodOption("dnf: loops around the products (the default), knf: around the sums"),
+            namesOption(),
+        },
+        true,
+        &runPicture,
+    };
+    return command;
+}
+
+} // namespace tessel

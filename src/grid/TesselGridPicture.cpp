@@ -1,0 +1,28 @@
+// The map grid's pictures: the picture model of the map as it is, with the
+// loops and formula of the last analysis, and the file it is written to.
+#include "grid/TesselGrid.h"
+#include "storage/MapPicture.h"
+
+namespace tessel {
+
+MapPicture TTesselGrid::Picture(bool withCover) const
+{
+    std::optional<PictureCover> cover;
+    // Every analysis leaves its chain of group lists; one of another shape has nothing to draw on this map.
+    const bool analysed = !m_analysis.groups.empty();
+    if (withCover && analysed && m_analysis.shape == m_shape) {
+        const TGlueMethod method = m_analysis.targetKind == kKindZero ? gmKNF : gmDNF;
+        cover = PictureCover {m_analysis.results, m_resultTexts, method};
+    }
+    return mapPicture(Snapshot(), cover);
+}
+
+Status TTesselGrid::SavePicture(const std::string& fileName, bool withCover, const PngEncoder& png)
+{
+    const Status written = writePictureFile(fileName, Picture(withCover), png);
+    if (!written)
+        ShowMessage(MessageKind::Error, written.error());
+    return written;
+}
+
+} // namespace tessel

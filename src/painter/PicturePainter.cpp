@@ -1,0 +1,124 @@
+#include "painter/PicturePainter.h"
+
+#include "storage/MapPicture.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+
+namespace tessel {
+
+namespace {
+
+/// Pixels per metre of a screen at 96 dots per inch.
+constexpr double kScreenDotsPerMetre = 96 / 0.0254;
+
+QColor colourOf(std::uint32_t rgb, int alpha = 255)
+{
+    return QColor(
+        static_cast<int>((rgb >> 16) & 0xFF), static_cast<int>((rgb >> 8) & 0xFF), static_cast<int>(rgb & 0xFF), alpha);
+}
+
+QRectF rectOf(const LoopBox& box)
+{
+    return QRectF(QPointF(box.left, box.top), QPointF(box.right, box.bottom));
+}
+
+QString textOf(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+QFont pictureFont()
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(static_cast<int>(MapPicture::kFontSize));
+    return font;
+}
+
+void paintGrid(QPainter& painter, const MapPicture& picture)
+{
+    painter.setPen(QPen(colourOf(MapPicture::kLineColour), 1));
+    painter.setBrush(Qt::white);
+    painter.drawRect(rectOf(picture.corner));
+    const LoopBox& c = picture.corner;
+    painter.drawLine(QPointF(c.left, c.top), QPointF(c.right, c.bottom));
+    for (const PictureCell& cell : picture.cells) {
+        const bool label = cell.kind == PictureCell::Kind::Label;
+        painter.setBrush(label ? colourOf(MapPicture::kLabelColour) : QColor(Qt::white));
+        painter.drawRect(rectOf(cell.box));
+    }
+}
+
+void paintTexts(QPainter& painter, const MapPicture& picture)
+{
+    painter.setPen(Qt::black);
+    const QRectF corner = rectOf(picture.corner).adjusted(4, 2, -4, -2);
+    painter.drawText(corner, Qt::AlignRight | Qt::AlignTop, textOf(picture.columnVariables));
+    painter.drawText(corner, Qt::AlignLeft | Qt::AlignBottom, textOf(picture.rowVariables));
+    for (const PictureCell& cell : picture.cells)
+        painter.drawText(rectOf(cell.box), Qt::AlignCenter, textOf(cell.text));
+}
+
+void paintLoops(QPainter& painter, const MapPicture& picture)
+{
+    painter.save();
+    painter.setClipRect(rectOf(picture.cellArea));
+    const int fillAlpha = static_cast<int>(std::lround(255 * kLoopFillOpacity));
+    for (const PictureLoop& loop : picture.loops) {
+        painter.setPen(QPen(colourOf(loop.colour), kLoopStroke));
+        painter.setBrush(colourOf(loop.colour, fillAlpha));
+        for (const LoopBox& piece : loop.pieces)
+            painter.drawRoundedRect(rectOf(piece), kLoopRadius, kLoopRadius);
+    }
+    painter.restore();
+}
+
+void paintFormula(QPainter& painter, const MapPicture& picture)
+{
+    const QFontMetricsF metrics(painter.font());
+    for (std::size_t i = 0; i < picture.formula.size(); ++i) {
+        double x = picture.formulaLeft;
+        const double top = picture.formulaTop + picture.lineHeight * static_cast<double>(i);
+        for (const FormulaRun& run : picture.formula[i]) {
+            const QString text = textOf(run.text);
+            const double width = metrics.horizontalAdvance(text);
+            painter.setPen(run.term < 0 ? QColor(Qt::black) : colourOf(loopColour(run.term)));
+            painter.drawText(QRectF(x, top, width + 1, picture.lineHeight), Qt::AlignLeft | Qt::AlignVCenter, text);
+            x += width;
+        }
+    }
+}
+
+} // namespace
+
+void paintPicture(QPainter& painter, const MapPicture& picture)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setFont(pictureFont());
+    paintGrid(painter, picture);
+    paintTexts(painter, picture);
+    paintLoops(painter, picture);
+    paintFormula(painter, picture);
+}
+
+QImage pictureImage(const MapPicture& picture, double scale)
+{
+    const QSize size(
+        static_cast<int>(std::ceil(picture.width * scale)), static_cast<int>(std::ceil(picture.height * scale)));
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    const int dotsPerMetre = static_cast<int>(std::lround(kScreenDotsPerMetre * scale));
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    QPainter painter(&image);
+    painter.scale(scale, scale);
+    paintPicture(painter, picture);
+    return image;
+}
+
+} // namespace tessel

@@ -1,0 +1,19 @@
+// The map picture as a standalone LaTeX document with one tikzpicture: the
+// grid with its labels and values, the loops of the result terms and the
+// formula beneath, in the same places as the SVG picture.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tessel {
+
+struct MapPicture;
+
+/// The LaTeX text (UTF-8) of \a picture.
+std::string tikzPictureText(const MapPicture& picture);
+
+/// \a text for LaTeX's text mode: its special characters written as commands.
+std::string escapeLatex(std::string_view text);
+
+} // namespace tessel

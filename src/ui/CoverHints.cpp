@@ -1,0 +1,89 @@
+#include "ui/CoverHints.h"
+
+#include <QAction>
+#include <QStringList>
+#include <QWidget>
+
+namespace tessel::ui {
+
+namespace {
+
+/// The counts of an exact analysis beside those of the map rule.
+QString exactSummaryText(const AnalysisSummary& summary)
+{
+    const QString counts = QStringLiteral("термов %1, литералов %2; по карте %3 и %4")
+                               .arg(summary.terms)
+                               .arg(summary.literals)
+                               .arg(summary.mapRuleTerms)
+                               .arg(summary.mapRuleLiterals);
+    return summary.proven ? QStringLiteral("Минимум: ") + counts : QStringLiteral("Не доказано: ") + counts;
+}
+
+} // namespace
+
+QString countedWord(int count, const QString& forms)
+{
+    const QStringList words = forms.split(QLatin1Char('|'));
+    int form = 0;
+    if (words.size() >= 3) {
+        const int last = count % 10;
+        const int lastTwo = count % 100;
+        if (last == 1 && lastTwo != 11)
+            form = 0;
+        else if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14))
+            form = 1;
+        else
+            form = 2;
+    } else {
+        form = count == 1 ? 0 : 1;
+    }
+    return QString::number(count) + QLatin1Char(' ') + words.value(form, words.last());
+}
+
+CoverHints::CoverHints(QWidget* window)
+    : QObject(window)
+    , m_cellTerms(addText("CellTermsText", QStringLiteral("Термы клетки: %1")))
+    , m_notMinimal(addText("NotMinimalText", QStringLiteral("Не минимально: минимум %1, %2 (по карте %3 и %4)")))
+    , m_termWord(addText("TermWordText", QStringLiteral("терм|терма|термов")))
+    , m_literalWord(addText("LiteralWordText", QStringLiteral("литерал|литерала|литералов")))
+{
+}
+
+QAction* CoverHints::addText(const char* name, const QString& text)
+{
+    // An action that no menu shows: a component whose caption a language file can replace.
+    auto* component = new QAction(text, this);
+    component->setObjectName(QString::fromLatin1(name));
+    return component;
+}
+
+QString CoverHints::CellTerms(const TTesselGrid& grid, int col, int row) const
+{
+    if (grid.Analysis().shape != grid.Shape())
+        return {};
+    QStringList terms;
+    const std::vector<TTerm>& results = grid.Results();
+    for (std::size_t k = 0; k < results.size(); ++k) {
+        for (const TTermCell& cell : results[k].Cells) {
+            if (cell.Col == col && cell.Row == row) {
+                const std::string& text = k < grid.ResultTexts().size() ? grid.ResultTexts()[k] : std::string();
+                terms << QStringLiteral("(%1) %2").arg(k + 1).arg(QString::fromStdString(text));
+                break;
+            }
+        }
+    }
+    return terms.isEmpty() ? QString() : m_cellTerms->text().arg(terms.join(QStringLiteral("; ")));
+}
+
+QString CoverHints::RestingHint(const AnalysisSummary& summary) const
+{
+    if (summary.exact)
+        return exactSummaryText(summary);
+    if (!summary.missedMinimum())
+        return {};
+    return m_notMinimal->text().arg(countedWord(summary.minimumTerms, m_termWord->text()),
+        countedWord(summary.minimumLiterals, m_literalWord->text()), QString::number(summary.terms),
+        QString::number(summary.literals));
+}
+
+} // namespace tessel::ui

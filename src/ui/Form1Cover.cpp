@@ -1,0 +1,110 @@
+// The main window's commands about the cover on the map and the map's history:
+// undo and redo, Save, copying, pictures, the exact analysis run once, and the
+// quick toggles. They live beside Form1.cpp, which only calls them.
+#include "ui/Form1.h"
+
+#include "storage/Settings.h"
+#include "ui/CoverHints.h"
+#include "ui/MapClipboard.h"
+#include "ui/MapPictures.h"
+#include "ui/MenuCommand.h"
+#include "ui/QuickToggles.h"
+#include "ui/TesselGridView.h"
+
+#include <QAction>
+#include <QListWidget>
+#include <QMenu>
+
+namespace tessel::ui {
+
+void TForm1::createCover()
+{
+    m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    connect(m_list, &QListWidget::currentRowChanged, m_view, &TesselGridView::SetSelectedLoop);
+    m_coverHints = new CoverHints(this);
+    m_pictures = new MapPictures(this, *m_view, RunModal);
+    m_clipboard = new MapClipboard(this, *m_list, m_grid);
+    m_toggles = new QuickToggles(this, *m_view);
+    // Over a covered cell the hint panel names the terms that cover it; elsewhere it shows the map's hint.
+    connect(m_view, &TesselGridView::CellHovered, this, [this](int col, int row) {
+        const QString terms = m_list->count() > 0 ? m_coverHints->CellTerms(m_grid, col, row) : QString();
+        ShowHint(terms.isEmpty() ? m_view->statusTip() : terms);
+    });
+    // The loops go with the result lines they belong to. Tied to the view, which goes before the list does.
+    const auto linesChanged = [this] { m_view->SetResultLinesShown(m_list->count() > 0); };
+    connect(m_list->model(), &QAbstractItemModel::rowsInserted, m_view, linesChanged);
+    connect(m_list->model(), &QAbstractItemModel::rowsRemoved, m_view, linesChanged);
+    connect(m_list->model(), &QAbstractItemModel::modelReset, m_view, linesChanged);
+}
+
+void TForm1::SetWindows(const Windows& windows)
+{
+    m_windows = windows;
+    m_toggles->Bind(windows.Options);
+}
+
+void TForm1::addCoverCommands(QMenu* map)
+{
+    map->addSeparator();
+    addCommand(map, "MenuUndo", QStringLiteral("Отменить"), QStringLiteral("Отменить последнее изменение карты"),
+        QKeySequence(Qt::ALT | Qt::Key_Backspace), &TForm1::UndoClick);
+    addCommand(map, "MenuRedo", QStringLiteral("Повторить"), QStringLiteral("Повторить отменённое изменение карты"),
+        QKeySequence(Qt::CTRL | Qt::Key_Y), &TForm1::RedoClick);
+    map->addSeparator();
+    connect(addMenuCommand(this, this, map, "MenuCopyLines", QStringLiteral("Копировать строки"),
+                QStringLiteral("Копировать выбранные строки результата"), QKeySequence(Qt::CTRL | Qt::Key_C)),
+        &QAction::triggered, m_clipboard, &MapClipboard::CopyLines);
+    connect(addMenuCommand(this, this, map, "MenuCopyFormula", QStringLiteral("Копировать формулу"),
+                QStringLiteral("Копировать всю формулу результата"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)),
+        &QAction::triggered, m_clipboard, &MapClipboard::CopyFormula);
+    map->addSeparator();
+    addCommand(map, "MenuExactAnalysis", QStringLiteral("Точный анализ"),
+        QStringLiteral("Анализ карты с точной минимизацией"), QKeySequence(Qt::SHIFT | Qt::Key_F5),
+        &TForm1::ExactAnalysisClick);
+    map->addAction(m_toggles->LoopsAction());
+}
+
+void TForm1::addCoverPopupCommands()
+{
+    m_popupMap->addSeparator();
+    m_popupMap->addAction(m_toggles->LoopsAction());
+    connect(addMenuCommand(this, this, m_popupMap, "MenuCopyPicture", QStringLiteral("Копировать как рисунок"),
+                QStringLiteral("Копировать карту с контурами термов как рисунок")),
+        &QAction::triggered, m_pictures, &MapPictures::Copy);
+    connect(addMenuCommand(this, this, m_popupMap, "MenuCopyText", QStringLiteral("Копировать как текст"),
+                QStringLiteral("Копировать карту как таблицу для электронных таблиц")),
+        &QAction::triggered, m_clipboard, &MapClipboard::CopyText);
+    m_popupList->addSeparator();
+    for (const char* name : { "MenuCopyLines", "MenuCopyFormula" })
+        m_popupList->addAction(findChild<QAction*>(QString::fromLatin1(name)));
+}
+
+void TForm1::SaveClick()
+{
+    if (m_mapFile.isEmpty())
+        return BitBtn2Click();
+    m_grid.BitSave = CurrentOptions().bitSave;
+    m_grid.SaveToFile(m_mapFile.toStdString());
+}
+
+void TForm1::ExactAnalysisClick()
+{
+    m_exactOnce = true;
+    BitBtn3Click();
+    m_exactOnce = false;
+}
+
+void TForm1::UndoClick()
+{
+    // An undone change of the variable count puts the spinner back too.
+    if (m_grid.Undo())
+        SetSpinner(m_grid.VariableCount());
+}
+
+void TForm1::RedoClick()
+{
+    if (m_grid.Redo())
+        SetSpinner(m_grid.VariableCount());
+}
+
+} // namespace tessel::ui

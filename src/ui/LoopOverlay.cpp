@@ -1,0 +1,89 @@
+#include "ui/LoopOverlay.h"
+
+#include "engine/TermLoops.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+namespace tessel::ui {
+
+namespace {
+
+QColor colourOf(std::uint32_t rgb)
+{
+    return QColor(
+        static_cast<int>((rgb >> 16) & 0xFF), static_cast<int>((rgb >> 8) & 0xFF), static_cast<int>(rgb & 0xFF));
+}
+
+/// The edges of the cells from column \a firstCol to \a lastCol (rows alike), grid lines left out.
+LoopBox cellsBox(const GridGeometry& geometry, const LoopPiece& piece)
+{
+    return { double(geometry.colEdge(piece.firstCol)), double(geometry.rowEdge(piece.firstRow)),
+        double(geometry.colEdge(piece.lastCol) + geometry.colWidth(piece.lastCol)),
+        double(geometry.rowEdge(piece.lastRow) + geometry.rowHeight(piece.lastRow)) };
+}
+
+void paintLoop(QPainter& painter, const ShownLoop& loop, LoopLayer layer, double stroke)
+{
+    if (layer == LoopLayer::Fills) {
+        QColor fill = loop.colour;
+        fill.setAlphaF(static_cast<float>(kLoopFillOpacity));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(fill);
+    } else {
+        painter.setPen(QPen(loop.colour, stroke));
+        painter.setBrush(Qt::NoBrush);
+    }
+    for (const QRectF& piece : loop.pieces)
+        painter.drawRoundedRect(piece, kLoopRadius, kLoopRadius);
+}
+
+} // namespace
+
+std::vector<ShownLoop> shownLoops(const TTesselGrid& grid, const GridGeometry& geometry)
+{
+    std::vector<ShownLoop> loops;
+    if (grid.Analysis().shape != grid.Shape())
+        return loops;
+    const std::vector<TTerm>& results = grid.Results();
+    for (std::size_t k = 0; k < results.size(); ++k) {
+        const int term = static_cast<int>(k);
+        ShownLoop loop { term, colourOf(loopColour(term)), {} };
+        for (const LoopPiece& piece : termLoopPieces(grid.Shape(), results[k])) {
+            const LoopBox box = loopOutline(cellsBox(geometry, piece), piece, term);
+            loop.pieces.push_back(QRectF(QPointF(box.left, box.top), QPointF(box.right, box.bottom)));
+        }
+        loops.push_back(std::move(loop));
+    }
+    return loops;
+}
+
+QRect dataCellArea(const MapShape& shape, const GridGeometry& geometry)
+{
+    const int left = geometry.colLeft(geometry.leftCol());
+    const int top = geometry.rowTop(geometry.topRow());
+    const int right = geometry.colEdge(shape.width()) + geometry.colWidth(shape.width());
+    const int bottom = geometry.rowEdge(shape.height()) + geometry.rowHeight(shape.height());
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
+
+void paintLoops(
+    QPainter& painter, const std::vector<ShownLoop>& loops, int selectedTerm, const QRect& clip, LoopLayer layer)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setClipRect(clip);
+    const ShownLoop* selected = nullptr;
+    for (const ShownLoop& loop : loops) {
+        if (loop.term == selectedTerm)
+            selected = &loop;
+        else
+            paintLoop(painter, loop, layer, kLoopStroke);
+    }
+    if (selected)
+        paintLoop(painter, *selected, layer, 2 * kLoopStroke);
+    painter.restore();
+}
+
+} // namespace tessel::ui

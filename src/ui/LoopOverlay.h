@@ -1,0 +1,42 @@
+// The loops of the result terms over the map view: where each piece lies in
+// the view's coordinates, and their drawing, clipped to the data cells, with
+// the selected term above the others and outlined thicker.
+#pragma once
+
+#include "grid/TesselGrid.h"
+#include "ui/GridGeometry.h"
+
+#include <QColor>
+#include <QRectF>
+
+#include <vector>
+
+class QPainter;
+
+namespace tessel::ui {
+
+/// One term's loop as the view draws it.
+struct ShownLoop {
+    int term = 0; ///< result term, from 0
+    QColor colour;
+    std::vector<QRectF> pieces; ///< outlines in view coordinates, before clipping
+};
+
+/// The loops of the last analysis of \a grid on a view laid out by \a geometry; none when the analysis ran on
+/// a map of another shape.
+std::vector<ShownLoop> shownLoops(const TTesselGrid& grid, const GridGeometry& geometry);
+
+/// The data cells of a map of \a shape in view coordinates, as far as they are in view: what loops are
+/// clipped to.
+QRect dataCellArea(const MapShape& shape, const GridGeometry& geometry);
+
+/// What of the loops paintLoops draws: the light fills go under a highlighted term's opaque fill, which
+/// keeps its colour, and the outlines over it.
+enum class LoopLayer { Fills, Outlines };
+
+/// Draws one layer of \a loops, clipped to \a clip; the loop of \a selectedTerm (none when -1) goes last,
+/// its outline thicker.
+void paintLoops(
+    QPainter& painter, const std::vector<ShownLoop>& loops, int selectedTerm, const QRect& clip, LoopLayer layer);
+
+} // namespace tessel::ui
