@@ -9,17 +9,37 @@
 #include "ui/Options.h"
 #include "ui/TruthTableForm.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStandardPaths>
 
 namespace tessel::ui {
 
+FileLocations locateFiles(const QString& programPath)
+{
+    ProgramSite site;
+    site.programPath = programPath.toStdString();
+    const std::string programFolder = ProgramFolder(site.programPath);
+    site.folderWritable = isWritableFolder(programFolder);
+    site.installed = isInstalledLayout(programFolder);
+    const FileLocations portable = chooseFileLocations(site);
+    if (portable.userFolder == programFolder)
+        return portable;
+    // Only a copy that cannot keep its files beside itself asks for the user's folders, and makes them.
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(config);
+    QDir().mkpath(data + QLatin1Char('/') + QLatin1String(kLanguagesFolder.data(), kLanguagesFolder.size()));
+    site.configFolder = config.toStdString();
+    site.dataFolder = data.toStdString();
+    return chooseFileLocations(site);
+}
+
 Application::Application(const QString& programPath, const QStringList& arguments, MessagePort* messages)
 {
-    const std::string path = programPath.toStdString();
     m_context.messages = messages ? messages : &m_port;
-    m_context.programFolder = ProgramFolder(path);
-    m_context.settingsFileName = SettingsFileName(path);
+    m_context.files = locateFiles(programPath);
 
     m_form1 = std::make_unique<TForm1>(m_context, arguments);
     m_inputForm = std::make_unique<TInputForm>(m_context);

@@ -2,6 +2,7 @@
 
 #include "grid/TruthTableFill.h"
 #include "storage/Settings.h"
+#include "ui/AnalysisRunner.h"
 #include "ui/ColorValue.h"
 #include "ui/FileDialog.h"
 #include "ui/InputForm.h"
@@ -84,6 +85,7 @@ TForm1::TForm1(AppContext& context, const QStringList& arguments, QWidget* paren
     createPopupMenus();
     createStatusBar();
     createDialogs();
+    createAnalysis();
 
     setMinimumSize(600, 305);
     resize(600, 305);
@@ -92,6 +94,7 @@ TForm1::TForm1(AppContext& context, const QStringList& arguments, QWidget* paren
 
 TForm1::~TForm1()
 {
+    m_analysis->Abandon();
     m_grid.ListBox = nullptr;
     m_grid.Progress = nullptr;
 }
@@ -335,6 +338,15 @@ void TForm1::createStatusBar()
     m_grid.Progress = m_progress.get();
 }
 
+void TForm1::createAnalysis()
+{
+    auto* go = m_panel->findChild<QToolButton*>(QStringLiteral("SpeedButton9"));
+    m_analysis = new AnalysisRunner(m_grid, *m_view, *go, *m_progress, *this);
+    connect(m_analysis, &AnalysisRunner::Finished, this, &TForm1::AnalysisFinished);
+    auto* map = menuBar()->findChild<QMenu*>(QStringLiteral("MapMenu"));
+    map->insertAction(findChild<QAction*>(QStringLiteral("N26")), m_analysis->StopAction());
+}
+
 void TForm1::createDialogs()
 {
     m_openDialog = new FileDialog(this, QFileDialog::AcceptOpen);
@@ -368,7 +380,7 @@ void TForm1::FormCreate(const QStringList& arguments)
     RebuildMapHint();
     if (!voxLanguage1.InitLanguage(this))
         return;
-    m_programFolder = QString::fromStdString(m_context.programFolder);
+    m_programFolder = QString::fromStdString(m_context.files.programFolder);
     if (!arguments.isEmpty()) {
         m_grid.LoadFromFile(arguments.first().toStdString());
         SetSpinner(m_grid.VariableCount());
@@ -533,11 +545,17 @@ QString exactSummaryText(const AnalysisSummary& summary)
 
 void TForm1::BitBtn3Click()
 {
+    if (m_analysis->Running())
+        return; // one analysis at a time
     m_list->clear();
     const OptionSettings options = CurrentOptions();
     m_grid.GlueMethod = options.glueMethod;
     m_grid.ExactMinimum = options.exactMinimum;
-    const bool analysed = m_grid.Test();
+    m_analysis->Start();
+}
+
+void TForm1::AnalysisFinished(bool analysed)
+{
     m_progressBar->setValue(0);
     if (analysed && m_grid.ExactMinimum) {
         m_restingHint = exactSummaryText(m_grid.Summary());
@@ -764,8 +782,10 @@ void TForm1::closeEvent(QCloseEvent* event)
 {
     const MessageAnswer answer
         = m_grid.ShowMessage(MessageKind::Information, "Do you really want to quit?", MessageButtons::YesNo);
-    if (answer == MessageAnswer::Yes)
+    if (answer == MessageAnswer::Yes) {
+        m_analysis->Abandon();
         event->accept();
+    }
     else
         event->ignore();
 }

@@ -33,6 +33,7 @@ struct OptionSettings;
 
 namespace tessel::ui {
 
+class AnalysisRunner;
 class FileDialog;
 class ListBoxResultList;
 class ProgressBarIndicator;
@@ -63,6 +64,7 @@ public:
     void SetWindows(const Windows& windows) { m_windows = windows; }
     TTesselGrid& MapGrid() { return m_grid; }
     TesselGridView* MapView() const { return m_view; }
+    AnalysisRunner& Analysis() const { return *m_analysis; }
     std::uint8_t SaveCounter() const { return m_saveCounter; }
     void SetSaveCounter(std::uint8_t counter) { m_saveCounter = counter; }
     const QString& ProgramFolder() const { return m_programFolder; }
@@ -78,6 +80,8 @@ public slots:
     void BitBtn1Click(); // Open
     void BitBtn2Click(); // Save as
     void BitBtn3Click(); // Analysis
+    /// The analysis has been taken in and reported: \a analysed after its result lines.
+    void AnalysisFinished(bool analysed);
     void N19Click(); // Exit
     void SpeedButton2Click(); // Fill with 1
     void SpeedButton1Click(); // Fill with 0
@@ -116,6 +120,7 @@ private:
     void createPopupMenus();
     void createStatusBar();
     void createDialogs();
+    void createAnalysis();
     void FormCreate(const QStringList& arguments);
     void layoutClient();
     QAction* addCommand(QMenu* menu, const char* name, const QString& caption, const QString& hint,
@@ -158,6 +163,7 @@ private:
     QColor m_lastColor { Qt::black };
     std::unique_ptr<ListBoxResultList> m_results;
     std::unique_ptr<ProgressBarIndicator> m_progress;
+    AnalysisRunner* m_analysis = nullptr;
     bool m_doubleClicked = false;
 };
 

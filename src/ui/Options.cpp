@@ -185,7 +185,7 @@ void TOptions::FormCreate()
 {
     if (!voxLanguage1.InitLanguage(this))
         return;
-    IniFile settings(m_context.settingsFileName);
+    IniFile settings(m_context.files.settingsFileName);
     for (const std::string& language : readSupportedLanguages(settings))
         ComboBox1->addItem(QString::fromStdString(language));
     // Filling the list must not choose an entry: the box shows the current language's name.
@@ -274,7 +274,7 @@ bool TOptions::FormCloseQuery()
     std::vector<std::string> languages;
     for (int i = 0; i < ComboBox1->count(); ++i)
         languages.push_back(ComboBox1->itemText(i).toStdString());
-    IniFile settings(m_context.settingsFileName);
+    IniFile settings(m_context.files.settingsFileName);
     const Status stored = writeSupportedLanguages(settings, languages);
     // A settings file that cannot be written must not keep the user in the dialog: it closes, and the
     // option keys that would follow are not written.
@@ -288,7 +288,7 @@ void TOptions::FormClose()
 {
     if (m_storeFailed)
         return;
-    IniFile settings(m_context.settingsFileName);
+    IniFile settings(m_context.files.settingsFileName);
     if (const Status stored = writeOptions(settings, Settings()); !stored)
         showError(stored.error());
 }

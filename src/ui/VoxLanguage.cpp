@@ -93,7 +93,7 @@ std::string fileNameOnly(const std::string& path)
 
 std::string languageFilePath(const AppContext& context, const QString& name)
 {
-    return context.programFolder + kLanguagesFolderName + "/" + name.toStdString() + ".lng";
+    return findLanguageFile(context.files, name.toStdString() + ".lng");
 }
 
 TvoxLanguage::TvoxLanguage(AppContext& context)
@@ -103,17 +103,17 @@ TvoxLanguage::TvoxLanguage(AppContext& context)
 
 bool TvoxLanguage::InitLanguage(QWidget* form)
 {
-    LanguageFile = m_context.programFolder + kLanguageTemplateName;
+    LanguageFile = languageTemplatePath(m_context.files);
     if (const Status written = WriteTemplate(form, LanguageFile); !written) {
         if (m_context.messages)
             m_context.messages->showMessage(MessageKind::Error, written.error(), MessageButtons::Ok);
         return false;
     }
-    const std::string current = readCurrentLanguage(IniFile(m_context.settingsFileName));
+    const std::string current = readCurrentLanguage(IniFile(m_context.files.settingsFileName));
     if (!current.empty()) {
         const auto dot = current.find('.');
         LanguageName = dot == std::string::npos ? std::string() : current.substr(0, dot);
-        LanguageFile = m_context.programFolder + kLanguagesFolderName + "/" + current;
+        LanguageFile = findLanguageFile(m_context.files, current);
     }
     if (fileExists(LanguageFile))
         ApplyLanguage(form, LanguageFile);
@@ -162,7 +162,7 @@ void TvoxLanguage::ApplyLanguage(QWidget* form, const std::string& fileName)
 
 bool TvoxLanguage::SetLanguage(QWidget* form)
 {
-    IniFile settings(m_context.settingsFileName);
+    IniFile settings(m_context.files.settingsFileName);
     const Status stored = writeCurrentLanguage(settings, fileNameOnly(LanguageFile));
     if (!stored && m_context.messages)
         m_context.messages->showMessage(MessageKind::Error, stored.error(), MessageButtons::Ok);

@@ -14,14 +14,10 @@ class QWidget;
 
 namespace tessel::ui {
 
-/// Name of the template language file in the program folder.
-inline constexpr const char* kLanguageTemplateName = "Language.lng";
-/// Folder below the program folder that holds one language file per language.
-inline constexpr const char* kLanguagesFolderName = "Languages";
 /// The section of a language file that holds the entries "Window.Component.Property=text".
 inline constexpr const char* kTranslationsSection = "Translations";
 
-/// The language file of the language \a name: ProgramFolder + "Languages/" + name + ".lng".
+/// The language file of the language \a name: name + ".lng" in the first language folder that has it.
 std::string languageFilePath(const AppContext& context, const QString& name);
 
 class TvoxLanguage {

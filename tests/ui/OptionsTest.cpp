@@ -347,7 +347,7 @@ void OptionsTest::closingWithUnwritableSettingsShowsErrorAndCloses()
     QVERIFY(!options.isVisible());
     QCOMPARE(folder.messages.shown.size(), std::size_t(1));
     QCOMPARE(folder.messages.shown[0].kind, MessageKind::Error);
-    QVERIFY2(folder.messages.shown[0].text.find(folder.context.settingsFileName) != std::string::npos,
+    QVERIFY2(folder.messages.shown[0].text.find(folder.context.files.settingsFileName) != std::string::npos,
         folder.messages.shown[0].text.c_str());
     QCOMPARE(folder.readText("tessel.ini"), std::string(kKnownSettings));
 }
@@ -480,7 +480,7 @@ void OptionsTest::switchingWithUnwritableSettingsShowsOneError()
         emit options.ComboBox1->textActivated(QStringLiteral("English"));
     }
     QCOMPARE(folder.messages.shown.size(), std::size_t(1));
-    QVERIFY(folder.messages.shown[0].text.find(folder.context.settingsFileName) != std::string::npos);
+    QVERIFY(folder.messages.shown[0].text.find(folder.context.files.settingsFileName) != std::string::npos);
     QCOMPARE(label->text(), QStringLiteral("Other window"));
     QCOMPARE(options.Label1->text(), QStringLiteral("Current language"));
     QVERIFY(!folder.exists("tessel.ini"));
