@@ -115,8 +115,8 @@ bool AnalysisRunner::Start()
     request.progress = m_progress.get();
     request.shouldStop = [stop = m_stop] { return stop->load(std::memory_order_relaxed); };
     // The worker owns its snapshot and shares only the progress and the stop flag.
-    m_watcher.setFuture(QtConcurrent::run(
-        [map = m_grid.Snapshot(), request, progress = m_progress] { return runAnalysis(map, request); }));
+    m_watcher.setFuture(QtConcurrent::run([analyse = Analyse, map = m_grid.Snapshot(), request,
+                                              progress = m_progress] { return analyse(map, request); }));
 
     m_running = true;
     m_stopAction->setEnabled(true);

@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -51,6 +52,8 @@ public:
     /// How long an analysis runs before the stop button shows and the cursor turns busy, in milliseconds;
     /// most analyses end sooner, and Go does not blink.
     int RevealDelay = 150;
+    /// The analysis that the worker runs; tests put a slower one of their own here.
+    std::function<AnalysisRun(const MapSnapshot&, const AnalysisRequest&)> Analyse = runAnalysis;
 
 signals:
     /// The map object has taken the analysis in and reported it; \a reported is ReportAnalysis's answer.

@@ -95,6 +95,8 @@ TForm1::TForm1(AppContext& context, const QStringList& arguments, QWidget* paren
 TForm1::~TForm1()
 {
     m_analysis->Abandon();
+    // The list empties itself as it goes, after the members that its reset handler clears are gone.
+    m_list->model()->disconnect(this);
     m_grid.ListBox = nullptr;
     m_grid.Progress = nullptr;
 }
