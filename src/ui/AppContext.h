@@ -4,6 +4,9 @@
 
 #include "map/UserPort.h"
 #include "storage/FileLocations.h"
+#include "storage/IniFile.h"
+
+#include <vector>
 
 namespace tessel::ui {
 
@@ -13,6 +16,8 @@ struct AppContext {
     /// The program's folder, the settings file, the writable folder for the template and the user's language
     /// files, and the folders that hold the language files and help pages.
     FileLocations files;
+    /// The built-in texts of every window, as the windows wrote them into the template at start.
+    std::vector<IniEntry> builtInTexts;
 };
 
 } // namespace tessel::ui

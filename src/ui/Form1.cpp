@@ -9,6 +9,7 @@
 #include "ui/InputFormula.h"
 #include "ui/MainWindowRules.h"
 #include "ui/Options.h"
+#include "ui/SummaryTexts.h"
 #include "ui/TesselGridView.h"
 #include "ui/ToolIcons.h"
 #include "ui/TruthTableForm.h"
@@ -324,6 +325,7 @@ void TForm1::createStatusBar()
     m_hintPanel = new QLabel(bar);
     m_hintPanel->setObjectName(QStringLiteral("HintPanel"));
     m_hintPanel->setFixedWidth(250);
+    m_hintPanel->setWordWrap(true); // a long summary takes a second line instead of being cut off
     m_hintPanel->setFont(QFont(QStringLiteral("MS Sans Serif"), 8, QFont::Bold));
     m_hintPanel->setFrameShape(QFrame::Panel);
     m_hintPanel->setFrameShadow(QFrame::Sunken);
@@ -344,6 +346,7 @@ void TForm1::createAnalysis()
 {
     auto* go = m_panel->findChild<QToolButton*>(QStringLiteral("SpeedButton9"));
     m_analysis = new AnalysisRunner(m_grid, *m_view, *go, *m_progress, *this);
+    m_summaryTexts = std::make_unique<SummaryTexts>(*this);
     connect(m_analysis, &AnalysisRunner::Finished, this, &TForm1::AnalysisFinished);
     auto* map = menuBar()->findChild<QMenu*>(QStringLiteral("MapMenu"));
     map->insertAction(findChild<QAction*>(QStringLiteral("N26")), m_analysis->StopAction());
@@ -530,21 +533,6 @@ void TForm1::BitBtn2Click()
     ++m_saveCounter;
 }
 
-namespace {
-
-/// What the hint panel says after an exact analysis: its counts beside those of the map rule.
-QString exactSummaryText(const AnalysisSummary& summary)
-{
-    const QString counts = QStringLiteral("термов %1, литералов %2; по карте %3 и %4")
-                               .arg(summary.terms)
-                               .arg(summary.literals)
-                               .arg(summary.mapRuleTerms)
-                               .arg(summary.mapRuleLiterals);
-    return summary.proven ? QStringLiteral("Минимум: ") + counts : QStringLiteral("Не доказано: ") + counts;
-}
-
-} // namespace
-
 void TForm1::BitBtn3Click()
 {
     if (m_analysis->Running())
@@ -560,7 +548,7 @@ void TForm1::AnalysisFinished(bool analysed)
 {
     m_progressBar->setValue(0);
     if (analysed && m_grid.ExactMinimum) {
-        m_restingHint = exactSummaryText(m_grid.Summary());
+        m_restingHint = m_summaryTexts->Text(m_grid.Summary());
         ShowHint(m_restingHint);
         m_hintPanel->setToolTip(m_restingHint);
     }

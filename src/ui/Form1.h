@@ -37,6 +37,7 @@ class AnalysisRunner;
 class FileDialog;
 class ListBoxResultList;
 class ProgressBarIndicator;
+class SummaryTexts;
 class TesselGridView;
 class TInputForm;
 class TInputFormula;
@@ -164,6 +165,7 @@ private:
     std::unique_ptr<ListBoxResultList> m_results;
     std::unique_ptr<ProgressBarIndicator> m_progress;
     AnalysisRunner* m_analysis = nullptr;
+    std::unique_ptr<SummaryTexts> m_summaryTexts;
     bool m_doubleClicked = false;
 };
 

@@ -100,6 +100,9 @@ private:
     void FormClose();
     void showError(const std::string& text);
     void applySettings(const OptionSettings& settings);
+    /// The stored languages as they stand, the built-in language first unless stored, then every language
+    /// file found that is not listed yet.
+    void fillLanguageList(const std::vector<std::string>& stored);
 
     AppContext& m_context;
     std::array<QLineEdit*, 8> m_names {};

@@ -132,12 +132,33 @@ Status TvoxLanguage::WriteTemplate(QWidget* form, const std::string& fileName)
         appendTemplateEntries(window, component, entries);
     }
     IniFile file(fileName);
-    return file.WriteStrings(kTranslationsSection, entries);
+    const Status written = file.WriteStrings(kTranslationsSection, entries);
+    if (written && fileName == languageTemplatePath(m_context.files)) {
+        for (IniEntry& entry : entries)
+            m_context.builtInTexts.push_back(std::move(entry));
+    }
+    return written;
 }
 
 void TvoxLanguage::ApplyLanguage(QWidget* form, const std::string& fileName)
 {
-    const std::vector<IniEntry> entries = IniFile(fileName).ReadSection("TRANSLATIONS");
+    applyEntries(form, IniFile(fileName).ReadSection("TRANSLATIONS"));
+}
+
+void TvoxLanguage::RestoreBuiltInTexts(QWidget* form)
+{
+    std::vector<IniEntry> texts;
+    for (const auto& [key, value] : m_context.builtInTexts) {
+        const auto parts = splitKey(QString::fromStdString(key));
+        // Edit fields hold the user's data (the variable count, the names), not texts of the window.
+        if (parts && !equalsIgnoringAsciiCase(parts->property, u"Text"))
+            texts.emplace_back(key, value);
+    }
+    applyEntries(form, texts);
+}
+
+void TvoxLanguage::applyEntries(QWidget* form, const std::vector<IniEntry>& entries)
+{
     if (entries.empty())
         return;
     const QString window = form->objectName();
@@ -166,7 +187,10 @@ bool TvoxLanguage::SetLanguage(QWidget* form)
     const Status stored = writeCurrentLanguage(settings, fileNameOnly(LanguageFile));
     if (!stored && m_context.messages)
         m_context.messages->showMessage(MessageKind::Error, stored.error(), MessageButtons::Ok);
-    ApplyLanguage(form, LanguageFile);
+    if (LanguageFile.empty())
+        RestoreBuiltInTexts(form);
+    else
+        ApplyLanguage(form, LanguageFile);
     return stored.ok();
 }
 

@@ -75,8 +75,10 @@ void OptionsTest::firstRunShowsInitialStatesAndWritesNoSettings()
     QCOMPARE(options.objectName(), QStringLiteral("Options"));
     QCOMPARE(options.windowTitle(), QStringLiteral("Options"));
     QCOMPARE(options.Settings(), OptionSettings {});
-    QCOMPARE(options.ComboBox1->count(), 0);
-    QCOMPARE(options.ComboBox1->currentText(), QString());
+    // The built-in language is offered from the first start, and is the current one.
+    QCOMPARE(options.ComboBox1->count(), 1);
+    QCOMPARE(options.ComboBox1->itemText(0), QStringLiteral("Русский"));
+    QCOMPARE(options.ComboBox1->currentText(), QStringLiteral("Русский"));
     QCOMPARE(options.PageControl1->currentWidget(), options.TabSheet2);
     QCOMPARE(options.NameEdit(1)->text(), QStringLiteral("X1"));
     QCOMPARE(options.NameEdit(8)->text(), QStringLiteral("X8"));
@@ -161,8 +163,10 @@ void OptionsTest::readsLanguageListAndCurrentLanguage()
     QStringList listed;
     for (int i = 0; i < options.ComboBox1->count(); ++i)
         listed << options.ComboBox1->itemText(i);
+    // The built-in language first; the stored names as they stand; the file found is listed already.
     QCOMPARE(listed,
-        (QStringList { QStringLiteral("English"), QStringLiteral("Deutsch"), QString(), QStringLiteral("Czech") }));
+        (QStringList { QStringLiteral("Русский"), QStringLiteral("English"), QStringLiteral("Deutsch"), QString(),
+            QStringLiteral("Czech") }));
     QCOMPARE(options.ComboBox1->currentText(), QStringLiteral("Deutsch"));
     QCOMPARE(options.Label1->text(), QStringLiteral("Aktuelle Sprache"));
     // Filling the box at creation is no switch: nothing was stored.
@@ -388,18 +392,19 @@ void OptionsTest::addsOnlyNewLanguagesWhoseFileExists()
     ProgramFolderFixture folder;
     folder.writeSettings("[Language]\r\nSupportedLanguages=English\r\n");
     folder.writeLanguage("English", "[Translations]\r\n");
+    TOptions options(folder.context);
+    // Files put in place while the program runs are offered only once they are added.
     folder.writeLanguage("Polski", "[Translations]\r\n");
     folder.writeLanguage("Pol,ski", "[Translations]\r\n");
-    TOptions options(folder.context);
     options.ComboBox1->setEditText(QStringLiteral("shown"));
     options.Edit1->setText(name);
 
     QTest::mouseClick(options.Button1, Qt::LeftButton);
 
-    QCOMPARE(options.ComboBox1->count(), added ? 2 : 1);
+    QCOMPARE(options.ComboBox1->count(), added ? 3 : 2); // the built-in language and English before
     QCOMPARE(options.ComboBox1->currentText(), QStringLiteral("shown"));
     if (added) {
-        QCOMPARE(options.ComboBox1->itemText(1), name);
+        QCOMPARE(options.ComboBox1->itemText(2), name);
         QCOMPARE(folder.messages.texts(),
             std::vector<std::string> { "Language: \"" + name.toStdString() + "\" installed successfully." });
         QCOMPARE(folder.messages.shown[0].kind, MessageKind::Information);
@@ -450,6 +455,7 @@ void OptionsTest::switchingToMissingLanguageStoresItAndChangesNothing()
     ProgramFolderFixture folder;
     TOptions options(folder.context);
     // Every keystroke is a switch; the last one names a file that does not exist.
+    options.ComboBox1->lineEdit()->clear();
     QTest::keyClicks(options.ComboBox1->lineEdit(), QStringLiteral("Kl"));
 
     QCOMPARE(folder.readText("tessel.ini"), std::string("[Language]\r\nCurrentLanguage=Kl.lng\r\n"));
