@@ -8,6 +8,7 @@
 #include "ui/InputFormula.h"
 #include "ui/Options.h"
 #include "ui/TruthTableForm.h"
+#include "ui/WindowPlacementKeeper.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -76,6 +77,14 @@ Application::~Application()
 
 void Application::Show()
 {
+    bool maximized = false;
+    if (restoreWindowPlacement(*m_form1, m_context, maximized)) {
+        if (maximized)
+            m_form1->showMaximized();
+        else
+            m_form1->show();
+        return;
+    }
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame = m_form1->frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());

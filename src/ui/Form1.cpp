@@ -9,12 +9,14 @@
 #include "ui/InputFormula.h"
 #include "ui/MainWindowRules.h"
 #include "ui/Options.h"
+#include "ui/RecentFiles.h"
 #include "ui/SummaryTexts.h"
 #include "ui/TesselGridView.h"
 #include "ui/ToolIcons.h"
 #include "ui/TruthTableForm.h"
 #include "ui/UpDown.h"
 #include "ui/WidgetPorts.h"
+#include "ui/WindowPlacementKeeper.h"
 
 #include <QCloseEvent>
 #include <QColorDialog>
@@ -260,6 +262,9 @@ void TForm1::createMenus()
         file, "N18", QStringLiteral("Открыть..."), QStringLiteral("Открыть карту"), Qt::Key_F3, &TForm1::BitBtn1Click);
     addCommand(
         file, "N5", QStringLiteral("Сохранить как..."), QStringLiteral("Сохранить карту"), {}, &TForm1::BitBtn2Click);
+    m_recent = new RecentFiles(m_context, *this);
+    file->addMenu(m_recent->Menu());
+    connect(m_recent, &RecentFiles::OpenRequested, this, &TForm1::OpenMap);
     addCommand(file, "N19", QStringLiteral("Выход"), QStringLiteral("Выход"), QKeySequence(Qt::CTRL | Qt::Key_F4),
         &TForm1::N19Click);
 
@@ -386,10 +391,8 @@ void TForm1::FormCreate(const QStringList& arguments)
     if (!voxLanguage1.InitLanguage(this))
         return;
     m_programFolder = QString::fromStdString(m_context.files.programFolder);
-    if (!arguments.isEmpty()) {
-        m_grid.LoadFromFile(arguments.first().toStdString());
-        SetSpinner(m_grid.VariableCount());
-    }
+    if (!arguments.isEmpty())
+        OpenMap(arguments.first());
 }
 
 // --- layout and hints ---------------------------------------------------------
@@ -501,7 +504,13 @@ void TForm1::BitBtn1Click()
 {
     if (RunModal(*m_openDialog) != QDialog::Accepted || m_openDialog->FileName().isEmpty())
         return;
-    m_grid.LoadFromFile(m_openDialog->FileName().toStdString());
+    OpenMap(m_openDialog->FileName());
+}
+
+void TForm1::OpenMap(const QString& name)
+{
+    if (m_grid.LoadFromFile(name.toStdString()))
+        m_recent->Add(name);
     SetSpinner(m_grid.VariableCount());
 }
 
@@ -520,7 +529,8 @@ void TForm1::BitBtn2Click()
         if (goAhead) {
             switch (saveKindForType(m_saveDialog->FilterIndex())) {
             case SaveKind::MapFile:
-                m_grid.SaveToFile(name.toStdString());
+                if (m_grid.SaveToFile(name.toStdString()))
+                    m_recent->Add(name);
                 break;
             case SaveKind::HtmlPage:
                 m_grid.SaveToHTMLFile(name.toStdString());
@@ -774,6 +784,7 @@ void TForm1::closeEvent(QCloseEvent* event)
         = m_grid.ShowMessage(MessageKind::Information, "Do you really want to quit?", MessageButtons::YesNo);
     if (answer == MessageAnswer::Yes) {
         m_analysis->Abandon();
+        storeWindowPlacement(*this, m_context);
         event->accept();
     }
     else

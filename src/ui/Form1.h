@@ -37,6 +37,7 @@ class AnalysisRunner;
 class FileDialog;
 class ListBoxResultList;
 class ProgressBarIndicator;
+class RecentFiles;
 class SummaryTexts;
 class TesselGridView;
 class TInputForm;
@@ -66,6 +67,7 @@ public:
     TTesselGrid& MapGrid() { return m_grid; }
     TesselGridView* MapView() const { return m_view; }
     AnalysisRunner& Analysis() const { return *m_analysis; }
+    RecentFiles& Recent() const { return *m_recent; }
     std::uint8_t SaveCounter() const { return m_saveCounter; }
     void SetSaveCounter(std::uint8_t counter) { m_saveCounter = counter; }
     const QString& ProgramFolder() const { return m_programFolder; }
@@ -79,6 +81,8 @@ public:
 
 public slots:
     void BitBtn1Click(); // Open
+    /// Loads the map file \a name as Open does, and lists it among the recent files when it loaded.
+    void OpenMap(const QString& name);
     void BitBtn2Click(); // Save as
     void BitBtn3Click(); // Analysis
     /// The analysis has been taken in and reported: \a analysed after its result lines.
@@ -165,6 +169,7 @@ private:
     std::unique_ptr<ListBoxResultList> m_results;
     std::unique_ptr<ProgressBarIndicator> m_progress;
     AnalysisRunner* m_analysis = nullptr;
+    RecentFiles* m_recent = nullptr;
     std::unique_ptr<SummaryTexts> m_summaryTexts;
     bool m_doubleClicked = false;
 };

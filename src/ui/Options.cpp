@@ -267,6 +267,13 @@ VarNames TOptions::VariableNames() const
     return names;
 }
 
+void TOptions::focusNameField(int i)
+{
+    PageControl1->setCurrentWidget(TabSheet2);
+    NameEdit(i)->setFocus();
+    NameEdit(i)->selectAll();
+}
+
 void TOptions::SetLanguageTargets(std::vector<QWidget*> windows)
 {
     m_languageTargets = std::move(windows);
@@ -285,16 +292,21 @@ void TOptions::BitBtn1Click()
     for (std::string& name : names)
         name = asciiUpper(name);
     NamesValid = true;
+    int faulty = 0; // the field of the first fault reported
     for (int i = 1; i <= MapShape::kMaxVariables; ++i) {
         if (names[std::size_t(i)].empty()) {
             showError("Variable can not bee NULL");
             NamesValid = false;
+            faulty = faulty ? faulty : i;
         }
     }
     for (const auto& [i, j] : sameNamedPairs(names, MapShape::kMaxVariables)) {
         showError("Variable: \"" + names[std::size_t(j)] + "\"\r\nis redeclarated.");
         NamesValid = false;
+        faulty = faulty ? faulty : j;
     }
+    if (faulty)
+        focusNameField(faulty);
     close();
 }
 
