@@ -4,6 +4,7 @@
 
 #include "ui/Options.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -45,6 +46,8 @@ class OptionsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void theFaultyNameFieldIsFocused_data();
+    void theFaultyNameFieldIsFocused();
     void firstRunShowsInitialStatesAndWritesNoSettings();
     void readsOptionsAtCreation_data();
     void readsOptionsAtCreation();
@@ -490,6 +493,38 @@ void OptionsTest::switchingWithUnwritableSettingsShowsOneError()
     QCOMPARE(label->text(), QStringLiteral("Other window"));
     QCOMPARE(options.Label1->text(), QStringLiteral("Current language"));
     QVERIFY(!folder.exists("tessel.ini"));
+}
+
+void OptionsTest::theFaultyNameFieldIsFocused_data()
+{
+    QTest::addColumn<int>("emptied"); // 0: none
+    QTest::addColumn<QString>("sixth"); // the name typed into field 6
+    QTest::addColumn<int>("focused"); // the field of the first message
+
+    QTest::newRow("empty name") << 3 << QStringLiteral("X6") << 3;
+    QTest::newRow("same name as the second") << 0 << QStringLiteral("x2") << 6;
+    QTest::newRow("empty before same") << 7 << QStringLiteral("X2") << 7;
+}
+
+void OptionsTest::theFaultyNameFieldIsFocused()
+{
+    QFETCH(int, emptied);
+    QFETCH(QString, sixth);
+    QFETCH(int, focused);
+    ProgramFolderFixture folder;
+    TOptions options(folder.context);
+    options.show();
+    QVERIFY(QTest::qWaitForWindowActive(&options));
+    options.PageControl1->setCurrentWidget(options.TabSheet1);
+    if (emptied)
+        options.NameEdit(emptied)->clear();
+    options.NameEdit(6)->setText(sixth);
+    QTest::mouseClick(options.BitBtn1, Qt::LeftButton);
+    QVERIFY(!folder.messages.shown.empty());
+    QVERIFY(options.isVisible());
+    QCOMPARE(options.PageControl1->currentWidget(), options.TabSheet2);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(options.NameEdit(focused)));
+    QCOMPARE(options.NameEdit(focused)->selectedText(), options.NameEdit(focused)->text());
 }
 
 QTEST_MAIN(OptionsTest)
