@@ -785,6 +785,7 @@ void TForm1::closeEvent(QCloseEvent* event)
     if (answer == MessageAnswer::Yes) {
         m_analysis->Abandon();
         storeWindowPlacement(*this, m_context);
+        m_recent->Store();
         event->accept();
     }
     else

@@ -45,7 +45,6 @@ void RecentFiles::Add(const QString& path)
     m_paths.clear();
     for (const std::string& p : paths)
         m_paths << QString::fromStdString(p);
-    store();
     rebuild();
 }
 
@@ -69,11 +68,10 @@ void RecentFiles::Choose(int index)
 void RecentFiles::remove(const QString& path)
 {
     m_paths.removeAll(path);
-    store();
     rebuild();
 }
 
-void RecentFiles::store()
+void RecentFiles::Store()
 {
     std::vector<std::string> paths;
     for (const QString& p : m_paths)

@@ -1,5 +1,6 @@
 // "Последние файлы": the submenu of the File menu that lists the maps opened
-// or saved last (at most eight, the newest first), kept in the settings file.
+// or saved last (at most eight, the newest first), kept in the settings file
+// when the main window closes.
 // An entry whose file is gone is removed, with a message naming the file.
 #pragma once
 
@@ -21,8 +22,10 @@ public:
     QMenu* Menu() const { return m_menu; }
     /// The paths listed, the newest first.
     const QStringList& Paths() const { return m_paths; }
-    /// Puts \a path at the top of the list and stores the list.
+    /// Puts \a path at the top of the list.
     void Add(const QString& path);
+    /// Writes the list to the settings file, after the specified sections (the window is closing).
+    void Store();
     /// The entry \a index was chosen: its file is asked to open, or, when it is gone, removed after a message.
     void Choose(int index);
 
@@ -31,7 +34,6 @@ signals:
 
 private:
     void remove(const QString& path);
-    void store();
     void rebuild();
 
     AppContext& m_context;

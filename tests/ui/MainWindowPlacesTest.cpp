@@ -79,6 +79,7 @@ void MainWindowPlacesTest::openedAndSavedMapsAreListedNewestFirst()
     };
     f.form().BitBtn2Click();
     QCOMPARE(f.form().Recent().Paths().first(), f.path(QStringLiteral("saved.tsm")));
+    f.form().close(); // answered Yes: the list is stored
     f.app = std::make_unique<ui::Application>(f.path(QStringLiteral("tessel")), QStringList {}, &f.messages);
     QCOMPARE(f.form().Recent().Paths().size(), 3);
     QVERIFY(f.form().Recent().Menu()->isEnabled());
@@ -99,6 +100,7 @@ void MainWindowPlacesTest::anEntryWhoseFileIsGoneIsRemovedWithAMessage()
     QVERIFY(f.messages.shown[0].text.find(f.path(QStringLiteral("gone.tsm")).toStdString()) != std::string::npos);
     QCOMPARE(f.form().Recent().Paths(), QStringList { f.path(QStringLiteral("kept.tsm")) });
     QCOMPARE(f.grid().VariableCount(), 2); // nothing was loaded
+    f.form().close();
     const auto stored = readRecentFiles(IniFile(f.path(QStringLiteral("tessel.ini")).toStdString()));
     QCOMPARE(stored, std::vector<std::string> { f.path(QStringLiteral("kept.tsm")).toStdString() });
 }
@@ -115,6 +117,7 @@ void MainWindowPlacesTest::theListKeepsEightAndOddPathsSurviveTheSettingsFile()
     QCOMPARE(f.form().Recent().Paths().last(), f.path(QStringLiteral("map3.tsm")));
     QVERIFY(menuEntries(f).first().endsWith(QStringLiteral("Карта 100% && =x.tsm")));
 
+    f.form().close();
     f.app = std::make_unique<ui::Application>(f.path(QStringLiteral("tessel")), QStringList {}, &f.messages);
     QCOMPARE(f.form().Recent().Paths().first(), f.path(odd));
     QCOMPARE(f.form().Recent().Paths().size(), 8);
