@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
+#include <QMenu>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -264,6 +265,9 @@ void LanguageFilesTest::firstStartOffersEveryLanguageAndOneClickSwitches()
     emit options.ComboBox1->textActivated(options.ComboBox1->itemText(1));
     QCOMPARE(shipped.app->Form1().findChild<QAction*>(QStringLiteral("N25"))->text(), QStringLiteral("Analysis"));
     QVERIFY(shipped.folder.readText("tessel.ini").find("CurrentLanguage=English.lng") != std::string::npos);
+    // A submenu's entry shows the translated hint too.
+    auto* recent = shipped.app->Form1().findChild<QMenu*>(QStringLiteral("RecentFilesMenu"));
+    QCOMPARE(recent->menuAction()->statusTip(), QStringLiteral("Maps opened or saved last"));
     // Picking it stores no list: the file is found again at the next start.
     QTest::mouseClick(options.BitBtn1, Qt::LeftButton);
     QVERIFY(shipped.folder.readText("tessel.ini").find("SupportedLanguages=\r\n") != std::string::npos);
