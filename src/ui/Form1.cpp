@@ -351,7 +351,10 @@ void TForm1::createAnalysis()
 {
     auto* go = m_panel->findChild<QToolButton*>(QStringLiteral("SpeedButton9"));
     m_analysis = new AnalysisRunner(m_grid, *m_view, *go, *m_progress, *this);
-    m_summaryTexts = std::make_unique<SummaryTexts>(*this);
+    m_summaryTexts = std::make_unique<SummaryTexts>(*this, [this] {
+        if (!m_restingHint.isEmpty())
+            ShowSummary();
+    });
     connect(m_analysis, &AnalysisRunner::Finished, this, &TForm1::AnalysisFinished);
     auto* map = menuBar()->findChild<QMenu*>(QStringLiteral("MapMenu"));
     map->insertAction(findChild<QAction*>(QStringLiteral("N26")), m_analysis->StopAction());
@@ -557,11 +560,15 @@ void TForm1::BitBtn3Click()
 void TForm1::AnalysisFinished(bool analysed)
 {
     m_progressBar->setValue(0);
-    if (analysed && m_grid.ExactMinimum) {
-        m_restingHint = m_summaryTexts->Text(m_grid.Summary());
-        ShowHint(m_restingHint);
-        m_hintPanel->setToolTip(m_restingHint);
-    }
+    if (analysed && m_grid.ExactMinimum)
+        ShowSummary();
+}
+
+void TForm1::ShowSummary()
+{
+    m_restingHint = m_summaryTexts->Text(m_grid.Summary());
+    ShowHint(m_restingHint);
+    m_hintPanel->setToolTip(m_restingHint);
 }
 
 void TForm1::N19Click()

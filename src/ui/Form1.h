@@ -138,6 +138,8 @@ private:
     /// The options dialog's settings now; the first-run settings without the dialog.
     OptionSettings CurrentOptions() const;
     void ShowHint(const QString& text);
+    /// The counts of the last exact analysis in the current language, kept as the resting hint.
+    void ShowSummary();
     void FillMap(const char* value);
     /// Shows the formula dialog with the map's names; after OK the map takes the form chosen. True after OK.
     bool RunFormulaDialog(TInputFormula& dialog);

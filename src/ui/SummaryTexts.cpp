@@ -16,11 +16,13 @@ QAction* holder(QWidget& window, const char* name, const QString& pattern)
 
 } // namespace
 
-SummaryTexts::SummaryTexts(QWidget& window)
+SummaryTexts::SummaryTexts(QWidget& window, std::function<void()> patternsChanged)
     : m_minimum(holder(window, "SummaryMinimum", QStringLiteral("Минимум: термов %1, литералов %2; по карте %3 и %4")))
     , m_notProven(
           holder(window, "SummaryNotProven", QStringLiteral("Не доказано: термов %1, литералов %2; по карте %3 и %4")))
 {
+    for (QAction* pattern : { m_minimum, m_notProven })
+        QObject::connect(pattern, &QAction::changed, &window, patternsChanged);
 }
 
 QString SummaryTexts::Text(const AnalysisSummary& summary) const

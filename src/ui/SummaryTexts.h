@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QAction;
 class QWidget;
 
@@ -15,8 +17,9 @@ namespace tessel::ui {
 
 class SummaryTexts {
 public:
-    /// Creates the holders as components of \a window.
-    explicit SummaryTexts(QWidget& window);
+    /// Creates the holders as components of \a window; \a patternsChanged runs whenever a language
+    /// switch sets a pattern, so that a text made before the switch can be made again.
+    SummaryTexts(QWidget& window, std::function<void()> patternsChanged);
 
     /// "Минимум: термов 3, литералов 7; по карте 4 и 9", or "Не доказано: ..." when the search stopped first.
     QString Text(const AnalysisSummary& summary) const;

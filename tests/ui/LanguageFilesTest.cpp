@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusTipEvent>
 #include <QTest>
 
 #include <memory>
@@ -247,9 +248,6 @@ void LanguageFilesTest::languageAndSettingsPersistAcrossRestart()
     QVERIFY(shipped.folder.readText("Language.lng").find("\r\nHelp.") == std::string::npos);
 }
 
-QTEST_MAIN(LanguageFilesTest)
-#include "LanguageFilesTest.moc"
-
 void LanguageFilesTest::firstStartOffersEveryLanguageAndOneClickSwitches()
 {
     ShippedApp shipped;
@@ -333,4 +331,16 @@ void LanguageFilesTest::theExactSummaryIsTranslatedAndShownWhole()
     QVERIFY(panel->fontMetrics().horizontalAdvance(form.HintText()) > panel->contentsRect().width());
     QTRY_VERIFY(panel->height() >= panel->heightForWidth(panel->width()));
     QVERIFY(panel->height() > panel->fontMetrics().height() * 3 / 2);
+
+    // Switching back remakes the counts in the built-in language, also as the resting hint.
+    shipped.switchTo(QStringLiteral("Русский"));
+    QVERIFY2(form.HintText().startsWith(QStringLiteral("Минимум: термов 8, литералов 8; по карте ")),
+        qPrintable(form.HintText()));
+    form.findChild<QLabel*>(QStringLiteral("HintPanel"))->clear();
+    QStatusTipEvent leave({});
+    QCoreApplication::sendEvent(&form, &leave);
+    QVERIFY(form.HintText().startsWith(QStringLiteral("Минимум:")));
 }
+
+QTEST_MAIN(LanguageFilesTest)
+#include "LanguageFilesTest.moc"
