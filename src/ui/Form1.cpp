@@ -211,6 +211,7 @@ void TForm1::createSpinner()
 {
     m_label = new QLabel(QStringLiteral("Кол-во переменных"), centralWidget());
     m_label->setObjectName(QStringLiteral("Label1"));
+    centralWidget()->installEventFilter(this); // a caption that a language switch changes is placed again
     m_edit = new QLineEdit(QStringLiteral("4"), centralWidget());
     m_edit->setObjectName(QStringLiteral("Edit1"));
     m_edit->installEventFilter(this);
@@ -443,6 +444,8 @@ bool TForm1::event(QEvent* event)
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == centralWidget() && event->type() == QEvent::LayoutRequest)
+        layoutClient();
     const bool onList = watched == m_list || watched == m_list->viewport();
     if (onList && event->type() == QEvent::ToolTip)
         return true; // the list's hint goes to the status bar only

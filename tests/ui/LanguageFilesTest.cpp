@@ -6,6 +6,7 @@
 
 #include "storage/IniFile.h"
 #include "ui/AboutBox.h"
+#include "ui/AnalysisRunner.h"
 #include "ui/Application.h"
 #include "ui/ComponentText.h"
 #include "ui/Form1.h"
@@ -15,15 +16,14 @@
 #include "ui/Options.h"
 #include "ui/QtTranslation.h"
 #include "ui/TruthTableForm.h"
-#include "ui/AnalysisRunner.h"
 
 #include <QAction>
 #include <QCheckBox>
-#include <QLabel>
-#include <QMenu>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusTipEvent>
@@ -120,6 +120,7 @@ private slots:
     void theBuiltInLanguageComesBackAtOnceAndKeepsTheData();
     void qtsOwnTextsFollowTheLanguage();
     void theExactSummaryIsTranslatedAndShownWhole();
+    void theCountCaptionIsPlacedAgainForEachLanguage();
 };
 
 void LanguageFilesTest::everyEntryResolves_data()
@@ -340,6 +341,29 @@ void LanguageFilesTest::theExactSummaryIsTranslatedAndShownWhole()
     QStatusTipEvent leave({});
     QCoreApplication::sendEvent(&form, &leave);
     QVERIFY(form.HintText().startsWith(QStringLiteral("Минимум:")));
+}
+
+void LanguageFilesTest::theCountCaptionIsPlacedAgainForEachLanguage()
+{
+    // Started in English, the caption is sized for "Variables"; the Russian caption is longer.
+    ShippedApp shipped;
+    shipped.switchTo(QStringLiteral("English"));
+    shipped.app.reset();
+    shipped.start();
+    TForm1& form = shipped.app->Form1();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto* caption = form.findChild<QLabel*>(QStringLiteral("Label1"));
+    auto* field = form.findChild<QLineEdit*>(QStringLiteral("Edit1"));
+    const QRect english = caption->geometry();
+
+    shipped.switchTo(QStringLiteral("Русский"));
+    QCOMPARE(caption->text(), QStringLiteral("Кол-во переменных"));
+    QTRY_VERIFY(caption->width() >= caption->sizeHint().width());
+    QVERIFY(caption->geometry().right() < field->x());
+
+    shipped.switchTo(QStringLiteral("English"));
+    QTRY_COMPARE(caption->geometry(), english);
 }
 
 QTEST_MAIN(LanguageFilesTest)
