@@ -6,7 +6,8 @@ set(CPACK_PACKAGE_NAME tessel)
 set(CPACK_PACKAGE_VENDOR "Tessel")
 set(CPACK_PACKAGE_CONTACT "Tessel developers <tessel@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Karnaugh-map minimizer for Boolean functions of 2 to 8 variables")
-set(CPACK_PACKAGE_DESCRIPTION
+# One string: several arguments to set() would make a list, whose ";" would show in the package.
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "Tessel minimizes a Boolean function of 2 to 8 variables with a Karnaugh map. The function is entered\n"
     "by typing into the map, by lists of set numbers, by a DNF or KNF formula or by a truth table; the\n"
     "analysis lists the chosen terms and highlights them on the map. An exact analysis proves the result\n"

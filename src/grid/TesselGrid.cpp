@@ -105,19 +105,25 @@ std::string TTesselGrid::VariablesText() const
     return variablesText(m_varNames, VariableCount());
 }
 
-bool TTesselGrid::ValidateCard()
+std::optional<CellPosition> TTesselGrid::FirstInvalidCell() const
 {
     for (int c = 1; c <= DataColumns(); ++c) {
         for (int r = 1; r <= DataRows(); ++r) {
             const std::string& t = Cells(c, r);
             const bool badFirst = !t.empty() && t[0] != '*' && t[0] != '0' && t[0] != '1';
-            if (badFirst || t.size() > 1) {
-                ShowMessage(MessageKind::Error, "Invalid data in cell.");
-                return false;
-            }
+            if (badFirst || t.size() > 1)
+                return CellPosition {c, r};
         }
     }
-    return true;
+    return std::nullopt;
+}
+
+bool TTesselGrid::ValidateCard()
+{
+    if (!FirstInvalidCell())
+        return true;
+    ShowMessage(MessageKind::Error, "Invalid data in cell.");
+    return false;
 }
 
 void TTesselGrid::FillCard(std::string_view value)

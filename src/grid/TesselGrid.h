@@ -34,6 +34,14 @@ struct Cube;
 struct MapPicture;
 struct PlaFunction;
 
+/// A data cell of the map: column and row, both from 1.
+struct CellPosition {
+    int col = 0;
+    int row = 0;
+
+    friend bool operator==(const CellPosition&, const CellPosition&) = default;
+};
+
 class TTesselGrid {
 public:
     /// Cells are stored for columns and rows 0 to kStoreSize - 1, whatever the shape.
@@ -111,6 +119,8 @@ public:
     // --- cell check, fill and clear ----------------------------------------
     /// True when every data cell holds nothing, "1", "0" or "*"; otherwise shows "Invalid data in cell.".
     bool ValidateCard();
+    /// The first data cell, column by column, that ValidateCard refuses; none when every cell is fine.
+    std::optional<CellPosition> FirstInvalidCell() const;
     void FillCard(std::string_view value);
     void CleareCard();
     /// When the result list holds lines, asks "Results of analyze will be lost, Continue?" in a box of

@@ -127,4 +127,132 @@ Status writeCurrentLanguage(IniFile& file, std::string_view languageFileName)
     return file.WriteString(kLanguageSection, kCurrentLanguageKey, languageFileName);
 }
 
+namespace {
+
+constexpr std::string_view kPlacementKeys[] = {"Left", "Top", "Width", "Height"};
+
+std::optional<int> wholeNumber(const std::string& text)
+{
+    if (text.empty() || text.size() > 6)
+        return std::nullopt;
+    std::size_t i = text[0] == '-' ? 1 : 0;
+    if (i == text.size())
+        return std::nullopt;
+    int value = 0;
+    for (; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9')
+            return std::nullopt;
+        value = value * 10 + (text[i] - '0');
+    }
+    return text[0] == '-' ? -value : value;
+}
+
+bool needsEscape(unsigned char c)
+{
+    return c <= ' ' || c >= 0x7F || c == '%';
+}
+
+std::string escapePath(std::string_view path)
+{
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const char c : path) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (needsEscape(byte))
+            out += {'%', kHex[byte >> 4], kHex[byte & 15]};
+        else
+            out += c;
+    }
+    return out;
+}
+
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+std::string unescapePath(std::string_view text)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const int high = i + 2 < text.size() && text[i] == '%' ? hexDigit(text[i + 1]) : -1;
+        const int low = high >= 0 ? hexDigit(text[i + 2]) : -1;
+        if (low >= 0) {
+            out += static_cast<char>(high * 16 + low);
+            i += 2;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+std::string recentKey(int k)
+{
+    return "File" + std::to_string(k);
+}
+
+} // namespace
+
+std::optional<WindowPlacement> readWindowPlacement(const IniFile& file)
+{
+    int values[4] = {};
+    for (int k = 0; k < 4; ++k) {
+        const auto value = wholeNumber(file.ReadString(kWindowSection, kPlacementKeys[k]));
+        if (!value)
+            return std::nullopt;
+        values[k] = *value;
+    }
+    if (values[2] <= 0 || values[3] <= 0)
+        return std::nullopt;
+    const bool maximized = file.ReadString(kWindowSection, "Maximized") == "true";
+    return WindowPlacement {values[0], values[1], values[2], values[3], maximized};
+}
+
+Status writeWindowPlacement(IniFile& file, const WindowPlacement& placement)
+{
+    const int values[4] = {placement.left, placement.top, placement.width, placement.height};
+    std::vector<IniEntry> entries;
+    for (int k = 0; k < 4; ++k)
+        entries.emplace_back(std::string(kPlacementKeys[k]), std::to_string(values[k]));
+    entries.emplace_back("Maximized", placement.maximized ? "true" : "false");
+    return file.WriteStrings(kWindowSection, entries);
+}
+
+std::vector<std::string> readRecentFiles(const IniFile& file)
+{
+    std::vector<std::string> paths;
+    for (int k = 1; k <= kRecentFilesMax; ++k) {
+        const std::string value = file.ReadString(kRecentFilesSection, recentKey(k));
+        if (!value.empty())
+            paths.push_back(unescapePath(value));
+    }
+    return paths;
+}
+
+Status writeRecentFiles(IniFile& file, const std::vector<std::string>& paths)
+{
+    std::vector<IniEntry> entries;
+    for (int k = 1; k <= kRecentFilesMax; ++k) {
+        const std::size_t i = static_cast<std::size_t>(k - 1);
+        entries.emplace_back(recentKey(k), i < paths.size() ? escapePath(paths[i]) : std::string());
+    }
+    return file.WriteStrings(kRecentFilesSection, entries);
+}
+
+std::vector<std::string> withRecentFile(std::vector<std::string> paths, const std::string& path)
+{
+    paths.erase(std::remove(paths.begin(), paths.end(), path), paths.end());
+    paths.insert(paths.begin(), path);
+    if (paths.size() > static_cast<std::size_t>(kRecentFilesMax))
+        paths.resize(kRecentFilesMax);
+    return paths;
+}
+
 } // namespace tessel

@@ -7,6 +7,7 @@
 #include "map/Result.h"
 #include "storage/IniFile.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -69,5 +70,35 @@ Status writeSupportedLanguages(IniFile& file, const std::vector<std::string>& la
 /// The file name of the chosen language ("English.lng"); empty when none is chosen.
 std::string readCurrentLanguage(const IniFile& file);
 Status writeCurrentLanguage(IniFile& file, std::string_view languageFileName);
+
+/// Section of the main window's place on the desktop, after the specified sections.
+inline constexpr std::string_view kWindowSection = "Window";
+/// Section of the maps opened or saved last, File1 the newest.
+inline constexpr std::string_view kRecentFilesSection = "RecentFiles";
+inline constexpr int kRecentFilesMax = 8;
+
+/// The main window's normal (not maximised) frame on the desktop, and whether it was maximised.
+struct WindowPlacement {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    bool maximized = false;
+
+    friend bool operator==(const WindowPlacement&, const WindowPlacement&) = default;
+};
+
+/// Keys "Left", "Top", "Width", "Height" (whole numbers) and "Maximized" ("true" or "false") of section
+/// "Window"; none unless all four numbers read and the size is positive.
+std::optional<WindowPlacement> readWindowPlacement(const IniFile& file);
+Status writeWindowPlacement(IniFile& file, const WindowPlacement& placement);
+
+/// Keys "File1" to "File8" of section "RecentFiles", each a path with '%', blanks, control characters and
+/// bytes outside ASCII written as "%XX" (the file is single-byte text); empty values are skipped.
+std::vector<std::string> readRecentFiles(const IniFile& file);
+/// Writes the first eight paths as File1... and empties the keys after them.
+Status writeRecentFiles(IniFile& file, const std::vector<std::string>& paths);
+/// \a paths with \a path at the front, once, and at most eight entries.
+std::vector<std::string> withRecentFile(std::vector<std::string> paths, const std::string& path);
 
 } // namespace tessel

@@ -9,14 +9,37 @@
 #include "ui/Options.h"
 #include "ui/TruthTableForm.h"
 #include "ui/VoxLanguage.h"
+#include "ui/WindowPlacementKeeper.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStandardPaths>
 
 #include <string>
 #include <vector>
 
 namespace tessel::ui {
+
+FileLocations locateFiles(const QString& programPath)
+{
+    ProgramSite site;
+    site.programPath = programPath.toStdString();
+    const std::string programFolder = ProgramFolder(site.programPath);
+    site.folderWritable = isWritableFolder(programFolder);
+    site.installed = isInstalledLayout(programFolder);
+    const FileLocations portable = chooseFileLocations(site);
+    if (portable.userFolder == programFolder)
+        return portable;
+    // Only a copy that cannot keep its files beside itself asks for the user's folders, and makes them.
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(config);
+    QDir().mkpath(data + QLatin1Char('/') + QLatin1String(kLanguagesFolder.data(), kLanguagesFolder.size()));
+    site.configFolder = config.toStdString();
+    site.dataFolder = data.toStdString();
+    return chooseFileLocations(site);
+}
 
 namespace {
 
@@ -24,10 +47,10 @@ namespace {
 /// FIFO, a file too large): said once, at start; every window then reads it as a missing file.
 void reportUnreadableFiles(const AppContext& context)
 {
-    std::vector<std::string> files {context.settingsFileName};
-    const std::string current = readCurrentLanguage(IniFile(context.settingsFileName));
+    std::vector<std::string> files {context.files.settingsFileName};
+    const std::string current = readCurrentLanguage(IniFile(context.files.settingsFileName));
     if (!current.empty())
-        files.push_back(context.programFolder + kLanguagesFolderName + "/" + current);
+        files.push_back(findLanguageFile(context.files, current));
     for (const std::string& file : files) {
         if (const Status readable = IniFile(file).CheckReadable(); !readable)
             context.messages->showMessage(MessageKind::Error, readable.error(), MessageButtons::Ok);
@@ -38,10 +61,8 @@ void reportUnreadableFiles(const AppContext& context)
 
 Application::Application(const QString& programPath, const QStringList& arguments, MessagePort* messages)
 {
-    const std::string path = programPath.toStdString();
     m_context.messages = messages ? messages : &m_port;
-    m_context.programFolder = ProgramFolder(path);
-    m_context.settingsFileName = SettingsFileName(path);
+    m_context.files = locateFiles(programPath);
     reportUnreadableFiles(m_context);
 
     m_form1 = std::make_unique<TForm1>(m_context, arguments);
@@ -79,6 +100,14 @@ Application::~Application()
 
 void Application::Show()
 {
+    bool maximized = false;
+    if (restoreWindowPlacement(*m_form1, m_context, maximized)) {
+        if (maximized)
+            m_form1->showMaximized();
+        else
+            m_form1->show();
+        return;
+    }
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame = m_form1->frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());

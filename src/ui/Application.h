@@ -19,6 +19,10 @@ class TInputFormula;
 class TOptions;
 class TTruthTableForm;
 
+/// Where the program at \a programPath finds and keeps its files: beside itself when it can write there and is
+/// not installed, else in the user's configuration and data folders (made when missing).
+FileLocations locateFiles(const QString& programPath);
+
 class Application {
 public:
     /// \a programPath is the program file; \a arguments follow the program name (the first names a map file).

@@ -162,6 +162,9 @@ bool writeHint(QObject* o, const QString& value)
         return false;
     const bool statusOnly = widget->toolTip().isEmpty() && !widget->statusTip().isEmpty();
     widget->setStatusTip(value);
+    // A submenu's entry in its parent menu shows the submenu's hint as its own.
+    if (auto* menu = qobject_cast<QMenu*>(widget))
+        menu->menuAction()->setStatusTip(value);
     if (!statusOnly)
         widget->setToolTip(plainToolTip(value));
     return true;

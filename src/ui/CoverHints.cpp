@@ -6,21 +6,6 @@
 
 namespace tessel::ui {
 
-namespace {
-
-/// The counts of an exact analysis beside those of the map rule.
-QString exactSummaryText(const AnalysisSummary& summary)
-{
-    const QString counts = QStringLiteral("термов %1, литералов %2; по карте %3 и %4")
-                               .arg(summary.terms)
-                               .arg(summary.literals)
-                               .arg(summary.mapRuleTerms)
-                               .arg(summary.mapRuleLiterals);
-    return summary.proven ? QStringLiteral("Минимум: ") + counts : QStringLiteral("Не доказано: ") + counts;
-}
-
-} // namespace
-
 QString countedWord(int count, const QString& forms)
 {
     const QStringList words = forms.split(QLatin1Char('|'));
@@ -75,11 +60,9 @@ QString CoverHints::CellTerms(const TTesselGrid& grid, int col, int row) const
     return terms.isEmpty() ? QString() : m_cellTerms->text().arg(terms.join(QStringLiteral("; ")));
 }
 
-QString CoverHints::RestingHint(const AnalysisSummary& summary) const
+QString CoverHints::NotMinimalNotice(const AnalysisSummary& summary) const
 {
-    if (summary.exact)
-        return exactSummaryText(summary);
-    if (!summary.missedMinimum())
+    if (summary.exact || !summary.missedMinimum())
         return {};
     return m_notMinimal->text().arg(countedWord(summary.minimumTerms, m_termWord->text()),
         countedWord(summary.minimumLiterals, m_literalWord->text()), QString::number(summary.terms),

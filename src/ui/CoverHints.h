@@ -24,10 +24,9 @@ public:
     /// "Термы клетки: (1) X2*X4; (3) |X1*X4": the result terms of the last analysis that cover data cell
     /// (col, row); empty when none does or the analysis ran on a map of another shape.
     QString CellTerms(const TTesselGrid& grid, int col, int row) const;
-    /// What stays in the hint panel after an analysis: the counts of an exact analysis beside those of the map
-    /// rule, or "Не минимально: минимум 5 термов, 19 литералов (по карте 9 и 41)" when the map rule missed
-    /// the minimum; empty otherwise.
-    QString RestingHint(const AnalysisSummary& summary) const;
+    /// "Не минимально: минимум 5 термов, 19 литералов (по карте 9 и 41)" after a map-rule analysis that
+    /// missed the minimum; empty otherwise.
+    QString NotMinimalNotice(const AnalysisSummary& summary) const;
 
 private:
     QAction* addText(const char* name, const QString& text);

@@ -2,6 +2,7 @@
 
 #include "grid/TruthTableFill.h"
 #include "storage/Settings.h"
+#include "ui/AnalysisRunner.h"
 #include "ui/ColorValue.h"
 #include "ui/CoverHints.h"
 #include "ui/FileDialog.h"
@@ -13,11 +14,14 @@
 #include "ui/MenuCommand.h"
 #include "ui/Options.h"
 #include "ui/QuickToggles.h"
+#include "ui/RecentFiles.h"
+#include "ui/SummaryTexts.h"
 #include "ui/TesselGridView.h"
 #include "ui/ToolIcons.h"
 #include "ui/TruthTableForm.h"
 #include "ui/UpDown.h"
 #include "ui/WidgetPorts.h"
+#include "ui/WindowPlacementKeeper.h"
 
 #include <QCloseEvent>
 #include <QColorDialog>
@@ -90,6 +94,7 @@ TForm1::TForm1(AppContext& context, const QStringList& arguments, QWidget* paren
     createPopupMenus();
     createStatusBar();
     createDialogs();
+    createAnalysis();
 
     setMinimumSize(600, 305);
     resize(600, 305);
@@ -98,6 +103,7 @@ TForm1::TForm1(AppContext& context, const QStringList& arguments, QWidget* paren
 
 TForm1::~TForm1()
 {
+    m_analysis->Abandon();
     // The list empties itself as it goes, after this window's members are gone: nothing may answer that.
     disconnect(m_list->model(), nullptr, this, nullptr);
     m_grid.ListBox = nullptr;
@@ -212,6 +218,7 @@ void TForm1::createSpinner()
 {
     m_label = new QLabel(QStringLiteral("Кол-во переменных"), centralWidget());
     m_label->setObjectName(QStringLiteral("Label1"));
+    centralWidget()->installEventFilter(this); // a caption that a language switch changes is placed again
     m_edit = new QLineEdit(QStringLiteral("4"), centralWidget());
     m_edit->setObjectName(QStringLiteral("Edit1"));
     m_edit->installEventFilter(this);
@@ -263,6 +270,9 @@ void TForm1::createMenus()
     connect(addMenuCommand(this, this, file, "MenuSavePicture", QStringLiteral("Сохранить рисунок..."),
                 QStringLiteral("Сохранить карту с контурами термов как рисунок")),
         &QAction::triggered, m_pictures, &MapPictures::SaveAs);
+    m_recent = new RecentFiles(m_context, *this);
+    file->addMenu(m_recent->Menu());
+    connect(m_recent, &RecentFiles::OpenRequested, this, &TForm1::OpenMap);
     addCommand(file, "N19", QStringLiteral("Выход"), QStringLiteral("Выход"), QKeySequence(Qt::CTRL | Qt::Key_F4),
         &TForm1::N19Click);
 
@@ -330,9 +340,11 @@ void TForm1::createStatusBar()
     bar->setObjectName(QStringLiteral("fcStatusBar1"));
     m_hintPanel = new HintPanel(bar);
     m_hintPanel->setObjectName(QStringLiteral("HintPanel"));
-    // 250 wide at least; a wider window gives the rest to the hint, so that long notices need no tool tip.
+    // 250 wide at least; a wider window gives the rest to the hint, and a notice longer than that takes a
+    // second line instead of being cut off.
     m_hintPanel->setMinimumWidth(250);
     m_hintPanel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_hintPanel->setWordWrap(true);
     m_hintPanel->setFont(QFont(QStringLiteral("MS Sans Serif"), 8, QFont::Bold));
     m_hintPanel->setFrameShape(QFrame::Panel);
     m_hintPanel->setFrameShadow(QFrame::Sunken);
@@ -347,6 +359,19 @@ void TForm1::createStatusBar()
     bar->addWidget(m_progressBar);
     m_progress = std::make_unique<ProgressBarIndicator>(m_progressBar);
     m_grid.Progress = m_progress.get();
+}
+
+void TForm1::createAnalysis()
+{
+    auto* go = m_panel->findChild<QToolButton*>(QStringLiteral("SpeedButton9"));
+    m_analysis = new AnalysisRunner(m_grid, *m_view, *go, *m_progress, *this);
+    m_summaryTexts = std::make_unique<SummaryTexts>(*this, [this] {
+        if (!m_restingHint.isEmpty())
+            ShowSummary();
+    });
+    connect(m_analysis, &AnalysisRunner::Finished, this, &TForm1::AnalysisFinished);
+    auto* map = menuBar()->findChild<QMenu*>(QStringLiteral("MapMenu"));
+    map->insertAction(findChild<QAction*>(QStringLiteral("N26")), m_analysis->StopAction());
 }
 
 void TForm1::createDialogs()
@@ -382,12 +407,9 @@ void TForm1::FormCreate(const QStringList& arguments)
     RebuildMapHint();
     if (!voxLanguage1.InitLanguage(this))
         return;
-    m_programFolder = QString::fromStdString(m_context.programFolder);
-    if (!arguments.isEmpty()) {
-        if (m_grid.LoadFromFile(arguments.first().toStdString()))
-            m_mapFile = arguments.first();
-        SetSpinner(m_grid.VariableCount());
-    }
+    m_programFolder = QString::fromStdString(m_context.files.programFolder);
+    if (!arguments.isEmpty())
+        OpenMap(arguments.first());
 }
 
 // --- layout and hints ---------------------------------------------------------
@@ -435,6 +457,8 @@ bool TForm1::event(QEvent* event)
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == centralWidget() && event->type() == QEvent::LayoutRequest)
+        layoutClient();
     const bool onList = watched == m_list || watched == m_list->viewport();
     if (onList && event->type() == QEvent::ToolTip)
         return true; // the list's hint goes to the status bar only
@@ -499,9 +523,20 @@ void TForm1::BitBtn1Click()
 {
     if (RunModal(*m_openDialog) != QDialog::Accepted || m_openDialog->FileName().isEmpty())
         return;
-    if (m_grid.LoadFromFile(m_openDialog->FileName().toStdString()))
-        m_mapFile = m_openDialog->FileName();
+    OpenMap(m_openDialog->FileName());
+}
+
+void TForm1::OpenMap(const QString& name)
+{
+    if (m_grid.LoadFromFile(name.toStdString()))
+        RememberMapFile(name);
     SetSpinner(m_grid.VariableCount());
+}
+
+void TForm1::RememberMapFile(const QString& name)
+{
+    m_mapFile = name;
+    m_recent->Add(name);
 }
 
 void TForm1::BitBtn2Click()
@@ -520,7 +555,7 @@ void TForm1::BitBtn2Click()
             switch (saveKindForType(m_saveDialog->FilterIndex())) {
             case SaveKind::MapFile:
                 if (m_grid.SaveToFile(name.toStdString()))
-                    m_mapFile = name;
+                    RememberMapFile(name);
                 break;
             case SaveKind::HtmlPage:
                 m_grid.SaveToHTMLFile(name.toStdString());
@@ -535,19 +570,32 @@ void TForm1::BitBtn2Click()
 
 void TForm1::BitBtn3Click()
 {
+    if (m_analysis->Running())
+        return; // one analysis at a time
     m_list->clear();
     const OptionSettings options = CurrentOptions();
     m_grid.GlueMethod = options.glueMethod;
     m_grid.ExactMinimum = options.exactMinimum || m_exactOnce;
-    const bool analysed = m_grid.Test();
+    m_analysis->Start();
+}
+
+void TForm1::AnalysisFinished(bool analysed)
+{
     m_progressBar->setValue(0);
     // The counts of an exact analysis, or the minimum that the map rule missed, stay in the hint panel.
-    const QString resting = analysed ? m_coverHints->RestingHint(m_grid.Summary()) : QString();
-    if (!resting.isEmpty()) {
-        m_restingHint = resting;
-        ShowHint(m_restingHint);
-        m_hintPanel->setToolTip(m_restingHint);
-    }
+    if (analysed)
+        ShowSummary();
+}
+
+void TForm1::ShowSummary()
+{
+    const AnalysisSummary& summary = m_grid.Summary();
+    const QString resting = summary.exact ? m_summaryTexts->Text(summary) : m_coverHints->NotMinimalNotice(summary);
+    if (resting.isEmpty())
+        return;
+    m_restingHint = resting;
+    ShowHint(m_restingHint);
+    m_hintPanel->setToolTip(m_restingHint);
 }
 
 void TForm1::N19Click()
@@ -769,8 +817,12 @@ void TForm1::closeEvent(QCloseEvent* event)
 {
     const MessageAnswer answer
         = m_grid.ShowMessage(MessageKind::Information, "Do you really want to quit?", MessageButtons::YesNo);
-    if (answer == MessageAnswer::Yes)
+    if (answer == MessageAnswer::Yes) {
+        m_analysis->Abandon();
+        storeWindowPlacement(*this, m_context);
+        m_recent->Store();
         event->accept();
+    }
     else
         event->ignore();
 }

@@ -33,6 +33,7 @@ struct OptionSettings;
 
 namespace tessel::ui {
 
+class AnalysisRunner;
 class CoverHints;
 class FileDialog;
 class ListBoxResultList;
@@ -40,6 +41,8 @@ class MapClipboard;
 class MapPictures;
 class QuickToggles;
 class ProgressBarIndicator;
+class RecentFiles;
+class SummaryTexts;
 class TesselGridView;
 class TInputForm;
 class TInputFormula;
@@ -67,6 +70,8 @@ public:
     void SetWindows(const Windows& windows);
     TTesselGrid& MapGrid() { return m_grid; }
     TesselGridView* MapView() const { return m_view; }
+    AnalysisRunner& Analysis() const { return *m_analysis; }
+    RecentFiles& Recent() const { return *m_recent; }
     std::uint8_t SaveCounter() const { return m_saveCounter; }
     void SetSaveCounter(std::uint8_t counter) { m_saveCounter = counter; }
     const QString& ProgramFolder() const { return m_programFolder; }
@@ -84,8 +89,12 @@ public:
 
 public slots:
     void BitBtn1Click(); // Open
+    /// Loads the map file \a name as Open does, and lists it among the recent files when it loaded.
+    void OpenMap(const QString& name);
     void BitBtn2Click(); // Save as
     void BitBtn3Click(); // Analysis
+    /// The analysis has been taken in and reported: \a analysed after its result lines.
+    void AnalysisFinished(bool analysed);
     void N19Click(); // Exit
     void SpeedButton2Click(); // Fill with 1
     void SpeedButton1Click(); // Fill with 0
@@ -134,6 +143,7 @@ private:
     void addCoverCommands(QMenu* map);
     /// The loops item and copying in the map's pop-up menu, copying in the result list's.
     void addCoverPopupCommands();
+    void createAnalysis();
     void FormCreate(const QStringList& arguments);
     void layoutClient();
     QAction* addCommand(QMenu* menu, const char* name, const QString& caption, const QString& hint,
@@ -145,6 +155,11 @@ private:
     int SelectedLine() const;
     /// The options dialog's settings now; the first-run settings without the dialog.
     OptionSettings CurrentOptions() const;
+    /// The counts of the last exact analysis in the current language, or the minimum that the map rule
+    /// missed, kept as the resting hint.
+    void ShowSummary();
+    /// \a name becomes the map's file for Save and the first of the recent files.
+    void RememberMapFile(const QString& name);
     void FillMap(const char* value);
     /// Shows the formula dialog with the map's names; after OK the map takes the form chosen. True after OK.
     bool RunFormulaDialog(TInputFormula& dialog);
@@ -175,6 +190,9 @@ private:
     QColor m_lastColor { Qt::black };
     std::unique_ptr<ListBoxResultList> m_results;
     std::unique_ptr<ProgressBarIndicator> m_progress;
+    AnalysisRunner* m_analysis = nullptr;
+    RecentFiles* m_recent = nullptr;
+    std::unique_ptr<SummaryTexts> m_summaryTexts;
     bool m_doubleClicked = false;
     CoverHints* m_coverHints = nullptr;
     MapPictures* m_pictures = nullptr;

@@ -84,7 +84,8 @@ void TForm1::SaveClick()
     if (m_mapFile.isEmpty())
         return BitBtn2Click();
     m_grid.BitSave = CurrentOptions().bitSave;
-    m_grid.SaveToFile(m_mapFile.toStdString());
+    if (m_grid.SaveToFile(m_mapFile.toStdString()))
+        m_recent->Add(m_mapFile);
 }
 
 void TForm1::ExactAnalysisClick()

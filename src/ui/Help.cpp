@@ -35,7 +35,7 @@ THelp::THelp(AppContext& context, QWidget* parent)
 
 void THelp::FormCreate()
 {
-    const std::string page = m_context.programFolder + kHelpIndexPage;
+    const std::string page = findDataFile(m_context.files, kHelpIndexPage);
     if (fileExists(page)) {
         WebBrowser1->setSource(QUrl::fromLocalFile(QString::fromStdString(page)));
         return;

@@ -4,6 +4,7 @@
 #include "map/Utf8Text.h"
 #include "storage/IniFile.h"
 #include "storage/SafeFile.h"
+#include "ui/QtTranslation.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -185,13 +186,43 @@ void TOptions::FormCreate()
 {
     if (!voxLanguage1.InitLanguage(this))
         return;
-    IniFile settings(m_context.settingsFileName);
-    for (const std::string& language : readSupportedLanguages(settings))
-        ComboBox1->addItem(QString::fromStdString(language));
+    IniFile settings(m_context.files.settingsFileName);
+    fillLanguageList(readSupportedLanguages(settings));
     // Filling the list must not choose an entry: the box shows the current language's name.
-    ComboBox1->setEditText(QString::fromStdString(voxLanguage1.LanguageName));
+    const bool builtIn = readCurrentLanguage(settings).empty();
+    ComboBox1->setEditText(builtIn ? kBuiltInLanguage : QString::fromStdString(voxLanguage1.LanguageName));
+    followQtLanguage(ComboBox1->currentText());
     m_readSettings = readOptions(settings);
     applySettings(m_readSettings);
+}
+
+namespace {
+
+// Entries that the program offers by itself (the built-in language, the files found) are not stored.
+constexpr int kFoundRole = Qt::UserRole;
+
+bool listHolds(const QComboBox* box, const QString& name)
+{
+    for (int i = 0; i < box->count(); ++i) {
+        if (box->itemText(i).compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void TOptions::fillLanguageList(const std::vector<std::string>& stored)
+{
+    for (const std::string& language : stored)
+        ComboBox1->addItem(QString::fromStdString(language));
+    if (!listHolds(ComboBox1, kBuiltInLanguage))
+        ComboBox1->insertItem(0, kBuiltInLanguage, true);
+    for (const std::string& language : availableLanguages(m_context.files)) {
+        const QString name = QString::fromStdString(language);
+        if (!listHolds(ComboBox1, name))
+            ComboBox1->addItem(name, true);
+    }
 }
 
 void TOptions::applySettings(const OptionSettings& settings)
@@ -219,7 +250,7 @@ OptionSettings TOptions::Settings() const
 
 void TOptions::StoreOption(std::string_view name)
 {
-    IniFile settings(m_context.settingsFileName);
+    IniFile settings(m_context.files.settingsFileName);
     if (const Status stored = writeOption(settings, name, Settings()); !stored)
         showError(stored.error());
 }
@@ -249,6 +280,13 @@ VarNames TOptions::VariableNames() const
     return names;
 }
 
+void TOptions::focusNameField(int i)
+{
+    PageControl1->setCurrentWidget(TabSheet2);
+    NameEdit(i)->setFocus();
+    NameEdit(i)->selectAll();
+}
+
 void TOptions::SetLanguageTargets(std::vector<QWidget*> windows)
 {
     m_languageTargets = std::move(windows);
@@ -267,16 +305,21 @@ void TOptions::BitBtn1Click()
     for (std::string& name : names)
         name = asciiUpper(name);
     NamesValid = true;
+    int faulty = 0; // the field of the first fault reported
     for (int i = 1; i <= MapShape::kMaxVariables; ++i) {
         if (names[std::size_t(i)].empty()) {
             showError("Variable can not bee NULL");
             NamesValid = false;
+            faulty = faulty ? faulty : i;
         }
     }
     for (const auto& [i, j] : sameNamedPairs(names, MapShape::kMaxVariables)) {
         showError("Variable: \"" + names[std::size_t(j)] + "\"\r\nis redeclarated.");
         NamesValid = false;
+        faulty = faulty ? faulty : j;
     }
+    if (faulty)
+        focusNameField(faulty);
     close();
 }
 
@@ -285,9 +328,11 @@ bool TOptions::FormCloseQuery()
     if (!NamesValid)
         return false;
     std::vector<std::string> languages;
-    for (int i = 0; i < ComboBox1->count(); ++i)
-        languages.push_back(ComboBox1->itemText(i).toStdString());
-    IniFile settings(m_context.settingsFileName);
+    for (int i = 0; i < ComboBox1->count(); ++i) {
+        if (!ComboBox1->itemData(i, kFoundRole).toBool())
+            languages.push_back(ComboBox1->itemText(i).toStdString());
+    }
+    IniFile settings(m_context.files.settingsFileName);
     const Status stored = writeSupportedLanguages(settings, languages);
     // A settings file that cannot be written must not keep the user in the dialog: it closes, and the
     // option keys that would follow are not written.
@@ -301,7 +346,7 @@ void TOptions::FormClose()
 {
     if (m_storeFailed)
         return;
-    IniFile settings(m_context.settingsFileName);
+    IniFile settings(m_context.files.settingsFileName);
     if (const Status stored = writeOptions(settings, Settings()); !stored)
         showError(stored.error());
 }
@@ -336,10 +381,14 @@ void TOptions::ComboBox1Change()
     if (m_switchingLanguage)
         return;
     m_switchingLanguage = true;
-    voxLanguage1.LanguageFile = languageFilePath(m_context, ComboBox1->currentText());
+    const QString language = ComboBox1->currentText();
+    voxLanguage1.LanguageFile = language == kBuiltInLanguage ? std::string() : languageFilePath(m_context, language);
+    followQtLanguage(language);
     // A file that exists but cannot be read is said once; every window then reads it as a missing one.
-    if (const Status readable = IniFile(voxLanguage1.LanguageFile).CheckReadable(); !readable)
-        showError(readable.error());
+    if (!voxLanguage1.LanguageFile.empty()) {
+        if (const Status readable = IniFile(voxLanguage1.LanguageFile).CheckReadable(); !readable)
+            showError(readable.error());
+    }
     bool storing = true;
     for (QWidget* window : m_languageTargets) {
         if (!window)
@@ -356,10 +405,8 @@ void TOptions::ComboBox1Change()
 void TOptions::Button1Click()
 {
     const QString name = Edit1->text();
-    for (int i = 0; i < ComboBox1->count(); ++i) {
-        if (ComboBox1->itemText(i).compare(name, Qt::CaseInsensitive) == 0)
-            return;
-    }
+    if (listHolds(ComboBox1, name))
+        return;
     // The stored list is split at commas: a name holding one would come back as two languages.
     if (name.contains(QLatin1Char(',')) || !fileExists(languageFilePath(m_context, name)))
         return;

@@ -105,7 +105,12 @@ private:
     bool FormCloseQuery();
     void FormClose();
     void showError(const std::string& text);
+    /// Shows the name field of variable \a i with its text selected, for the user to correct.
+    void focusNameField(int i);
     void applySettings(const OptionSettings& settings);
+    /// The stored languages as they stand, the built-in language first unless stored, then every language
+    /// file found that is not listed yet.
+    void fillLanguageList(const std::vector<std::string>& stored);
 
     AppContext& m_context;
     std::array<QLineEdit*, 8> m_names {};

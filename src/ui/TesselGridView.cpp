@@ -303,7 +303,7 @@ void TesselGridView::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_F2:
-        return startEdit(cellText(m_grid, m_current.x(), m_current.y()));
+        return startEdit(cellText(m_grid, m_current.x(), m_current.y()), EditMode::InsideText);
     default:
         break;
     }
@@ -311,7 +311,7 @@ void TesselGridView::keyPressEvent(QKeyEvent* event)
     const bool command = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
     if (!command && !text.isEmpty() && text.at(0).isPrint()) {
         // Typing replaces the cell's text, as in any spreadsheet.
-        startEdit(text);
+        startEdit(text, EditMode::Typing);
         return;
     }
     QAbstractScrollArea::keyPressEvent(event);
@@ -322,7 +322,7 @@ void TesselGridView::moveCurrent(int dc, int dr, bool extend)
     SetCurrentCell(m_current.x() + dc, m_current.y() + dr, extend);
 }
 
-void TesselGridView::startEdit(const QString& text)
+void TesselGridView::startEdit(const QString& text, EditMode mode)
 {
     if (!isDataCell(m_current.x(), m_current.y()))
         return;
@@ -330,6 +330,7 @@ void TesselGridView::startEdit(const QString& text)
     m_editOriginal = m_grid.Cells(m_current.x(), m_current.y());
     m_grid.SetCell(m_current.x(), m_current.y(), text.toStdString());
     m_editing = true;
+    m_editMode = mode;
     m_editor->setFont(font());
     m_editor->setText(text);
     m_editor->setGeometry(m_geometry.cellRect(m_current.x(), m_current.y()));
@@ -380,6 +381,17 @@ bool TesselGridView::handleEditorKey(QKeyEvent* event)
     case Qt::Key_Down:
         commitEdit();
         moveCurrent(0, 1, false);
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        // A value just typed is done with, as after Up or Down; inside a text opened with F2 the caret moves.
+        if (m_editMode != EditMode::Typing)
+            return false;
+        commitEdit();
+        moveCurrent(event->key() == Qt::Key_Left ? -1 : 1, 0, false);
+        return true;
+    case Qt::Key_F2:
+        m_editMode = EditMode::InsideText;
         return true;
     default:
         return false;
@@ -496,7 +508,7 @@ void TesselGridView::mouseDoubleClickEvent(QMouseEvent* event)
     const int row = m_geometry.rowAt(pos.y());
     if (event->button() == Qt::LeftButton && isDataCell(col, row)) {
         SetCurrentCell(col, row);
-        startEdit(cellText(m_grid, col, row));
+        startEdit(cellText(m_grid, col, row), EditMode::InsideText);
     }
 }
 

@@ -68,6 +68,8 @@ public:
     void SetRowHeight(int row, int height);
 
     bool IsEditing() const { return m_editing; }
+    /// True while the cell is open inside its text (F2), where Left and Right move the caret.
+    bool IsEditingInsideText() const { return m_editing && m_editMode == EditMode::InsideText; }
 
 signals:
     /// A key went down in the map, before the map acts on it.
@@ -93,6 +95,9 @@ protected:
 
 private:
     enum class Drag { None, Select, SizeColumn, SizeRow, MoveColumn, MoveRow };
+    /// Typing a value: Left and Right end it and move on. Inside the text (F2, Enter, double click): they move
+    /// the caret.
+    enum class EditMode { Typing, InsideText };
 
     void syncShape();
     void adaptWidths();
@@ -101,7 +106,7 @@ private:
     void drawHighlight(QPainter& painter);
     void followHover(const QPoint& pos);
     void moveCurrent(int dc, int dr, bool extend);
-    void startEdit(const QString& text);
+    void startEdit(const QString& text, EditMode mode);
     void commitEdit();
     void cancelEdit();
     bool handleEditorKey(QKeyEvent* event);
@@ -118,6 +123,7 @@ private:
     bool m_moveColRow = false;
     bool m_colRowSizing = false;
     bool m_editing = false;
+    EditMode m_editMode = EditMode::Typing;
     std::string m_editOriginal;
     std::vector<TTermCell> m_highlight;
     bool m_loopsVisible = true;

@@ -93,7 +93,7 @@ std::string fileNameOnly(const std::string& path)
 
 std::string languageFilePath(const AppContext& context, const QString& name)
 {
-    return context.programFolder + kLanguagesFolderName + "/" + name.toStdString() + ".lng";
+    return findLanguageFile(context.files, name.toStdString() + ".lng");
 }
 
 TvoxLanguage::TvoxLanguage(AppContext& context)
@@ -103,17 +103,17 @@ TvoxLanguage::TvoxLanguage(AppContext& context)
 
 bool TvoxLanguage::InitLanguage(QWidget* form)
 {
-    LanguageFile = m_context.programFolder + kLanguageTemplateName;
+    LanguageFile = languageTemplatePath(m_context.files);
     if (const Status written = WriteTemplate(form, LanguageFile); !written) {
         if (m_context.messages)
             m_context.messages->showMessage(MessageKind::Error, written.error(), MessageButtons::Ok);
         return false;
     }
-    const std::string current = readCurrentLanguage(IniFile(m_context.settingsFileName));
+    const std::string current = readCurrentLanguage(IniFile(m_context.files.settingsFileName));
     if (!current.empty()) {
         const auto dot = current.find('.');
         LanguageName = dot == std::string::npos ? std::string() : current.substr(0, dot);
-        LanguageFile = m_context.programFolder + kLanguagesFolderName + "/" + current;
+        LanguageFile = findLanguageFile(m_context.files, current);
     }
     if (fileExists(LanguageFile))
         ApplyLanguage(form, LanguageFile);
@@ -132,12 +132,33 @@ Status TvoxLanguage::WriteTemplate(QWidget* form, const std::string& fileName)
         appendTemplateEntries(window, component, entries);
     }
     IniFile file(fileName);
-    return file.WriteStrings(kTranslationsSection, entries);
+    const Status written = file.WriteStrings(kTranslationsSection, entries);
+    if (written && fileName == languageTemplatePath(m_context.files)) {
+        for (IniEntry& entry : entries)
+            m_context.builtInTexts.push_back(std::move(entry));
+    }
+    return written;
 }
 
 void TvoxLanguage::ApplyLanguage(QWidget* form, const std::string& fileName)
 {
-    const std::vector<IniEntry> entries = IniFile(fileName).ReadSection("TRANSLATIONS");
+    applyEntries(form, IniFile(fileName).ReadSection("TRANSLATIONS"));
+}
+
+void TvoxLanguage::RestoreBuiltInTexts(QWidget* form)
+{
+    std::vector<IniEntry> texts;
+    for (const auto& [key, value] : m_context.builtInTexts) {
+        const auto parts = splitKey(QString::fromStdString(key));
+        // Edit fields hold the user's data (the variable count, the names), not texts of the window.
+        if (parts && !equalsIgnoringAsciiCase(parts->property, u"Text"))
+            texts.emplace_back(key, value);
+    }
+    applyEntries(form, texts);
+}
+
+void TvoxLanguage::applyEntries(QWidget* form, const std::vector<IniEntry>& entries)
+{
     if (entries.empty())
         return;
     const QString window = form->objectName();
@@ -162,11 +183,14 @@ void TvoxLanguage::ApplyLanguage(QWidget* form, const std::string& fileName)
 
 bool TvoxLanguage::SetLanguage(QWidget* form)
 {
-    IniFile settings(m_context.settingsFileName);
+    IniFile settings(m_context.files.settingsFileName);
     const Status stored = writeCurrentLanguage(settings, fileNameOnly(LanguageFile));
     if (!stored && m_context.messages)
         m_context.messages->showMessage(MessageKind::Error, stored.error(), MessageButtons::Ok);
-    ApplyLanguage(form, LanguageFile);
+    if (LanguageFile.empty())
+        RestoreBuiltInTexts(form);
+    else
+        ApplyLanguage(form, LanguageFile);
     return stored.ok();
 }
 

@@ -14,21 +14,21 @@ class QWidget;
 
 namespace tessel::ui {
 
-/// Name of the template language file in the program folder.
-inline constexpr const char* kLanguageTemplateName = "Language.lng";
-/// Folder below the program folder that holds one language file per language.
-inline constexpr const char* kLanguagesFolderName = "Languages";
 /// The section of a language file that holds the entries "Window.Component.Property=text".
 inline constexpr const char* kTranslationsSection = "Translations";
 
-/// The language file of the language \a name: ProgramFolder + "Languages/" + name + ".lng".
+/// The name under which the language box offers the built-in texts.
+inline const QString kBuiltInLanguage = QStringLiteral("Русский");
+
+/// The language file of the language \a name: name + ".lng" in the first language folder that has it.
 std::string languageFilePath(const AppContext& context, const QString& name);
 
 class TvoxLanguage {
 public:
     explicit TvoxLanguage(AppContext& context);
 
-    /// Full path of the language file that this component set up last; SetLanguage applies it.
+    /// Full path of the language file that this component set up last; SetLanguage applies it. Empty for the
+    /// built-in language.
     std::string LanguageFile;
     /// The current language's name: the stored "CurrentLanguage" up to its first "." (empty without one).
     std::string LanguageName;
@@ -47,11 +47,17 @@ public:
     /// file and a missing section are passed over silently.
     void ApplyLanguage(QWidget* form, const std::string& fileName);
 
-    /// Stores the file name of LanguageFile as "CurrentLanguage" and applies LanguageFile to \a form. A
-    /// failed store shows an error naming the settings file and returns false; the file is applied anyway.
+    /// Gives \a form back the captions and hints it was created with (its edit fields keep their texts).
+    void RestoreBuiltInTexts(QWidget* form);
+
+    /// Stores the file name of LanguageFile as "CurrentLanguage" and applies LanguageFile to \a form; without a
+    /// LanguageFile, stores an empty value and restores the built-in texts. A failed store shows an error naming
+    /// the settings file and returns false; the language is applied anyway.
     bool SetLanguage(QWidget* form);
 
 private:
+    void applyEntries(QWidget* form, const std::vector<IniEntry>& entries);
+
     AppContext& m_context;
 };
 

@@ -203,5 +203,63 @@ TEST_F(SettingsTest, KeysStandInTheOrderOfTheirFirstWriting)
     EXPECT_EQ(readCurrentLanguage(ini), "English.lng");
 }
 
+
+struct PlacementCase {
+    std::string_view name;
+    std::string file;
+    std::optional<WindowPlacement> expected;
+};
+
+TEST_F(SettingsTest, ReadsTheWindowPlacementOnlyWhenWhole)
+{
+    const PlacementCase cases[] = {
+        {"NoSection", "", std::nullopt},
+        {"Whole", "[Window]\r\nLeft=-8\r\nTop=20\r\nWidth=900\r\nHeight=640\r\nMaximized=true\r\n",
+         WindowPlacement {-8, 20, 900, 640, true}},
+        {"MaximizedOnlyForExactlyTrue", "[window]\r\nleft=1\r\ntop=2\r\nwidth=3\r\nheight=4\r\nmaximized=True\r\n",
+         WindowPlacement {1, 2, 3, 4, false}},
+        {"AMissingNumber", "[Window]\r\nLeft=1\r\nTop=2\r\nWidth=3\r\n", std::nullopt},
+        {"NotANumber", "[Window]\r\nLeft=1\r\nTop=2\r\nWidth=3x\r\nHeight=4\r\n", std::nullopt},
+        {"NoSize", "[Window]\r\nLeft=1\r\nTop=2\r\nWidth=0\r\nHeight=4\r\n", std::nullopt},
+        {"HugeNumber", "[Window]\r\nLeft=1\r\nTop=2\r\nWidth=99999999999\r\nHeight=4\r\n", std::nullopt},
+    };
+    for (const PlacementCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        folder.write("tessel.ini", c.file);
+        EXPECT_EQ(readWindowPlacement(ini), c.expected);
+    }
+}
+
+TEST_F(SettingsTest, NewSectionsFollowTheSpecifiedOnes)
+{
+    folder.write("tessel.ini", "[Language]\r\nCurrentLanguage=English.lng\r\n[Options]\r\nBitSave=true\r\n");
+    ASSERT_TRUE(writeWindowPlacement(ini, {5, 6, 700, 500, false}));
+    ASSERT_TRUE(writeRecentFiles(ini, {"/maps/a.tsm"}));
+    EXPECT_EQ(folder.read("tessel.ini"),
+              "[Language]\r\nCurrentLanguage=English.lng\r\n[Options]\r\nBitSave=true\r\n"
+              "[Window]\r\nLeft=5\r\nTop=6\r\nWidth=700\r\nHeight=500\r\nMaximized=false\r\n"
+              "[RecentFiles]\r\nFile1=/maps/a.tsm\r\nFile2=\r\nFile3=\r\nFile4=\r\nFile5=\r\nFile6=\r\nFile7=\r\n"
+              "File8=\r\n");
+}
+
+TEST_F(SettingsTest, RecentPathsSurviveTheSingleByteFile)
+{
+    const std::vector<std::string> paths {"/home/u/Карты/map 1.tsm", " lead%20trail ", "/a=b;c/[x].tsm",
+                                          "/tab\there.tsm"};
+    ASSERT_TRUE(writeRecentFiles(ini, paths));
+    EXPECT_EQ(readRecentFiles(ini), paths);
+    EXPECT_NE(folder.read("tessel.ini").find("File2=%20lead%2520trail%20\r\n"), std::string::npos);
+}
+
+TEST(RecentFiles, NewestFirstOnceAndAtMostEight)
+{
+    std::vector<std::string> paths;
+    for (int i = 1; i <= 10; ++i)
+        paths = withRecentFile(paths, "m" + std::to_string(i));
+    EXPECT_EQ(paths, (std::vector<std::string> {"m10", "m9", "m8", "m7", "m6", "m5", "m4", "m3"}));
+    paths = withRecentFile(paths, "m6");
+    EXPECT_EQ(paths, (std::vector<std::string> {"m6", "m10", "m9", "m8", "m7", "m5", "m4", "m3"}));
+}
+
 } // namespace
 } // namespace tessel::testing

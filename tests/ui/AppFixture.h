@@ -4,6 +4,7 @@
 #pragma once
 
 #include "support/FakePorts.h"
+#include "ui/AnalysisRunner.h"
 #include "ui/Application.h"
 #include "ui/FileDialog.h"
 #include "ui/Form1.h"
@@ -11,6 +12,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <functional>
 #include <memory>
@@ -33,6 +35,17 @@ public:
     ui::TForm1& form() { return app->Form1(); }
     TTesselGrid& grid() { return form().MapGrid(); }
     QString path(const QString& name) const { return dir.filePath(name); }
+    /// Waits until the analysis running in the background has been reported; true when none runs any more.
+    bool analysisDone(int timeoutMs = 20000)
+    {
+        return QTest::qWaitFor([this] { return !form().Analysis().Running(); }, timeoutMs);
+    }
+    /// Go, and wait for the analysis that it starts to be reported.
+    bool analyse()
+    {
+        form().BitBtn3Click();
+        return analysisDone();
+    }
 
     QTemporaryDir dir;
     FakeMessages messages;

@@ -13,8 +13,8 @@ struct DialogContext {
     DialogContext()
     {
         context.messages = &messages;
-        context.programFolder = dir.path().toStdString() + "/";
-        context.settingsFileName = context.programFolder + "tessel.ini";
+        const std::string folder = dir.path().toStdString() + "/";
+        context.files = portableLocations(folder, folder + "tessel.ini");
     }
     QTemporaryDir dir;
     FakeMessages messages;

@@ -281,6 +281,7 @@ void Form1Test::f5AnalysesAndDoubleClickHighlightsTheTerm()
     QVERIFY(QTest::qWaitForWindowActive(&f.form()));
     setSets(f.grid(), { 5, 7, 13, 15 }, "1");
     QTest::keyClick(&f.form(), Qt::Key_F5);
+    QVERIFY(f.analysisDone());
 
     auto* list = child<QListWidget>(f.form(), "ListBox1");
     QCOMPARE(list->count(), 1);
@@ -316,6 +317,7 @@ void Form1Test::knfAnalysisFollowsTheOptionsDialog()
     f.grid().FillCard("1");
     setSets(f.grid(), { 0, 1 }, "0");
     f.form().findChild<QAction*>(QStringLiteral("N25"))->trigger();
+    QVERIFY(f.analysisDone());
     QCOMPARE(f.grid().GlueMethod, tessel::gmKNF);
     auto* list = child<QListWidget>(f.form(), "ListBox1");
     QCOMPARE(list->count(), 1);
@@ -332,11 +334,13 @@ void Form1Test::exactAnalysisFollowsTheOptionsDialogAndTellsItsCounts()
     auto* analysis = f.form().findChild<QAction*>(QStringLiteral("N25"));
 
     analysis->trigger();
+    QVERIFY(f.analysisDone());
     QCOMPARE(list->count(), 4); // the map rule never forms the halves of an 8-variable map
     QVERIFY(!f.form().HintText().startsWith(QStringLiteral("Минимум")));
 
     child<QCheckBox>(f.app->Options(), "ExactMinimum")->setChecked(true);
     analysis->trigger();
+    QVERIFY(f.analysisDone());
     QCOMPARE(list->count(), 1);
     QCOMPARE(list->item(0)->text(), QStringLiteral("Term (1)=\"\""));
     QCOMPARE(f.form().HintText(), QStringLiteral("Минимум: термов 1, литералов 0; по карте 4 и 8"));
@@ -357,6 +361,7 @@ void Form1Test::exactAnalysisFollowsTheOptionsDialogAndTellsItsCounts()
     // misses the minimum, which the panel says instead.
     child<QCheckBox>(f.app->Options(), "ExactMinimum")->setChecked(false);
     analysis->trigger();
+    QVERIFY(f.analysisDone());
     QApplication::sendEvent(&f.form(), &away);
     QCOMPARE(f.form().HintText(), QStringLiteral("Не минимально: минимум 1 терм, 0 литералов (по карте 4 и 8)"));
 }
@@ -365,7 +370,7 @@ void Form1Test::spaceUsesTheCurrentColourAndDoubleClickResetsItToTeal()
 {
     AppFixture f;
     setSets(f.grid(), { 0 }, "1");
-    f.form().BitBtn3Click();
+    QVERIFY(f.analyse());
     auto* list = child<QListWidget>(f.form(), "ListBox1");
     list->setCurrentRow(0);
     TesselGridView* view = f.form().MapView();
@@ -710,7 +715,7 @@ void Form1Test::convertToFormulaLeavesTheMapAlone()
 {
     AppFixture f;
     setSets(f.grid(), { 5, 7, 13, 15 }, "1");
-    f.form().BitBtn3Click();
+    QVERIFY(f.analyse());
     QString shown;
     f.onModal = [&shown](QDialog& dialog) {
         auto& formula = static_cast<tessel::ui::TInputFormula&>(dialog);

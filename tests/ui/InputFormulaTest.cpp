@@ -58,6 +58,8 @@ private slots:
     void enterInTheFormulaBoxConfirms();
     void onlyNamesFromTheListCanBeDropped();
     void listShowsTheMapsVariables();
+    void caretGoesToTheFaultAsTyped_data();
+    void caretGoesToTheFaultAsTyped();
 };
 
 void InputFormulaTest::namesAndOperatorsComposeWithOneUndo()
@@ -215,6 +217,34 @@ void InputFormulaTest::listShowsTheMapsVariables()
     QCOMPARE(f.dialog.ListBox1->item(5)->text(), QStringLiteral("Ж6"));
     f.dialog.ClearVariables();
     QCOMPARE(f.dialog.ListBox1->count(), 0);
+}
+
+void InputFormulaTest::caretGoesToTheFaultAsTyped_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<std::string>("message"); // the position counts no blanks, as specified
+    QTest::addColumn<int>("caret"); // the same character in the text as typed
+
+    QTest::newRow("no blanks") << QStringLiteral("X1+Q") << std::string("Position: 4.") << 3;
+    QTest::newRow("blanks around the operator") << QStringLiteral("X1 + Q") << std::string("Position: 4.") << 5;
+    QTest::newRow("leading blanks") << QStringLiteral("   X1*X9") << std::string("Position: 4.") << 6;
+    QTest::newRow("Cyrillic before the fault") << QStringLiteral("X1 * Ж  + X2")
+                                               << std::string("Position: 4.") << 5;
+    QTest::newRow("empty operand at the end") << QStringLiteral("X1 + ") << std::string("Position: 4.") << 5;
+}
+
+void InputFormulaTest::caretGoesToTheFaultAsTyped()
+{
+    QFETCH(QString, typed);
+    QFETCH(std::string, message);
+    QFETCH(int, caret);
+    FormulaFixture f;
+    f.dialog.show();
+    f.dialog.ComboBox2->setEditText(typed);
+    QTest::mouseClick(f.dialog.BitBtn1, Qt::LeftButton);
+    QCOMPARE(f.env.messages.texts(), std::vector<std::string> { "Unknown variable in line.\r\n" + message });
+    QCOMPARE(f.dialog.ComboBox2->lineEdit()->cursorPosition(), caret);
+    QCOMPARE(f.text(), typed); // the text stays as typed
 }
 
 QTEST_MAIN(InputFormulaTest)

@@ -6,6 +6,7 @@
 
 #include "storage/IniFile.h"
 #include "ui/AboutBox.h"
+#include "ui/AnalysisRunner.h"
 #include "ui/Application.h"
 #include "ui/ComponentText.h"
 #include "ui/Form1.h"
@@ -13,14 +14,19 @@
 #include "ui/InputForm.h"
 #include "ui/InputFormula.h"
 #include "ui/Options.h"
+#include "ui/QtTranslation.h"
 #include "ui/TruthTableForm.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusTipEvent>
 #include <QTest>
 
 #include <memory>
@@ -110,6 +116,11 @@ private slots:
     void everyCaptionAndHintIsTranslated();
     void switchingToEnglishChangesEveryWindowAndBack();
     void languageAndSettingsPersistAcrossRestart();
+    void firstStartOffersEveryLanguageAndOneClickSwitches();
+    void theBuiltInLanguageComesBackAtOnceAndKeepsTheData();
+    void qtsOwnTextsFollowTheLanguage();
+    void theExactSummaryIsTranslatedAndShownWhole();
+    void theCountCaptionIsPlacedAgainForEachLanguage();
 };
 
 void LanguageFilesTest::everyEntryResolves_data()
@@ -223,7 +234,9 @@ void LanguageFilesTest::languageAndSettingsPersistAcrossRestart()
     TOptions& restarted = shipped.app->Options();
     QCOMPARE(restarted.MoveColRow->text(), QStringLiteral("Movable rows and columns"));
     QCOMPARE(restarted.ComboBox1->currentText(), QStringLiteral("English"));
-    QCOMPARE(restarted.ComboBox1->count(), 1);
+    // English is offered because its file is there, not because the list was stored.
+    QCOMPARE(restarted.ComboBox1->count(), 2);
+    QCOMPARE(restarted.ComboBox1->itemText(1), QStringLiteral("English"));
     QVERIFY(restarted.MoveColRow->isChecked());
     QVERIFY(restarted.BitSave->isChecked());
     QVERIFY(restarted.RadioButton2->isChecked());
@@ -234,6 +247,123 @@ void LanguageFilesTest::languageAndSettingsPersistAcrossRestart()
         shipped.app->InputFormula().findChild<QPushButton*>(QStringLiteral("Button3"))->text(), QStringLiteral("Back"));
     // The help window has no language component; the template holds the six others only.
     QVERIFY(shipped.folder.readText("Language.lng").find("\r\nHelp.") == std::string::npos);
+}
+
+void LanguageFilesTest::firstStartOffersEveryLanguageAndOneClickSwitches()
+{
+    ShippedApp shipped;
+    TOptions& options = shipped.app->Options();
+    QStringList listed;
+    for (int i = 0; i < options.ComboBox1->count(); ++i)
+        listed << options.ComboBox1->itemText(i);
+    QCOMPARE(listed, (QStringList { QStringLiteral("Русский"), QStringLiteral("English") }));
+    QCOMPARE(options.ComboBox1->currentText(), QStringLiteral("Русский"));
+
+    // One choice from the list, as a click on the entry makes it.
+    options.ComboBox1->setCurrentIndex(1);
+    emit options.ComboBox1->textActivated(options.ComboBox1->itemText(1));
+    QCOMPARE(shipped.app->Form1().findChild<QAction*>(QStringLiteral("N25"))->text(), QStringLiteral("Analysis"));
+    QVERIFY(shipped.folder.readText("tessel.ini").find("CurrentLanguage=English.lng") != std::string::npos);
+    // A submenu's entry shows the translated hint too.
+    auto* recent = shipped.app->Form1().findChild<QMenu*>(QStringLiteral("RecentFilesMenu"));
+    QCOMPARE(recent->menuAction()->statusTip(), QStringLiteral("Maps opened or saved last"));
+    // Picking it stores no list: the file is found again at the next start.
+    QTest::mouseClick(options.BitBtn1, Qt::LeftButton);
+    QVERIFY(shipped.folder.readText("tessel.ini").find("SupportedLanguages=\r\n") != std::string::npos);
+}
+
+void LanguageFilesTest::theBuiltInLanguageComesBackAtOnceAndKeepsTheData()
+{
+    ShippedApp shipped;
+    TForm1& form = shipped.app->Form1();
+    form.findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("6"));
+    shipped.app->Options().NameEdit(1)->setText(QStringLiteral("A"));
+    shipped.switchTo(QStringLiteral("English"));
+    QCOMPARE(shipped.app->Options().MoveColRow->text(), QStringLiteral("Movable rows and columns"));
+
+    shipped.switchTo(QStringLiteral("Русский"));
+    QCOMPARE(shipped.app->Options().MoveColRow->text(), QStringLiteral("Подвижность строк и столбцов"));
+    QCOMPARE(form.findChild<QAction*>(QStringLiteral("N25"))->text(), QStringLiteral("Анализ"));
+    QCOMPARE(form.findChild<QAction*>(QStringLiteral("N25"))->statusTip(), QStringLiteral("Анализ карты"));
+    QCOMPARE(shipped.app->InputFormula().findChild<QPushButton*>(QStringLiteral("Button3"))->text(),
+        QStringLiteral("Назад"));
+    // The texts come back; what the user typed stays.
+    QCOMPARE(form.MapGrid().VariableCount(), 6);
+    QCOMPARE(shipped.app->Options().NameEdit(1)->text(), QStringLiteral("A"));
+    // No language is stored, so the next start shows the built-in texts too.
+    QVERIFY(shipped.folder.readText("tessel.ini").find("CurrentLanguage=\r\n") != std::string::npos);
+    shipped.app.reset();
+    shipped.start();
+    QCOMPARE(shipped.app->Options().ComboBox1->currentText(), QStringLiteral("Русский"));
+    QCOMPARE(shipped.app->Options().MoveColRow->text(), QStringLiteral("Подвижность строк и столбцов"));
+}
+
+void LanguageFilesTest::qtsOwnTextsFollowTheLanguage()
+{
+    const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+    ShippedApp shipped;
+    QCOMPARE(cancel(), QStringLiteral("Отмена"));
+    shipped.switchTo(QStringLiteral("English"));
+    QCOMPARE(cancel(), QStringLiteral("Cancel"));
+    shipped.switchTo(QStringLiteral("Русский"));
+    QCOMPARE(cancel(), QStringLiteral("Отмена"));
+    QCOMPARE(localeOfLanguage(QStringLiteral("Deutsch")), QStringLiteral("de"));
+    QCOMPARE(localeOfLanguage(QStringLiteral("polski")), QStringLiteral("pl"));
+    QCOMPARE(localeOfLanguage(QStringLiteral("Klingon-ish")), QString());
+}
+
+void LanguageFilesTest::theExactSummaryIsTranslatedAndShownWhole()
+{
+    ShippedApp shipped;
+    TForm1& form = shipped.app->Form1();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    shipped.switchTo(QStringLiteral("English"));
+    shipped.app->Options().ExactMinimum->setChecked(true);
+    form.findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("8"));
+    form.MapGrid().FillCard("1");
+    form.MapGrid().SetCellOfSet(0, "0");
+    form.BitBtn3Click();
+    QVERIFY(QTest::qWaitFor([&form] { return !form.Analysis().Running(); }, 20000));
+    QVERIFY2(form.HintText().startsWith(QStringLiteral("Minimum: 8 terms, 8 literals; by the map ")),
+        qPrintable(form.HintText()));
+    // Too long for one line of the panel: it takes the height of the wrapped text.
+    auto* panel = form.findChild<QLabel*>(QStringLiteral("HintPanel"));
+    QVERIFY(panel->fontMetrics().horizontalAdvance(form.HintText()) > panel->contentsRect().width());
+    QTRY_VERIFY(panel->height() >= panel->heightForWidth(panel->width()));
+    QVERIFY(panel->height() > panel->fontMetrics().height() * 3 / 2);
+
+    // Switching back remakes the counts in the built-in language, also as the resting hint.
+    shipped.switchTo(QStringLiteral("Русский"));
+    QVERIFY2(form.HintText().startsWith(QStringLiteral("Минимум: термов 8, литералов 8; по карте ")),
+        qPrintable(form.HintText()));
+    form.findChild<QLabel*>(QStringLiteral("HintPanel"))->clear();
+    QStatusTipEvent leave({});
+    QCoreApplication::sendEvent(&form, &leave);
+    QVERIFY(form.HintText().startsWith(QStringLiteral("Минимум:")));
+}
+
+void LanguageFilesTest::theCountCaptionIsPlacedAgainForEachLanguage()
+{
+    // Started in English, the caption is sized for "Variables"; the Russian caption is longer.
+    ShippedApp shipped;
+    shipped.switchTo(QStringLiteral("English"));
+    shipped.app.reset();
+    shipped.start();
+    TForm1& form = shipped.app->Form1();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto* caption = form.findChild<QLabel*>(QStringLiteral("Label1"));
+    auto* field = form.findChild<QLineEdit*>(QStringLiteral("Edit1"));
+    const QRect english = caption->geometry();
+
+    shipped.switchTo(QStringLiteral("Русский"));
+    QCOMPARE(caption->text(), QStringLiteral("Кол-во переменных"));
+    QTRY_VERIFY(caption->width() >= caption->sizeHint().width());
+    QVERIFY(caption->geometry().right() < field->x());
+
+    shipped.switchTo(QStringLiteral("English"));
+    QTRY_COMPARE(caption->geometry(), english);
 }
 
 QTEST_MAIN(LanguageFilesTest)

@@ -4,6 +4,7 @@
 
 #include "ui/Options.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -45,6 +46,8 @@ class OptionsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void theFaultyNameFieldIsFocused_data();
+    void theFaultyNameFieldIsFocused();
     void firstRunShowsInitialStatesAndWritesNoSettings();
     void readsOptionsAtCreation_data();
     void readsOptionsAtCreation();
@@ -75,8 +78,10 @@ void OptionsTest::firstRunShowsInitialStatesAndWritesNoSettings()
     QCOMPARE(options.objectName(), QStringLiteral("Options"));
     QCOMPARE(options.windowTitle(), QStringLiteral("Options"));
     QCOMPARE(options.Settings(), OptionSettings {});
-    QCOMPARE(options.ComboBox1->count(), 0);
-    QCOMPARE(options.ComboBox1->currentText(), QString());
+    // The built-in language is offered from the first start, and is the current one.
+    QCOMPARE(options.ComboBox1->count(), 1);
+    QCOMPARE(options.ComboBox1->itemText(0), QStringLiteral("Русский"));
+    QCOMPARE(options.ComboBox1->currentText(), QStringLiteral("Русский"));
     QCOMPARE(options.PageControl1->currentWidget(), options.TabSheet2);
     QCOMPARE(options.NameEdit(1)->text(), QStringLiteral("X1"));
     QCOMPARE(options.NameEdit(8)->text(), QStringLiteral("X8"));
@@ -161,8 +166,10 @@ void OptionsTest::readsLanguageListAndCurrentLanguage()
     QStringList listed;
     for (int i = 0; i < options.ComboBox1->count(); ++i)
         listed << options.ComboBox1->itemText(i);
+    // The built-in language first; the stored names as they stand; the file found is listed already.
     QCOMPARE(listed,
-        (QStringList { QStringLiteral("English"), QStringLiteral("Deutsch"), QString(), QStringLiteral("Czech") }));
+        (QStringList { QStringLiteral("Русский"), QStringLiteral("English"), QStringLiteral("Deutsch"), QString(),
+            QStringLiteral("Czech") }));
     QCOMPARE(options.ComboBox1->currentText(), QStringLiteral("Deutsch"));
     QCOMPARE(options.Label1->text(), QStringLiteral("Aktuelle Sprache"));
     // Filling the box at creation is no switch: nothing was stored.
@@ -347,7 +354,7 @@ void OptionsTest::closingWithUnwritableSettingsShowsErrorAndCloses()
     QVERIFY(!options.isVisible());
     QCOMPARE(folder.messages.shown.size(), std::size_t(1));
     QCOMPARE(folder.messages.shown[0].kind, MessageKind::Error);
-    QVERIFY2(folder.messages.shown[0].text.find(folder.context.settingsFileName) != std::string::npos,
+    QVERIFY2(folder.messages.shown[0].text.find(folder.context.files.settingsFileName) != std::string::npos,
         folder.messages.shown[0].text.c_str());
     QCOMPARE(folder.readText("tessel.ini"), std::string(kKnownSettings));
 }
@@ -388,18 +395,19 @@ void OptionsTest::addsOnlyNewLanguagesWhoseFileExists()
     ProgramFolderFixture folder;
     folder.writeSettings("[Language]\r\nSupportedLanguages=English\r\n");
     folder.writeLanguage("English", "[Translations]\r\n");
+    TOptions options(folder.context);
+    // Files put in place while the program runs are offered only once they are added.
     folder.writeLanguage("Polski", "[Translations]\r\n");
     folder.writeLanguage("Pol,ski", "[Translations]\r\n");
-    TOptions options(folder.context);
     options.ComboBox1->setEditText(QStringLiteral("shown"));
     options.Edit1->setText(name);
 
     QTest::mouseClick(options.Button1, Qt::LeftButton);
 
-    QCOMPARE(options.ComboBox1->count(), added ? 2 : 1);
+    QCOMPARE(options.ComboBox1->count(), added ? 3 : 2); // the built-in language and English before
     QCOMPARE(options.ComboBox1->currentText(), QStringLiteral("shown"));
     if (added) {
-        QCOMPARE(options.ComboBox1->itemText(1), name);
+        QCOMPARE(options.ComboBox1->itemText(2), name);
         QCOMPARE(folder.messages.texts(),
             std::vector<std::string> { "Language: \"" + name.toStdString() + "\" installed successfully." });
         QCOMPARE(folder.messages.shown[0].kind, MessageKind::Information);
@@ -450,6 +458,7 @@ void OptionsTest::switchingToMissingLanguageStoresItAndChangesNothing()
     ProgramFolderFixture folder;
     TOptions options(folder.context);
     // Every keystroke is a switch; the last one names a file that does not exist.
+    options.ComboBox1->lineEdit()->clear();
     QTest::keyClicks(options.ComboBox1->lineEdit(), QStringLiteral("Kl"));
 
     QCOMPARE(folder.readText("tessel.ini"), std::string("[Language]\r\nCurrentLanguage=Kl.lng\r\n"));
@@ -480,10 +489,42 @@ void OptionsTest::switchingWithUnwritableSettingsShowsOneError()
         emit options.ComboBox1->textActivated(QStringLiteral("English"));
     }
     QCOMPARE(folder.messages.shown.size(), std::size_t(1));
-    QVERIFY(folder.messages.shown[0].text.find(folder.context.settingsFileName) != std::string::npos);
+    QVERIFY(folder.messages.shown[0].text.find(folder.context.files.settingsFileName) != std::string::npos);
     QCOMPARE(label->text(), QStringLiteral("Other window"));
     QCOMPARE(options.Label1->text(), QStringLiteral("Current language"));
     QVERIFY(!folder.exists("tessel.ini"));
+}
+
+void OptionsTest::theFaultyNameFieldIsFocused_data()
+{
+    QTest::addColumn<int>("emptied"); // 0: none
+    QTest::addColumn<QString>("sixth"); // the name typed into field 6
+    QTest::addColumn<int>("focused"); // the field of the first message
+
+    QTest::newRow("empty name") << 3 << QStringLiteral("X6") << 3;
+    QTest::newRow("same name as the second") << 0 << QStringLiteral("x2") << 6;
+    QTest::newRow("empty before same") << 7 << QStringLiteral("X2") << 7;
+}
+
+void OptionsTest::theFaultyNameFieldIsFocused()
+{
+    QFETCH(int, emptied);
+    QFETCH(QString, sixth);
+    QFETCH(int, focused);
+    ProgramFolderFixture folder;
+    TOptions options(folder.context);
+    options.show();
+    QVERIFY(QTest::qWaitForWindowActive(&options));
+    options.PageControl1->setCurrentWidget(options.TabSheet1);
+    if (emptied)
+        options.NameEdit(emptied)->clear();
+    options.NameEdit(6)->setText(sixth);
+    QTest::mouseClick(options.BitBtn1, Qt::LeftButton);
+    QVERIFY(!folder.messages.shown.empty());
+    QVERIFY(options.isVisible());
+    QCOMPARE(options.PageControl1->currentWidget(), options.TabSheet2);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(options.NameEdit(focused)));
+    QCOMPARE(options.NameEdit(focused)->selectedText(), options.NameEdit(focused)->text());
 }
 
 QTEST_MAIN(OptionsTest)

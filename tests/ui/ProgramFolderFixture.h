@@ -22,11 +22,11 @@ public:
     ProgramFolderFixture()
     {
         context.messages = &messages;
-        context.programFolder = m_dir.path().toStdString() + "/";
-        context.settingsFileName = context.programFolder + "tessel.ini";
+        const std::string folder = m_dir.path().toStdString() + "/";
+        context.files = portableLocations(folder, folder + "tessel.ini");
     }
 
-    std::string path(const std::string& name) const { return context.programFolder + name; }
+    std::string path(const std::string& name) const { return context.files.programFolder + name; }
 
     /// Writes \a utf8Text to \a name below the folder, in Windows-1251 as the program's files are.
     void writeText(const std::string& name, const std::string& utf8Text) const
@@ -57,7 +57,7 @@ public:
     class ReadOnly {
     public:
         explicit ReadOnly(const ProgramFolderFixture& folder)
-            : m_folder(QString::fromStdString(folder.context.programFolder))
+            : m_folder(QString::fromStdString(folder.context.files.programFolder))
         {
             QFile::setPermissions(m_folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         }

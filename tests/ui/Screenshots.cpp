@@ -7,6 +7,7 @@
 #include "grid/TruthTableFill.h"
 #include "support/FakePorts.h"
 #include "ui/Application.h"
+#include "ui/AnalysisRunner.h"
 #include "ui/Form1.h"
 #include "ui/InputForm.h"
 #include "ui/InputFormula.h"
@@ -51,6 +52,7 @@ void analysed(TForm1& form, int variables, const std::vector<int>& ones, int ter
         form.MapGrid().SetCellOfSet(m, "1");
     form.MapGrid().Repaint();
     form.BitBtn3Click();
+    (void)QTest::qWaitFor([&form] { return !form.Analysis().Running(); }, 20000);
     auto* list = form.findChild<QListWidget*>(QStringLiteral("ListBox1"));
     list->setCurrentRow(term);
     QApplication::processEvents();

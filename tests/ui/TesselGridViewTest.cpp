@@ -55,6 +55,8 @@ private slots:
     void sizedDataColumnKeepsItsWidthThroughRepaints();
     void typingEditsTheCurrentCell_data();
     void typingEditsTheCurrentCell();
+    void leftAndRightLeaveATypedValue();
+    void f2EditsInsideTheText();
     void selectTermHighlightsUntilTheNextRepaint();
     void selectTermSkipsCellsScrolledOut();
     void labelColumnResizedByTheUserKeepsItsWidthWhenScrolled();
@@ -213,6 +215,54 @@ void TesselGridViewTest::typingEditsTheCurrentCell()
     QTest::keyClick(f.view.Editor(), Qt::Key(finalKey));
     QVERIFY(!f.view.IsEditing());
     QCOMPARE(QString::fromStdString(f.grid.Cells(3, 2)), stored);
+}
+
+void TesselGridViewTest::leftAndRightLeaveATypedValue()
+{
+    ViewFixture f(4);
+    f.view.setFocus();
+    f.view.SetCurrentCell(1, 1);
+    // "1 -> 0 -> *" fills three cells, as Up, Down and Enter would end each value.
+    QTest::keyClicks(&f.view, QStringLiteral("1"));
+    QTest::keyClick(f.view.Editor(), Qt::Key_Right);
+    QVERIFY(!f.view.IsEditing());
+    QCOMPARE(f.view.CurrentCell(), QPoint(2, 1));
+    QTest::keyClicks(&f.view, QStringLiteral("0"));
+    QTest::keyClick(f.view.Editor(), Qt::Key_Right);
+    QTest::keyClicks(&f.view, QStringLiteral("*"));
+    QTest::keyClick(f.view.Editor(), Qt::Key_Left);
+    QCOMPARE(f.grid.Cells(1, 1), std::string("1"));
+    QCOMPARE(f.grid.Cells(2, 1), std::string("0"));
+    QCOMPARE(f.grid.Cells(3, 1), std::string("*"));
+    QCOMPARE(f.view.CurrentCell(), QPoint(2, 1));
+    QCOMPARE(f.view.Selection(), QRect(2, 1, 1, 1));
+}
+
+void TesselGridViewTest::f2EditsInsideTheText()
+{
+    ViewFixture f(4);
+    f.grid.SetCell(2, 2, "10");
+    f.view.setFocus();
+    f.view.SetCurrentCell(2, 2);
+    QTest::keyClick(&f.view, Qt::Key_F2);
+    QVERIFY(f.view.IsEditingInsideText());
+    QCOMPARE(f.view.Editor()->text(), QStringLiteral("10"));
+    // Left moves the caret inside the text; the cell stays open and the focus stays on it.
+    QTest::keyClick(f.view.Editor(), Qt::Key_Left);
+    QVERIFY(f.view.IsEditing());
+    QCOMPARE(f.view.CurrentCell(), QPoint(2, 2));
+    QTest::keyClick(f.view.Editor(), Qt::Key_Backspace);
+    QTest::keyClick(f.view.Editor(), Qt::Key_Return);
+    QCOMPARE(f.grid.Cells(2, 2), std::string("0"));
+
+    // F2 while typing a value opens it inside its text as well.
+    QTest::keyClicks(&f.view, QStringLiteral("1"));
+    QVERIFY(!f.view.IsEditingInsideText());
+    QTest::keyClick(f.view.Editor(), Qt::Key_F2);
+    QTest::keyClick(f.view.Editor(), Qt::Key_Left);
+    QVERIFY(f.view.IsEditing());
+    QTest::keyClick(f.view.Editor(), Qt::Key_Return);
+    QCOMPARE(f.grid.Cells(2, 2), std::string("1"));
 }
 
 void TesselGridViewTest::selectTermHighlightsUntilTheNextRepaint()
