@@ -104,6 +104,10 @@ TForm1::TForm1(AppContext& context, const QStringList& arguments, QWidget* paren
 TForm1::~TForm1()
 {
     m_analysis->Abandon();
+    // The map view goes while the map it shows is still there: closing the window moves the focus, and an
+    // open cell editor would then write its text into a map already gone.
+    delete m_view;
+    m_view = nullptr;
     // The list empties itself as it goes, after this window's members are gone: nothing may answer that.
     disconnect(m_list->model(), nullptr, this, nullptr);
     m_grid.ListBox = nullptr;

@@ -85,7 +85,7 @@ void TForm1::SaveClick()
         return BitBtn2Click();
     m_grid.BitSave = CurrentOptions().bitSave;
     if (m_grid.SaveToFile(m_mapFile.toStdString()))
-        m_recent->Add(m_mapFile);
+        RememberMapFile(m_mapFile);
 }
 
 void TForm1::ExactAnalysisClick()

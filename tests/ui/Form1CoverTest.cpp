@@ -55,9 +55,11 @@ const std::string kDropQuestion = "Results of analyze will be lost, Continue?";
 const std::vector<int> kMissedMinimum
     = { 0, 1, 2, 3, 8, 9, 10, 11, 12, 13, 27, 31, 44, 45, 46, 47, 48, 50, 56, 58, 62, 63 };
 
+/// Triggers \a action and waits for an analysis that it starts to be reported.
 void trigger(AppFixture& f, const char* action)
 {
     child<QAction>(f.form(), action)->trigger();
+    QVERIFY(f.analysisDone());
 }
 
 QListWidget* resultList(AppFixture& f)

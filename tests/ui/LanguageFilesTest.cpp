@@ -316,6 +316,7 @@ void LanguageFilesTest::theExactSummaryIsTranslatedAndShownWhole()
 {
     ShippedApp shipped;
     TForm1& form = shipped.app->Form1();
+    form.resize(form.minimumSize());
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     shipped.switchTo(QStringLiteral("English"));
@@ -327,8 +328,13 @@ void LanguageFilesTest::theExactSummaryIsTranslatedAndShownWhole()
     QVERIFY(QTest::qWaitFor([&form] { return !form.Analysis().Running(); }, 20000));
     QVERIFY2(form.HintText().startsWith(QStringLiteral("Minimum: 8 terms, 8 literals; by the map ")),
         qPrintable(form.HintText()));
-    // Too long for one line of the panel: it takes the height of the wrapped text.
+    // The narrowest window has room for it on one line; a larger font makes it too long for one line of the
+    // panel, which then takes the height of the wrapped text.
     auto* panel = form.findChild<QLabel*>(QStringLiteral("HintPanel"));
+    QVERIFY(panel->fontMetrics().horizontalAdvance(form.HintText()) <= panel->contentsRect().width());
+    QFont larger = panel->font();
+    larger.setPointSize(larger.pointSize() * 2);
+    panel->setFont(larger);
     QVERIFY(panel->fontMetrics().horizontalAdvance(form.HintText()) > panel->contentsRect().width());
     QTRY_VERIFY(panel->height() >= panel->heightForWidth(panel->width()));
     QVERIFY(panel->height() > panel->fontMetrics().height() * 3 / 2);

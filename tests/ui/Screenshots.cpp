@@ -72,6 +72,7 @@ void withLoops(TForm1& form, int variables, const std::vector<int>& ones, bool e
         form.ExactAnalysisClick();
     else
         form.BitBtn3Click();
+    (void)QTest::qWaitFor([&form] { return !form.Analysis().Running(); }, 20000);
     form.findChild<QListWidget*>(QStringLiteral("ListBox1"))->setCurrentRow(selected);
     QApplication::processEvents();
 }
