@@ -96,19 +96,19 @@ private:
             const CellSet uncoveredBefore = m_uncovered;
             const int begin = m_chain.starts[static_cast<std::size_t>(list)];
             int i = m_chain.starts[static_cast<std::size_t>(list) + 1];
-            while (i > begin && !allCovered()) {
+            // Below the first list taken, every group with a target cell was taken from the lists above;
+            // a group glued into one of the next list lies inside a taken group, which covered its cells.
+            const std::uint8_t passedOver = list < m_firstList ? kGrown : 0;
+            while (i > begin) {
                 --i;
                 m_chain.terms[i].used = true;
-                const std::uint8_t marks = m_marks[i];
-                if (!(marks & kHasTarget))
+                if ((m_marks[i] & (kHasTarget | passedOver)) != kHasTarget)
                     continue;
                 if (m_firstList == 0)
                     m_firstList = list;
-                // Below the first list taken, every group with a target cell was taken from the lists above;
-                // a group glued into one of the next list lies inside a taken group, which covered its cells.
-                if ((marks & kGrown) && list < m_firstList)
-                    continue;
                 take(list, i - begin, uncoveredBefore);
+                if (allCovered())
+                    break;
             }
             // The groups before the one that covered the last target cell stay unused, but for "*" groups.
             for (int j = begin; j < i; ++j) {

@@ -59,6 +59,7 @@ public:
         m_out.marks.resize(bound);
         m_keys.resize(bound);
         m_offered.resize(bound);
+        m_met.resize(bound);
         m_terms = m_out.chain.terms.data();
         m_marks = m_out.marks.data();
         m_out.chain.starts.reserve(12);
@@ -123,6 +124,7 @@ private:
                 m_marks[i] = isTarget || m_in.targets.test(offer.partner) ? kHasTarget : 0;
                 m_keys[i] = offer.key;
                 m_offered[i] = offer.offered;
+                m_met[i] = 0;
                 assert(m_positions[offer.key] == 0);
                 m_positions.set(offer.key, static_cast<std::uint16_t>(i + 1));
             }
@@ -148,12 +150,14 @@ private:
         const int end = m_count;
         const std::uint16_t* const keys = m_keys.data();
         const std::uint16_t* const offered = m_offered.data();
+        std::uint16_t* const met = m_met.data();
         const std::uint16_t* const positions = m_positions.data();
         const bool halves = 2 * GroupChain::sizeOf(list) == m_in.shape.cellCount();
         const unsigned allDigits = kDigits[static_cast<unsigned>(m_in.shape.cellCount() - 1)];
         for (int a = begin; a < end; ++a) {
             const unsigned key = keys[a];
-            const unsigned candidates = halves ? allDigits & ~(key >> 1U) : offered[a];
+            // A variable across which an earlier group took this one as its partner needs no second look.
+            const unsigned candidates = (halves ? allDigits & ~(key >> 1U) : offered[a]) & ~met[a];
             // The later partners, as position + 1 over the variable's digit, kept in list order by an
             // insertion sort (at most eight).
             std::array<std::uint32_t, 8> partners;
@@ -178,6 +182,7 @@ private:
                 const int b = static_cast<int>(partners[p] >> 16U) - 1;
                 const unsigned digit = partners[p] & 0xFFFFU;
                 m_marks[b] |= kGrown;
+                met[b] = static_cast<std::uint16_t>(met[b] | digit);
                 const unsigned merged = freedCube(key, digit);
                 if (positions[merged] != 0)
                     continue;
@@ -188,6 +193,7 @@ private:
                 m_marks[i] = (m_marks[a] | m_marks[b]) & kHasTarget;
                 m_keys[i] = static_cast<std::uint16_t>(merged);
                 m_offered[i] = static_cast<std::uint16_t>(offered[a] & offered[b] & ~digit);
+                met[i] = 0;
                 m_positions.set(merged, static_cast<std::uint16_t>(i + 1));
             }
         }
@@ -204,6 +210,8 @@ private:
     int m_count = 0;
     std::vector<std::uint16_t, UninitializedAllocator<std::uint16_t>> m_keys; ///< cube key of each group
     std::vector<std::uint16_t, UninitializedAllocator<std::uint16_t>> m_offered; ///< digits offered to all its cells
+    /// Digits of the variables across which an earlier group of its list took it as a partner.
+    std::vector<std::uint16_t, UninitializedAllocator<std::uint16_t>> m_met;
     /// Position + 1 of each group in the store, by cube key: one table serves all lists, as the number of
     /// free variables tells the list.
     CubeTable<std::uint16_t, 0> m_positions;

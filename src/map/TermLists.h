@@ -11,6 +11,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -77,7 +78,12 @@ template <typename T> struct UninitializedAllocator : std::allocator<T> {
     UninitializedAllocator() = default;
     template <typename U> UninitializedAllocator(const UninitializedAllocator<U>&) noexcept { }
 
-    template <typename U> void construct(U* p) noexcept { ::new (static_cast<void*>(p)) U; }
+    /// Not even default member initializers run: a trivially copyable type lives in the storage as soon as
+    /// it is allocated, and the element is written before it is read.
+    template <typename U> void construct(U*) noexcept
+    {
+        static_assert(std::is_trivially_copyable_v<U> && std::is_trivially_destructible_v<U>);
+    }
     template <typename U, typename... Args> void construct(U* p, Args&&... args)
     {
         ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
