@@ -57,7 +57,6 @@ public:
         const auto bound = static_cast<std::size_t>(cubeCountOf(m_in.shape.variableCount));
         m_out.chain.terms.resize(bound);
         m_out.marks.resize(bound);
-        m_keys.resize(bound);
         m_offered.resize(bound);
         m_met.resize(bound);
         m_terms = m_out.chain.terms.data();
@@ -122,11 +121,9 @@ private:
                 m_terms[i] = {{offer.freeBit, static_cast<std::uint8_t>(m & ~offer.freeBit)},
                               static_cast<std::uint16_t>(m), offer.partner, false};
                 m_marks[i] = isTarget || m_in.targets.test(offer.partner) ? kHasTarget : 0;
-                m_keys[i] = offer.key;
                 m_offered[i] = offer.offered;
                 m_met[i] = 0;
-                assert(m_positions[offer.key] == 0);
-                m_positions.set(offer.key, static_cast<std::uint16_t>(i + 1));
+                m_positions.setNew(offer.key, static_cast<std::uint16_t>(i + 1));
             }
         }
     }
@@ -148,14 +145,16 @@ private:
     {
         const int begin = m_out.chain.starts[static_cast<std::size_t>(list)];
         const int end = m_count;
-        const std::uint16_t* const keys = m_keys.data();
+        // The keys of the groups from the pairs on (the single cells have none), in store order.
+        const std::uint16_t* const keys = m_positions.keys();
+        const int pairsBegin = m_out.chain.starts[1];
         const std::uint16_t* const offered = m_offered.data();
         std::uint16_t* const met = m_met.data();
         const std::uint16_t* const positions = m_positions.data();
         const bool halves = 2 * GroupChain::sizeOf(list) == m_in.shape.cellCount();
         const unsigned allDigits = kDigits[static_cast<unsigned>(m_in.shape.cellCount() - 1)];
         for (int a = begin; a < end; ++a) {
-            const unsigned key = keys[a];
+            const unsigned key = keys[a - pairsBegin];
             // A variable across which an earlier group took this one as its partner needs no second look.
             const unsigned candidates = (halves ? allDigits & ~(key >> 1U) : offered[a]) & ~met[a];
             // The later partners, as position + 1 over the variable's digit, kept in list order by an
@@ -191,10 +190,9 @@ private:
                 m_terms[i] = {{static_cast<std::uint8_t>(cube.freeMask | bit), static_cast<std::uint8_t>(cube.fixedValue & ~bit)},
                               static_cast<std::uint16_t>(a - begin), static_cast<std::uint16_t>(b - begin), false};
                 m_marks[i] = (m_marks[a] | m_marks[b]) & kHasTarget;
-                m_keys[i] = static_cast<std::uint16_t>(merged);
                 m_offered[i] = static_cast<std::uint16_t>(offered[a] & offered[b] & ~digit);
                 met[i] = 0;
-                m_positions.set(merged, static_cast<std::uint16_t>(i + 1));
+                m_positions.setNew(merged, static_cast<std::uint16_t>(i + 1));
             }
         }
         if (m_progress)
@@ -208,7 +206,6 @@ private:
     GroupTerm* m_terms = nullptr; ///< m_out's store, filled up to m_count
     std::uint8_t* m_marks = nullptr;
     int m_count = 0;
-    std::vector<std::uint16_t, UninitializedAllocator<std::uint16_t>> m_keys; ///< cube key of each group
     std::vector<std::uint16_t, UninitializedAllocator<std::uint16_t>> m_offered; ///< digits offered to all its cells
     /// Digits of the variables across which an earlier group of its list took it as a partner.
     std::vector<std::uint16_t, UninitializedAllocator<std::uint16_t>> m_met;

@@ -76,6 +76,15 @@ public:
     Entry operator[](unsigned key) const { return m_table[key]; }
     /// The entries by key, for loops that read many of them.
     const Entry* data() const { return m_table; }
+    /// Sets an entry that is still empty.
+    void setNew(unsigned key, Entry value)
+    {
+        assert(m_table[key] == Empty && m_touchedCount < kCubeCount);
+        m_touched[m_touchedCount++] = static_cast<std::uint16_t>(key);
+        m_table[key] = value;
+    }
+    /// The keys set so far, each once, in the order they were first set.
+    const std::uint16_t* keys() const { return m_touched; }
     void set(unsigned key, Entry value)
     {
         if (m_table[key] == Empty) {
