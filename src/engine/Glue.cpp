@@ -11,16 +11,6 @@ namespace tessel {
 
 namespace {
 
-/// The number of sub-cubes of a map of \a n variables, which bounds the groups of one analysis: every
-/// group is a sub-cube, and no two groups are the same one (lists hold groups of different sizes).
-int cubeCountOf(int n)
-{
-    int count = 1;
-    for (int i = 0; i < n; ++i)
-        count *= 3;
-    return count;
-}
-
 /// The set of the cells that differ from a cell of \a s in set-number bit \a bit only.
 CellSet flippedAcross(const CellSet& s, int bit)
 {
@@ -54,6 +44,7 @@ public:
 
     GroupSearch run()
     {
+        // Every group is a sub-cube, and no two groups are the same one (lists hold groups of different sizes).
         const auto bound = static_cast<std::size_t>(cubeCountOf(m_in.shape.variableCount));
         m_out.chain.terms.resize(bound);
         m_out.marks.resize(bound);

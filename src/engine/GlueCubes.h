@@ -50,8 +50,17 @@ constexpr unsigned freedCube(unsigned key, unsigned digit)
     return (key & ~(3U * digit)) | (digit << 1U);
 }
 
-/// Number of sub-cubes of a map of 8 variables: each variable is fixed at 0, fixed at 1 or free.
-constexpr int kCubeCount = 6561;
+/// Number of sub-cubes of a map of \a n variables: each variable is fixed at 0, fixed at 1 or free.
+constexpr int cubeCountOf(int n)
+{
+    int count = 1;
+    for (int i = 0; i < n; ++i)
+        count *= 3;
+    return count;
+}
+
+/// Number of sub-cubes of a map of 8 variables, which bounds the entries set in a table.
+constexpr int kCubeCount = cubeCountOf(8);
 
 /// A value for every cube key, \a Empty until set. The table is kept per thread between analyses and
 /// only the entries set are put back, so a new one costs nothing however large the table. One table of a
