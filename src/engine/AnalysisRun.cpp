@@ -27,7 +27,7 @@ AnalysisState exactAnalysis(const GlueInput& input, const AnalysisRequest& reque
     const ExactResult exact = exactMinimum(input, options);
     proven = exact.proven;
     AnalysisState state;
-    state.groups = {{1, {}}, {2, {}}};
+    state.groups.starts = {0, 0, 0}; // an empty size-1 list and an empty size-2 list
     state.shape = input.shape;
     state.targets = input.targets;
     state.targetKind = input.targetKind();

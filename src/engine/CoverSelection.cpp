@@ -26,17 +26,14 @@ public:
     explicit ResultCubes(int variableCount) : m_allDigits(kDigits[(1U << variableCount) - 1]) { }
 
     /// A group of list \a list, which has \a list free variables.
-    void add(const GroupTerm& term, int list)
+    void add(const Cube& cube, int list)
     {
-        const unsigned key = cubeKey(term.freeMask, term.fixedValue);
+        const unsigned key = cubeKey(cube.freeMask, cube.fixedValue);
         m_flags.set(key, m_flags[key] | kResult);
         m_largestFree = std::max(m_largestFree, list);
     }
 
-    bool strictlyInside(const GroupTerm& term, int list)
-    {
-        return strictlyInside(cubeKey(term.freeMask, term.fixedValue), list);
-    }
+    bool strictlyInside(const Cube& cube, int list) { return strictlyInside(cubeKey(cube.freeMask, cube.fixedValue), list); }
 
 private:
     static constexpr std::uint8_t kResult = 1;
@@ -70,80 +67,83 @@ private:
 class Selector {
 public:
     Selector(const GlueInput& input, GroupSearch& search)
-        : m_in(input), m_groups(search.groups), m_grown(search.grown), m_targetCount(search.targetCount)
+        : m_in(input), m_chain(search.chain), m_marks(search.marks.data()), m_targetCount(search.targetCount),
+          m_uncovered(input.targets), m_kept(input.shape.variableCount)
     {
     }
 
     CoverSelection run()
     {
+        m_coveredOrder.reserve(static_cast<std::size_t>(m_targetCount));
         select();
-        pruneContained();
         pruneRedundant();
         return materialize();
     }
 
 private:
     bool allCovered() const { return static_cast<int>(m_coveredOrder.size()) == m_targetCount; }
-    const GroupTerm& group(const Taken& t) const { return m_groups[t.list].terms[t.index]; }
+    const GroupTerm& group(const Taken& t) const { return m_chain.term(t.list, t.index); }
+    CellSet cellsOf(const GroupTerm& g) const { return cubeCells(g.cube, m_in.shape.variableCount); }
 
     /// Takes the groups of each size in reverse list order, from the largest size down to the pairs,
-    /// until every target cell is covered; groups of "*" cells only are never taken.
+    /// until every target cell is covered; groups of "*" cells only are never taken. Then the single
+    /// cells. Each term goes to the results unless a larger result term contains it (the first pruning).
     void select()
     {
-        assert(m_groups.size() >= 2 && m_groups.back().terms.empty());
-        m_coveredBefore.resize(m_groups.size());
-        for (std::size_t li = m_groups.size() - 2; li != 0 && !allCovered(); --li) {
-            m_coveredBefore[li] = m_coveredSet;
-            std::vector<GroupTerm>& list = m_groups[li].terms;
-            for (GroupTerm& t : list) {
-                if (!t.cells.intersects(m_in.targets))
-                    t.used = true;
-            }
-            for (std::size_t i = list.size(); i-- > 0 && !allCovered();) {
-                if (list[i].used)
+        const int lists = m_chain.listCount();
+        assert(lists >= 2 && m_chain.count(lists - 1) == 0);
+        for (int list = lists - 2; list > 0 && !allCovered(); --list) {
+            const CellSet uncoveredBefore = m_uncovered;
+            const int begin = m_chain.starts[static_cast<std::size_t>(list)];
+            int i = m_chain.starts[static_cast<std::size_t>(list) + 1];
+            // Below the first list taken, every group with a target cell was taken from the lists above;
+            // a group glued into one of the next list lies inside a taken group, which covered its cells.
+            const std::uint8_t passedOver = list < m_firstList ? kGrown : 0;
+            while (i > begin) {
+                --i;
+                m_chain.terms[i].used = true;
+                if ((m_marks[i] & (kHasTarget | passedOver)) != kHasTarget)
                     continue;
-                list[i].used = true;
-                take(li, i);
+                if (m_firstList == 0)
+                    m_firstList = list;
+                take(list, i - begin, uncoveredBefore);
+                if (allCovered())
+                    break;
+            }
+            // The groups before the one that covered the last target cell stay unused, but for "*" groups.
+            for (int j = begin; j < i; ++j) {
+                if (!(m_marks[j] & kHasTarget))
+                    m_chain.terms[j].used = true;
             }
         }
-        m_coveredBefore[0] = m_coveredSet;
-        for (std::size_t i = 0; i < m_groups[0].terms.size(); ++i)
-            m_results.push_back({0, static_cast<std::uint16_t>(i)});
+        for (int i = 0; i < m_chain.count(0); ++i)
+            keepUnlessContained(0, i, cellsOf(m_chain.term(0, i)), m_uncovered);
     }
 
     /// Its target cells that are not covered yet join the covered cells, in the group's cell order.
-    void take(std::size_t list, std::size_t term)
+    void take(int list, int index, const CellSet& uncoveredBefore)
     {
-        m_results.push_back({static_cast<std::uint8_t>(list), static_cast<std::uint16_t>(term)});
-        const CellSet fresh = m_groups[list].terms[term].cells & m_in.targets & ~m_coveredSet;
-        if (fresh.none())
-            return;
-        m_coveredSet |= fresh;
-        appendOrderedCells(m_groups, static_cast<int>(list), static_cast<int>(term), fresh, m_coveredOrder);
+        const CellSet cells = cellsOf(m_chain.term(list, index));
+        const CellSet fresh = cells & m_uncovered;
+        if (fresh.any()) {
+            m_uncovered = m_uncovered & ~fresh;
+            appendOrderedCells(m_chain, list, index, fresh, m_coveredOrder);
+        }
+        keepUnlessContained(list, index, cells, uncoveredBefore);
     }
 
-    /// Removes every result term that another one contains. The result terms are distinct groups (no list
-    /// holds two equal groups, and lists hold groups of different sizes), so a term goes exactly when a
-    /// larger result term contains it; then one of the largest terms above it contains it too, and those
-    /// always stay. The larger terms come first, so each term is compared with the terms kept so far.
-    void pruneContained()
+    /// The result terms are distinct groups (no list holds two equal groups, and lists hold groups of
+    /// different sizes), so a term goes exactly when a larger result term contains it; then one of the
+    /// largest terms above it contains it too, and those always stay. The larger terms come first, so
+    /// each term is compared with the terms kept so far. A term inside a larger one has its target cells
+    /// covered before its own list was reached (\a uncoveredBefore).
+    void keepUnlessContained(int list, int index, const CellSet& cells, const CellSet& uncoveredBefore)
     {
-        ResultCubes kept(m_in.shape.variableCount);
-        const std::size_t firstList = m_results.empty() ? 0 : m_results.front().list;
-        std::size_t keptCount = 0;
-        for (const Taken t : m_results) {
-            // Below the first list taken, every group with a target cell was taken from the lists above;
-            // a group glued into one of the next list lies inside a group holding its target cells.
-            if (t.list != 0 && t.list < firstList && m_grown[t.list][t.index])
-                continue;
-            // A term inside a larger one has its target cells covered before its own list was reached.
-            const GroupTerm& g = group(t);
-            if ((g.cells & m_in.targets).isSubsetOf(m_coveredBefore[t.list]) && kept.strictlyInside(g, t.list))
-                continue;
-            kept.add(g, t.list);
-            m_results[keptCount++] = t;
-        }
-        m_results.resize(keptCount);
+        const Cube& cube = m_chain.term(list, index).cube;
+        if (!cells.intersects(uncoveredBefore) && m_kept.strictlyInside(cube, list))
+            return;
+        m_kept.add(cube, list);
+        m_results.push_back({static_cast<std::uint8_t>(list), static_cast<std::uint16_t>(index)});
     }
 
     /// Removes a term whose target cells all lie in other terms (when it has no "*" cell), or whose
@@ -152,15 +152,16 @@ private:
     void pruneRedundant()
     {
         const std::size_t n = m_results.size();
+        std::vector<CellSet> cellSets(n);
         std::vector<CellSet> targetCells(n);
         std::vector<int> targetCounts(n);
         std::array<std::uint16_t, CellSet::kCapacity> coverCount {};
         // holders[start[m] .. start[m + 1]): the terms holding target cell m, in list order.
         std::array<std::uint32_t, CellSet::kCapacity + 1> start {};
         for (std::size_t i = 0; i < n; ++i) {
-            const CellSet& cells = group(m_results[i]).cells;
-            cells.forEach([&](int m) { ++coverCount[m]; });
-            targetCells[i] = cells & m_in.targets;
+            cellSets[i] = cellsOf(group(m_results[i]));
+            cellSets[i].forEach([&](int m) { ++coverCount[m]; });
+            targetCells[i] = cellSets[i] & m_in.targets;
             targetCounts[i] = targetCells[i].count();
             targetCells[i].forEach([&](int m) { ++start[m + 1]; });
         }
@@ -182,7 +183,7 @@ private:
             });
             auto dominates = [&](std::size_t j) {
                 return j != i && !removed[j] && targetCounts[j] > targetCounts[i]
-                    && targetCells[i].isSubsetOf(group(m_results[j]).cells);
+                    && targetCells[i].isSubsetOf(cellSets[j]);
             };
             if (pick < 0) {
                 for (std::size_t j = 0; j < n; ++j) {
@@ -198,7 +199,7 @@ private:
             return false;
         };
         for (std::size_t i = 0; i < n; ++i) {
-            const CellSet& cells = group(m_results[i]).cells;
+            const CellSet& cells = cellSets[i];
             bool redundant = targetCells[i] == cells;
             if (redundant)
                 targetCells[i].forEach([&](int m) { redundant = redundant && coverCount[m] > 1; });
@@ -219,8 +220,13 @@ private:
     {
         // The cell records by set number, each worked out once.
         std::array<TTermCell, CellSet::kCapacity> cellOf;
-        for (int m = 0; m < m_in.shape.cellCount(); ++m) {
-            cellOf[m] = m_in.cellOf(m);
+        const MapShape& shape = m_in.shape;
+        for (int c = 1; c <= shape.width(); ++c) {
+            for (int r = 1; r <= shape.height(); ++r) {
+                const int m = shape.setNumber(c, r);
+                cellOf[m] = {static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(r),
+                             m_in.targets.test(m) ? m_in.targetKind() : kKindDontCare};
+            }
         }
         CoverSelection out;
         out.covered.reserve(m_coveredOrder.size());
@@ -230,7 +236,7 @@ private:
         std::vector<int> order;
         for (const Taken& t : m_results) {
             order.clear();
-            appendOrderedCells(m_groups, t.list, t.index, order);
+            appendOrderedCells(m_chain, t.list, t.index, order);
             TTerm term;
             term.Cells.reserve(order.size());
             for (int m : order)
@@ -241,12 +247,13 @@ private:
     }
 
     const GlueInput& m_in;
-    std::vector<GroupList>& m_groups;
-    const std::vector<std::vector<std::uint8_t>>& m_grown;
+    GroupChain& m_chain;
+    const std::uint8_t* m_marks;
     int m_targetCount;
-    CellSet m_coveredSet;
+    int m_firstList = 0; ///< the list of the first group taken; 0 until one is
+    CellSet m_uncovered; ///< the target cells not covered yet
     std::vector<int> m_coveredOrder;
-    std::vector<CellSet> m_coveredBefore; ///< by list: the cells covered when the selection reached it
+    ResultCubes m_kept; ///< the result terms kept so far
     std::vector<Taken> m_results;
 };
 

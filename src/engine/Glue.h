@@ -43,30 +43,32 @@ struct GlueInput {
     TTermCell cellOf(int m) const { return cellRecord(shape, m, targets.test(m) ? targetKind() : kKindDontCare); }
 };
 
+/// Marks of a group for the cover selection, besides its cube.
+constexpr std::uint8_t kHasTarget = 1; ///< the group holds a target cell
+constexpr std::uint8_t kGrown = 2; ///< the group was glued into a group of the next list, so it lies inside one
+
 /// The groups that the first half of the gluing finds.
 struct GroupSearch {
-    std::vector<GroupList> groups;
+    GroupChain chain;
+    /// The marks of every group, by position in chain.terms.
+    std::vector<std::uint8_t, UninitializedAllocator<std::uint8_t>> marks;
     int targetCount = 0;
-    /// grown[list][i] is 1 when group i of the list was glued into a group of the next list, so that it
-    /// lies inside one; the size-1 list never grows.
-    std::vector<std::vector<std::uint8_t>> grown;
 };
 
 /// Pair scan and growth. Advances \a progress (may be null) as the map grid's progress bar.
 GroupSearch findGroups(const GlueInput& input, ProgressIndicator* progress);
 
-/// May the groups \a a and \a b of one list be glued into one? Exposed for tests.
-bool CanMerge(const GlueInput& input, const GroupTerm& a, const GroupTerm& b);
+/// May the groups with the cells \a a and \a b, of one list, be glued into one? Exposed for tests.
+bool CanMerge(const GlueInput& input, const CellSet& a, const CellSet& b);
 
 /// The cells of group \a term of list \a list, as set numbers in the order they were put together.
-std::vector<int> orderedCells(const std::vector<GroupList>& groups, int list, int term);
+std::vector<int> orderedCells(const GroupChain& chain, int list, int term);
 
 /// Appends the cells of the group to \a out, in the group's cell order.
-void appendOrderedCells(const std::vector<GroupList>& groups, int list, int term, std::vector<int>& out);
+void appendOrderedCells(const GroupChain& chain, int list, int term, std::vector<int>& out);
 
-/// Appends to \a out those cells of the group that lie in \a within, in the group's cell order.
-void appendOrderedCells(const std::vector<GroupList>& groups, int list, int term, const CellSet& within,
-                        std::vector<int>& out);
+/// Appends the cells \a within, all of them cells of the group, to \a out in the group's cell order.
+void appendOrderedCells(const GroupChain& chain, int list, int term, const CellSet& within, std::vector<int>& out);
 
 /// The complete analysis: groups, cover selection and pruning.
 AnalysisState glueMap(const GlueInput& input, ProgressIndicator* progress);

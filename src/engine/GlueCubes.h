@@ -7,6 +7,7 @@
 
 #include <array>
 #include <bit>
+#include <cassert>
 #include <cstdint>
 #include <vector>
 
@@ -49,6 +50,18 @@ constexpr unsigned freedCube(unsigned key, unsigned digit)
     return (key & ~(3U * digit)) | (digit << 1U);
 }
 
+/// Number of sub-cubes of a map of \a n variables: each variable is fixed at 0, fixed at 1 or free.
+constexpr int cubeCountOf(int n)
+{
+    int count = 1;
+    for (int i = 0; i < n; ++i)
+        count *= 3;
+    return count;
+}
+
+/// Number of sub-cubes of a map of 8 variables, which bounds the entries set in a table.
+constexpr int kCubeCount = cubeCountOf(8);
+
 /// A value for every cube key, \a Empty until set. The table is kept per thread between analyses and
 /// only the entries set are put back, so a new one costs nothing however large the table. One table of a
 /// kind is in use at a time on a thread.
@@ -57,13 +70,14 @@ public:
     CubeTable()
     {
         thread_local std::vector<Entry> table(kCubeKeys, Empty);
+        thread_local std::vector<std::uint16_t> touched(kCubeCount);
         m_table = table.data();
-        m_touched.reserve(4096);
+        m_touched = touched.data();
     }
     ~CubeTable()
     {
-        for (std::uint16_t key : m_touched)
-            m_table[key] = Empty;
+        for (int i = 0; i < m_touchedCount; ++i)
+            m_table[m_touched[i]] = Empty;
     }
     CubeTable(const CubeTable&) = delete;
     CubeTable& operator=(const CubeTable&) = delete;
@@ -71,16 +85,28 @@ public:
     Entry operator[](unsigned key) const { return m_table[key]; }
     /// The entries by key, for loops that read many of them.
     const Entry* data() const { return m_table; }
+    /// Sets an entry that is still empty.
+    void setNew(unsigned key, Entry value)
+    {
+        assert(m_table[key] == Empty && m_touchedCount < kCubeCount);
+        m_touched[m_touchedCount++] = static_cast<std::uint16_t>(key);
+        m_table[key] = value;
+    }
+    /// The keys set so far, each once, in the order they were first set.
+    const std::uint16_t* keys() const { return m_touched; }
     void set(unsigned key, Entry value)
     {
-        if (m_table[key] == Empty)
-            m_touched.push_back(static_cast<std::uint16_t>(key));
+        if (m_table[key] == Empty) {
+            assert(m_touchedCount < kCubeCount);
+            m_touched[m_touchedCount++] = static_cast<std::uint16_t>(key);
+        }
         m_table[key] = value;
     }
 
 private:
     Entry* m_table;
-    std::vector<std::uint16_t> m_touched;
+    std::uint16_t* m_touched; ///< the keys set, each once
+    int m_touchedCount = 0;
 };
 
 } // namespace tessel

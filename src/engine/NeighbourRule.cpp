@@ -1,5 +1,7 @@
 #include "engine/NeighbourRule.h"
 
+#include "engine/GlueCubes.h"
+
 #include <algorithm>
 #include <bit>
 #include <cassert>
@@ -22,30 +24,39 @@ void appendIfInside(std::vector<int>& out, int pos, int length)
         out.push_back(pos);
 }
 
-/// Sets firstOffers from the candidate lists: which offers of the pair scan meet a pair for the first time.
-void markFirstOffers(const MapShape& shape, NeighbourTable& table)
+/// Lists, in scan order, the offers of the candidate lists at which the pair scan meets a pair first.
+void listPairOffers(const MapShape& shape, NeighbourTable& table)
 {
     std::array<int, 256> visited {}; // position of each cell in the scan order
     int order = 0;
     for (int c = 1; c <= shape.width(); ++c) {
-        for (int r = 1; r <= shape.height(); ++r)
-            visited[shape.setNumber(c, r)] = order++;
+        for (int r = 1; r <= shape.height(); ++r) {
+            const int m = shape.setNumber(c, r);
+            table.scanOrder[order] = static_cast<std::uint8_t>(m);
+            visited[m] = order++;
+        }
     }
     auto offers = [&](int from, int to) {
         const auto& list = table.candidates[from];
         return std::find(list.begin(), list.end(), to) != list.end();
     };
-    for (int m = 0; m < shape.cellCount(); ++m) {
+    for (int s = 0; s < shape.cellCount(); ++s) {
+        const int m = table.scanOrder[s];
         const auto& list = table.candidates[m];
-        assert(list.size() <= 16);
         for (std::size_t j = 0; j < list.size(); ++j) {
             const int other = list[j];
             const bool offeredBefore = visited[other] < visited[m] && offers(other, m);
             const bool repeated = std::find(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(j), other)
                 != list.begin() + static_cast<std::ptrdiff_t>(j);
-            if (!offeredBefore && !repeated)
-                table.firstOffers[m] = static_cast<std::uint16_t>(table.firstOffers[m] | (1U << j));
+            if (offeredBefore || repeated)
+                continue;
+            const unsigned freeBit = static_cast<unsigned>(m ^ other);
+            const unsigned offered = kDigits[table.flips[m] & table.flips[other] & ~freeBit];
+            table.pairOffers.push_back({static_cast<std::uint8_t>(other), static_cast<std::uint8_t>(freeBit),
+                                        static_cast<std::uint16_t>(cubeKey(freeBit, static_cast<unsigned>(m) & ~freeBit)),
+                                        static_cast<std::uint16_t>(offered)});
         }
+        table.offerStarts[s + 1] = static_cast<std::uint16_t>(table.pairOffers.size());
     }
 }
 
@@ -69,10 +80,11 @@ NeighbourTable buildTable(int variableCount)
                 const unsigned diff = static_cast<unsigned>(candidate ^ m);
                 assert(std::popcount(diff) == 1);
                 table.flips[m] |= static_cast<std::uint8_t>(diff);
+                table.flipOffered[std::countr_zero(diff)].set(m);
             }
         }
     }
-    markFirstOffers(shape, table);
+    listPairOffers(shape, table);
     return table;
 }
 

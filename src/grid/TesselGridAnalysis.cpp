@@ -84,18 +84,22 @@ AllCovers TTesselGrid::AllMinimumCovers(int limit) const
 
 std::vector<TGroupList> TTesselGrid::Groups() const
 {
-    std::vector<TGroupList> chain;
-    const auto& groups = m_analysis.groups;
-    for (std::size_t li = 0; li < groups.size(); ++li) {
-        TGroupList list {groups[li].size, {}};
-        for (std::size_t ti = 0; ti < groups[li].terms.size(); ++ti) {
-            TTerm term;
-            term.Used = groups[li].terms[ti].used;
-            for (int m : orderedCells(groups, static_cast<int>(li), static_cast<int>(ti)))
+    const GroupChain& groups = m_analysis.groups;
+    std::vector<TGroupList> chain(static_cast<std::size_t>(groups.listCount()));
+    std::vector<int> order;
+    for (int li = 0; li < groups.listCount(); ++li) {
+        TGroupList& list = chain[static_cast<std::size_t>(li)];
+        list.Size = GroupChain::sizeOf(li);
+        list.Terms.resize(static_cast<std::size_t>(groups.count(li)));
+        for (int ti = 0; ti < groups.count(li); ++ti) {
+            TTerm& term = list.Terms[static_cast<std::size_t>(ti)];
+            term.Used = groups.term(li, ti).used;
+            order.clear();
+            appendOrderedCells(groups, li, ti, order);
+            term.Cells.reserve(order.size());
+            for (int m : order)
                 term.Cells.push_back(m_analysis.cellOf(m));
-            list.Terms.push_back(std::move(term));
         }
-        chain.push_back(std::move(list));
     }
     return chain;
 }

@@ -34,6 +34,13 @@ public:
         s.set(setNumber);
         return s;
     }
+    /// The set whose word w holds the set numbers 64 w to 64 w + 63, lowest first.
+    static constexpr CellSet fromWords(const std::array<std::uint64_t, 4>& words)
+    {
+        CellSet s;
+        s.m_words = words;
+        return s;
+    }
     /// The first \a count set numbers.
     static constexpr CellSet firstN(int count)
     {

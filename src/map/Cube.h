@@ -5,6 +5,7 @@
 
 #include "map/CellSet.h"
 
+#include <array>
 #include <cassert>
 #include <compare>
 #include <cstdint>
@@ -28,19 +29,25 @@ constexpr int literalCount(const Cube& cube, int variableCount)
     return variableCount - bitCount(cube.freeMask);
 }
 
-/// The cells of a cube, by set number: each combination of its free bits over its fixed ones.
+/// The cells of a cube, by set number: each combination of its free bits over its fixed ones. Within a
+/// word of 64 set numbers the cube's cells form one pattern, built from its fixed cell by doubling it
+/// across each free bit; the words whose own bits (6 and 7) match the cube hold that pattern.
 constexpr CellSet cubeCells(const Cube& cube, int variableCount)
 {
     assert((cube.freeMask & cube.fixedValue) == 0);
     assert(variableCount >= 8 || (cube.freeMask | cube.fixedValue) < (1U << variableCount));
     (void)variableCount;
-    CellSet cells;
-    for (unsigned sub = cube.freeMask;; sub = (sub - 1) & cube.freeMask) {
-        cells.set(static_cast<int>(cube.fixedValue | sub));
-        if (sub == 0)
-            break;
+    std::uint64_t pattern = std::uint64_t {1} << (cube.fixedValue & 63U);
+    for (unsigned bit = 0; bit < 6; ++bit) {
+        if (cube.freeMask & (1U << bit))
+            pattern |= pattern << (1U << bit);
     }
-    return cells;
+    std::array<std::uint64_t, 4> words {};
+    for (unsigned w = 0; w < 4; ++w) {
+        if (((w << 6) & ~cube.freeMask & 0xC0U) == (cube.fixedValue & 0xC0U))
+            words[w] = pattern;
+    }
+    return CellSet::fromWords(words);
 }
 
 } // namespace tessel

@@ -8,7 +8,11 @@
 
 #include <cassert>
 #include <cstdint>
+#include <memory>
+#include <new>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace tessel {
@@ -64,27 +68,54 @@ struct TGroupList {
     friend bool operator==(const TGroupList&, const TGroupList&) = default;
 };
 
-/// A group as the gluing keeps it: a sub-cube of the map (every group is one)
-/// plus the two groups it was glued from, which give its cell order.
-struct GroupTerm {
-    CellSet cells; ///< by set number
-    std::uint8_t freeMask = 0; ///< set-number bits that vary over the group
-    std::uint8_t fixedValue = 0; ///< set-number bits that stay constant (free bits zero)
-    /// Size-1 list: first is the set number. Size-2 list: the set numbers of the two cells in order.
-    /// Larger: indices of the two source groups in the previous list.
-    std::uint16_t first = 0;
-    std::uint16_t second = 0;
-    bool used = false;
+/// An allocator that leaves new elements of a trivial type uninitialized: a store sized once to a bound
+/// and then filled front to back costs nothing for the part it never fills (zeroing or copying a whole
+/// store would cost more than filling it).
+template <typename T> struct UninitializedAllocator : std::allocator<T> {
+    template <typename U> struct rebind {
+        using other = UninitializedAllocator<U>;
+    };
+    UninitializedAllocator() = default;
+    template <typename U> UninitializedAllocator(const UninitializedAllocator<U>&) noexcept { }
+
+    /// Not even default member initializers run: a trivially copyable type lives in the storage as soon as
+    /// it is allocated, and the element is written before it is read.
+    template <typename U> void construct(U*) noexcept
+    {
+        static_assert(std::is_trivially_copyable_v<U> && std::is_trivially_destructible_v<U>);
+    }
+    template <typename U, typename... Args> void construct(U* p, Args&&... args)
+    {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
 };
 
-struct GroupList {
-    int size = 0;
-    std::vector<GroupTerm> terms;
+/// A group as the gluing keeps it: a sub-cube of the map (every group is one) plus the two groups it
+/// was glued from, which give its cell order. Trivial, so that a chain of thousands is cheap to fill.
+struct GroupTerm {
+    Cube cube;
+    /// Size-1 list: first is the set number. Size-2 list: the set numbers of the two cells in order.
+    /// Larger: positions of the two source groups in the previous list.
+    std::uint16_t first;
+    std::uint16_t second;
+    bool used;
+};
+
+/// The chain of group lists in one store, list after list: list l holds the groups of 2^l cells.
+struct GroupChain {
+    std::vector<GroupTerm, UninitializedAllocator<GroupTerm>> terms;
+    std::vector<std::uint16_t> starts; ///< list l is terms[starts[l] .. starts[l + 1]); one entry more than lists
+
+    int listCount() const { return starts.empty() ? 0 : static_cast<int>(starts.size()) - 1; }
+    int count(int list) const { return starts[list + 1] - starts[list]; }
+    static int sizeOf(int list) { return 1 << list; }
+    const GroupTerm& term(int list, int index) const { return terms[starts[list] + index]; }
+    GroupTerm& term(int list, int index) { return terms[starts[list] + index]; }
 };
 
 /// Everything one analysis finds; replaced by the next one.
 struct AnalysisState {
-    std::vector<GroupList> groups; ///< the chain of group lists: sizes 1, 2, 4, ...; the last is empty
+    GroupChain groups; ///< the chain of group lists: sizes 1, 2, 4, ...; the last is empty
     std::vector<TTermCell> covered; ///< covered target cells, in the order they were covered
     std::vector<TTerm> results; ///< the chosen terms, in order
     int targetCount = 0; ///< number of target cells in the map

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <random>
 #include <utility>
@@ -95,6 +96,29 @@ TEST(EngineAgreementDense, UniformAndNearlyUniformMapsMatch)
         TestMap stars(n);
         stars.fill("*").set({n}, "1");
         expectSameAnalysis(stars, gmDNF);
+    }
+}
+
+/// Dense maps (70 to 95 % target cells, up to 20 % "*") hold nearly every sub-cube as a group, so that most pairs of
+/// groups glue from both sides and most groups lie inside a larger one: the costly case of the selection.
+TEST(EngineAgreementDense, DenseRandomMapsMatch)
+{
+    std::mt19937 rng(4321U);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    for (const TGlueMethod method : {gmDNF, gmKNF}) {
+        SCOPED_TRACE("method " + std::to_string(method));
+        const double targets = 0.70 + 0.25 * unit(rng);
+        const double dontCares = std::min(0.20, 1.0 - targets) * unit(rng);
+        const std::string target = method == gmDNF ? "1" : "0";
+        const std::string other = method == gmDNF ? "0" : "1";
+        TestMap map(8);
+        for (int m = 0; m < 256; ++m) {
+            const double x = unit(rng);
+            map.grid.SetCellOfSet(m, x < targets ? target : x < targets + dontCares ? "*" : other);
+        }
+        expectSameAnalysis(map, method);
+        if (::testing::Test::HasFatalFailure())
+            return;
     }
 }
 

@@ -187,9 +187,9 @@ TEST(CanMerge, NeedsAPartnerForEveryCellOrTwoHalvesOfTheMap)
 {
     const GlueInput input {MapShape {3}, gmDNF, CellSet::firstN(8), {}, {}};
     auto group = [](std::initializer_list<int> cells) {
-        GroupTerm t;
+        CellSet t;
         for (int m : cells)
-            t.cells.set(m);
+            t.set(m);
         return t;
     };
     EXPECT_TRUE(CanMerge(input, group({0, 1}), group({4, 5})));
