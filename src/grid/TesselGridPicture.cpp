@@ -9,7 +9,7 @@ MapPicture TTesselGrid::Picture(bool withCover) const
 {
     std::optional<PictureCover> cover;
     // Every analysis leaves its chain of group lists; one of another shape has nothing to draw on this map.
-    const bool analysed = !m_analysis.groups.empty();
+    const bool analysed = m_analysis.groups.listCount() > 0;
     if (withCover && analysed && m_analysis.shape == m_shape) {
         const TGlueMethod method = m_analysis.targetKind == kKindZero ? gmKNF : gmDNF;
         cover = PictureCover {m_analysis.results, m_resultTexts, method};
