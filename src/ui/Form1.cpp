@@ -365,19 +365,6 @@ void TForm1::createStatusBar()
     m_grid.Progress = m_progress.get();
 }
 
-void TForm1::createAnalysis()
-{
-    auto* go = m_panel->findChild<QToolButton*>(QStringLiteral("SpeedButton9"));
-    m_analysis = new AnalysisRunner(m_grid, *m_view, *go, *m_progress, *this);
-    m_summaryTexts = std::make_unique<SummaryTexts>(*this, [this] {
-        if (!m_restingHint.isEmpty())
-            ShowSummary();
-    });
-    connect(m_analysis, &AnalysisRunner::Finished, this, &TForm1::AnalysisFinished);
-    auto* map = menuBar()->findChild<QMenu*>(QStringLiteral("MapMenu"));
-    map->insertAction(findChild<QAction*>(QStringLiteral("N26")), m_analysis->StopAction());
-}
-
 void TForm1::createDialogs()
 {
     m_openDialog = new FileDialog(this, QFileDialog::AcceptOpen);
@@ -570,36 +557,6 @@ void TForm1::BitBtn2Click()
         }
     }
     ++m_saveCounter;
-}
-
-void TForm1::BitBtn3Click()
-{
-    if (m_analysis->Running())
-        return; // one analysis at a time
-    m_list->clear();
-    const OptionSettings options = CurrentOptions();
-    m_grid.GlueMethod = options.glueMethod;
-    m_grid.ExactMinimum = options.exactMinimum || m_exactOnce;
-    m_analysis->Start();
-}
-
-void TForm1::AnalysisFinished(bool analysed)
-{
-    m_progressBar->setValue(0);
-    // The counts of an exact analysis, or the minimum that the map rule missed, stay in the hint panel.
-    if (analysed)
-        ShowSummary();
-}
-
-void TForm1::ShowSummary()
-{
-    const AnalysisSummary& summary = m_grid.Summary();
-    const QString resting = summary.exact ? m_summaryTexts->Text(summary) : m_coverHints->NotMinimalNotice(summary);
-    if (resting.isEmpty())
-        return;
-    m_restingHint = resting;
-    ShowHint(m_restingHint);
-    m_hintPanel->setToolTip(m_restingHint);
 }
 
 void TForm1::N19Click()
