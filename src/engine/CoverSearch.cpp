@@ -42,9 +42,14 @@ constexpr double kCutoffMargin = 1e-4;
 /// Steps of the local search for a cover with fewer primes at the root: most dense 8-variable maps reach a
 /// least cover in far fewer ...
 constexpr int kRootLocalSearchSteps = 1000;
-/// ... and a search still running at this node gives it a longer turn, for the maps that need it.
-constexpr long kLateLocalSearchNode = 64;
-constexpr int kLateLocalSearchSteps = 10000;
+/// ... and a search still running at these nodes gives it longer turns, for the maps that need them: a search
+/// that reaches them has spent more than a turn costs, and one that misses a least cover may need thousands of
+/// nodes more to prove what it has.
+struct LocalSearchTurn {
+    long node;
+    int steps;
+};
+constexpr std::array<LocalSearchTurn, 2> kLateLocalSearchTurns {{{64, 10000}, {1024, 100000}}};
 
 /// The greedy cover compares rows covered per cost in fixed point: fine enough to tell every cost apart.
 constexpr long kGreedyScoreScale = 100000;
@@ -242,7 +247,7 @@ private:
         for (int c : fixings.dropped)
             node.ruledOut.set(c);
     }
-    bool searchLocally(int steps);
+    bool searchLocally(int steps, unsigned seed);
     std::optional<NodeBound> bound(Node& node, int floor, int firstRound = 0);
     bool priceAndFix(Node& node, int round, NodeBound& result);
     SubgradientSteps subgradientSteps(int round) const;
@@ -348,9 +353,11 @@ void CoverSearch::solve(Node node, int floor)
     }
     if (m_options.onProgress && m_nodes % kProgressInterval == 0)
         m_options.onProgress(m_nodes);
-    // A search that runs long may be missing a least cover: the local search gets a longer turn.
-    if (m_nodes == kLateLocalSearchNode)
-        searchLocally(kLateLocalSearchSteps);
+    // A search that runs long may be missing a least cover: the local search gets a longer turn, from a seed of
+    // its own so that it does not retrace the last one.
+    for (std::size_t turn = 0; turn < kLateLocalSearchTurns.size(); ++turn)
+        if (m_nodes == kLateLocalSearchTurns[turn].node)
+            searchLocally(kLateLocalSearchTurns[turn].steps, static_cast<unsigned>(turn + 2));
     const DominancePasses passes = m_nodes == 1 ? DominancePasses::UntilNoneApplies : DominancePasses::One;
     if (!reduce(m_table, node.part, passes, equalPrimes()))
         return;
@@ -363,7 +370,7 @@ void CoverSearch::solve(Node node, int floor)
         m_root = node.part;
         m_rootBound = bounded->bound;
         // A cover found by local search prunes the whole search; the root fixes primes against it, from its prices.
-        if (searchLocally(kRootLocalSearchSteps))
+        if (searchLocally(kRootLocalSearchSteps, 1))
             bounded = bound(node, floor, 1);
     }
     if (bounded)
@@ -372,13 +379,13 @@ void CoverSearch::solve(Node node, int floor)
 
 /// Looks for a cover of the root with fewer primes than the incumbent by local search from it, when that is what
 /// the search looks for: a table priced by terms alone; true when it found one.
-bool CoverSearch::searchLocally(int steps)
+bool CoverSearch::searchLocally(int steps, unsigned seed)
 {
     if (m_incumbent.goal != SearchGoal::Cheapest || m_options.termCount || m_table.maxLiterals != 0
         || settles(m_rootBound))
         return false;
     const int enough = m_rootBound / kTermWeight - static_cast<int>(m_root.chosen.size());
-    std::vector<int> fewer = fewerPrimes(m_table, m_root, m_bestCover, {steps, enough, 1});
+    std::vector<int> fewer = fewerPrimes(m_table, m_root, m_bestCover, {steps, enough, seed});
     fewer.insert(fewer.end(), m_root.chosen.begin(), m_root.chosen.end());
     const int before = m_incumbent.cost;
     const int cost = costOf(fewer);
