@@ -1,22 +1,27 @@
 // Speed of the exact analysis on 8-variable maps: seeded random maps for the
 // median, and the hard cases: nine tenths "1" (with and without a fifth "*"),
-// the symmetric map with 576 prime implicants, and parity. Maps with 85% "1"
-// are harder still and are timed as a spread too. The spread
-// benchmarks time a hundred seeded maps each and report the median, the 90th
-// percentile, the slowest map and how many stopped at the node limit.
+// the symmetric map with 576 prime implicants, parity, and each of the slowest
+// maps tessel_hard_maps has found, by name. The spread benchmarks time a set of
+// maps once each (seeded random maps, the dense range the slowest maps come
+// from, every symmetric function, the stored slowest maps) and report the
+// median, the 90th percentile, the slowest map in CPU milliseconds and how many
+// stopped at the node limit.
+#include "HardMaps.h"
 #include "engine/ExactMinimum.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <bit>
-#include <chrono>
+#include <functional>
+#include <string>
 #include <random>
 #include <vector>
 
 namespace {
 
 using namespace tessel;
+using namespace tessel::bench;
 
 GlueInput randomInput(unsigned seed, double ones, double dontCares)
 {
@@ -61,27 +66,33 @@ void runExact(benchmark::State& state, const GlueInput& in)
     state.counters["proven"] = result.proven ? 1 : 0;
 }
 
-/// Times the exact analysis of seeded maps 1..seeds once each; counters in milliseconds.
-void runSpread(benchmark::State& state, double ones, double dontCares, int seeds)
+/// Times the exact analysis of maps 0..count - 1 of \a mapAt once each; counters in CPU milliseconds.
+void runSpread(benchmark::State& state, int count, const std::function<GlueInput(int)>& mapAt)
 {
     std::vector<double> ms;
-    int unproven = 0;
+    int stopped = 0;
     for (auto _ : state) {
         ms.clear();
-        unproven = 0;
-        for (int seed = 1; seed <= seeds; ++seed) {
-            const GlueInput in = randomInput(static_cast<unsigned>(seed), ones, dontCares);
-            const auto start = std::chrono::steady_clock::now();
+        stopped = 0;
+        for (int i = 0; i < count; ++i) {
+            const GlueInput in = mapAt(i);
+            const double start = threadMilliseconds();
             const ExactResult result = exactMinimum(in);
-            ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-            unproven += result.proven ? 0 : 1;
+            ms.push_back(threadMilliseconds() - start);
+            stopped += result.proven ? 0 : 1;
         }
     }
     std::sort(ms.begin(), ms.end());
     state.counters["median_ms"] = ms[ms.size() / 2];
     state.counters["p90_ms"] = ms[ms.size() * 9 / 10];
     state.counters["max_ms"] = ms.back();
-    state.counters["unproven"] = unproven;
+    state.counters["stopped"] = stopped;
+}
+
+/// Times seeded random maps 1..seeds.
+void runSpread(benchmark::State& state, double ones, double dontCares, int seeds)
+{
+    runSpread(state, seeds, [&](int i) { return randomInput(static_cast<unsigned>(i + 1), ones, dontCares); });
 }
 
 void BM_ExactRandomHalfOnes8(benchmark::State& state)
@@ -134,6 +145,37 @@ void BM_ExactSpreadNineTenthsOnesFifthDontCares8(benchmark::State& state)
     runSpread(state, 0.72, 0.2, 100);
 }
 
+void BM_ExactSpreadDenseRange8(benchmark::State& state)
+{
+    runSpread(state, 200, [](int i) { return denseRandomMap(static_cast<unsigned>(i + 1)); });
+}
+
+void BM_ExactSpreadSymmetric8(benchmark::State& state)
+{
+    runSpread(state, static_cast<int>(kSymmetricMaps), [](int i) { return symmetricMap(static_cast<unsigned>(i)); });
+}
+
+void BM_ExactSpreadStoredHardMaps8(benchmark::State& state)
+{
+    const std::vector<HexMap>& maps = storedHardMaps();
+    runSpread(state, static_cast<int>(maps.size()), [&](int i) { return *mapOf(maps[i].ones, maps[i].dontCares); });
+}
+
+/// One case per stored slowest map, named after it.
+bool registerStoredHardMaps()
+{
+    for (const HexMap& map : storedHardMaps()) {
+        const GlueInput in = *mapOf(map.ones, map.dontCares);
+        benchmark::RegisterBenchmark(("BM_ExactStored/" + std::string(map.name)).c_str(),
+                                     [in](benchmark::State& state) { runExact(state, in); })
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
+    }
+    return true;
+}
+
+const bool kStoredHardMapsRegistered = registerStoredHardMaps();
+
 BENCHMARK(BM_ExactRandomHalfOnes8)->DenseRange(1, 5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExactRandomFifthDontCares8)->DenseRange(1, 5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExactNineTenthsOnes8)->DenseRange(1, 3)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -144,5 +186,8 @@ BENCHMARK(BM_ExactSpreadRandom8)->Arg(0)->Arg(20)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_ExactSpreadNineTenthsOnes8)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ExactSpreadNineTenthsOnesFifthDontCares8)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ExactSpreadEightyFivePercentOnes8)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ExactSpreadDenseRange8)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ExactSpreadSymmetric8)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ExactSpreadStoredHardMaps8)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

@@ -172,16 +172,17 @@ void LagrangianRelaxation::flatten(const BoundContext& context, const PartialCov
     m_baseCost.clear();
     m_rows.clear();
     const PrimeTable& t = context.table;
+    const CellSet& rows = context.everyOpenRow ? cover.open : cover.active;
     // With the number of terms known, price only the literals of the terms still to choose, and the count.
     const int termWeight = context.termCount ? kTermWeight : 0;
     cover.available.forEach([&](int c) {
         m_columns.push_back(c);
         m_start.push_back(static_cast<int>(m_rowsOf.size()));
-        (t.covers[c] & cover.active).forEach([&](int r) { m_rowsOf.push_back(static_cast<std::uint8_t>(r)); });
+        (t.covers[c] & rows).forEach([&](int r) { m_rowsOf.push_back(static_cast<std::uint8_t>(r)); });
         m_baseCost.push_back(t.cost[c] - termWeight);
     });
     m_start.push_back(static_cast<int>(m_rowsOf.size()));
-    cover.active.forEach([&](int r) { m_rows.push_back(r); });
+    rows.forEach([&](int r) { m_rows.push_back(r); });
 }
 
 // Inline: the subgradient steps call it for every column.

@@ -33,6 +33,9 @@ struct BoundContext {
     /// The proven least number of terms, when known: every cover worth finding has exactly that many.
     std::optional<int> termCount;
     Incumbent incumbent;
+    /// The Lagrangian bound prices every open row, the dominated ones too, as the linear relaxation does; else
+    /// only the active rows.
+    bool everyOpenRow = false;
 
     /// Terms still to choose at a node that has taken \a chosen primes, when their number is known.
     std::optional<int> remainingTerms(std::size_t chosen) const;

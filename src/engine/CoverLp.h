@@ -3,6 +3,7 @@
 // given, exactly that many columns, each taken between 0 and 1 times.
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -11,9 +12,19 @@ namespace tessel {
 /// A bounded dual simplex on the relaxation. Changing the bounds of columns keeps its last
 /// basis dual feasible, so a search node starts from its parent's basis and usually needs
 /// only a few pivots. The prices it ends with are dual feasible even when it stops early.
+///
+/// Each row reads "covers - slack = 1" (the count row "columns - slack = count", its slack
+/// held at 0). Only the rows whose slack is not basic (the tight rows) and the basic columns
+/// form the working basis W; its inverse is all the simplex keeps, k by k for k basic
+/// columns, where the whole basis would be one row per row of the table.
 class CoverLp {
 public:
-    enum class Status { Optimal, Infeasible, Stopped };
+    enum class Status {
+        Optimal,
+        Infeasible,
+        Stopped, ///< at the pivot limit
+        CutOff, ///< the lower bound its prices prove passed the cutoff: the optimum lies above it
+    };
 
     /// \a columnRows lists the rows (0 to rowCount - 1) each column covers; a negative
     /// \a count leaves the number of columns free.
@@ -23,8 +34,10 @@ public:
     /// Holds a column between \a lower and \a upper, each 0 or 1.
     void setBounds(int column, double lower, double upper);
 
-    /// Pivots until the basis is primal feasible (optimal), proven infeasible, or \a pivotLimit pivots.
-    Status solve(int pivotLimit);
+    /// Pivots until the basis is primal feasible (optimal), proven infeasible, \a pivotLimit
+    /// pivots, or until the objective of its basis (a lower bound on the optimum, as every basis
+    /// is dual feasible) passes \a cutoff.
+    Status solve(int pivotLimit, double cutoff = std::numeric_limits<double>::infinity());
 
     struct Prices {
         std::vector<double> rows; ///< of each row, never negative
@@ -38,33 +51,81 @@ public:
     double objective() const;
 
 private:
-    double value(int variable) const; ///< of a nonbasic variable: the bound it rests on
-    double alpha(const std::vector<double>& rho, int variable) const; ///< rho times the variable's column
-    void entering(int variable, std::vector<double>& w) const; ///< B^-1 times the variable's column
-    std::vector<double> duals() const;
-    bool provesInfeasible(const std::vector<double>& rho) const;
-    void updateInverse(int p, const std::vector<double>& w);
+    struct Pivot; // the choice of one step of the dual simplex
 
-    int m_rows; ///< cover rows; the count row comes after them
+    int countRow() const { return m_hasCount ? m_rows : -1; }
+    double rightSide(int row) const { return row == countRow() ? m_count : 1.0; }
+    double slackUpper(int row) const { return row == countRow() ? 0.0 : std::numeric_limits<double>::infinity(); }
+    double nonbasicValue(int column) const { return m_atUpper[column] ? m_upper[column] : m_lower[column]; }
+    double& inverse(int t, int ri) { return m_inverse[static_cast<std::size_t>(t) * m_stride + ri]; }
+    double inverse(int t, int ri) const { return m_inverse[static_cast<std::size_t>(t) * m_stride + ri]; }
+    int basisSize() const { return static_cast<int>(m_basic.size()); }
+
+    bool fixed(int column) const { return m_lower[column] == m_upper[column]; }
+    double freshReduced(int column) const;
+    bool choosePivotRow(Pivot& pivot) const;
+    void fillPivotRow(Pivot& pivot);
+    bool chooseEntering(Pivot& pivot);
+    void flipColumns(Pivot& pivot);
+    void enteringColumn(Pivot& pivot);
+    void updateWeights(const Pivot& pivot);
+    void moveValues(const Pivot& pivot);
+    void movePrices(const Pivot& pivot);
+    void changeBasis(const Pivot& pivot);
+    void addToRows(int column, double delta);
+    void reserve(int size);
+    bool refactor();
+    void resetToSlackBasis();
+    void recomputeValues();
+    void recomputePrices();
+    double basisObjective() const; ///< at the lowered costs: a bound on the true optimum too
+    bool provesInfeasible() const;
+
+    int m_rows; ///< cover rows, then the count row when there is one
+    int m_totalRows;
     int m_columns;
-    int m_size; ///< rows of the basis: cover rows and the count row
-    double m_countRight = 0.0; ///< the count row's right-hand side
+    bool m_hasCount;
+    double m_count = 0.0;
     std::shared_ptr<const std::vector<std::vector<int>>> m_columnRows; ///< shared by copies: never changes
-    std::shared_ptr<const std::vector<int>> m_coverings; ///< columns covering each row, shared likewise
-    std::vector<double> m_cost; ///< of every variable: columns, then one slack per cover row, then the count's
+    std::shared_ptr<const std::vector<std::vector<int>>> m_rowColumns; ///< the columns covering each cover row, shared likewise
+    std::vector<double> m_trueCost; ///< as given
+    std::vector<double> m_cost; ///< as the simplex sees them: a little lower, against ties
     std::vector<double> m_lower;
     std::vector<double> m_upper;
-    std::vector<char> m_atUpper; ///< nonbasic variables resting on their upper bound
-    std::vector<int> m_basic; ///< the variable basic in each basis row
-    std::vector<int> m_rowOf; ///< the basis row of each variable, -1 when nonbasic
-    std::vector<double> m_inverse; ///< B^-1, row-major
-    std::vector<double> m_basicValue;
-    std::vector<double> m_reduced; ///< reduced costs of the nonbasic variables
+    std::vector<char> m_atUpper; ///< nonbasic columns resting on their upper bound
+    std::vector<double> m_value; ///< of every column: its bound when nonbasic
+    std::vector<double> m_activity; ///< of every row: how much the columns cover it (for the count row, their sum)
+    std::vector<double> m_reduced; ///< reduced cost of every nonbasic column
+    std::vector<double> m_price; ///< of every row: nonzero only for tight rows
+    // The working basis: basic column t and tight row ri meet in W at (ri, t); m_inverse holds W^-1 at (t, ri).
+    std::vector<int> m_basic; ///< basic columns, by position t
+    std::vector<int> m_tight; ///< tight rows, by position ri
+    std::vector<int> m_positionOfColumn; ///< t of each basic column, -1 when nonbasic
+    std::vector<int> m_positionOfRow; ///< ri of each tight row, -1 when its slack is basic
+    std::vector<double> m_inverse;
+    int m_stride = 0; ///< of m_inverse's rows: the largest basis it has room for
+    // Dual steepest edge: the squared norm of each basic variable's row of B^-1, kept up to date by the pivots.
+    std::vector<double> m_columnWeight; ///< of each basic column
+    std::vector<double> m_rowWeight; ///< of each loose row's slack
+    int m_pivotsSinceRefactor = 0;
+    bool m_valuesStale = false; ///< bounds have changed since the values were last computed
     // Scratch space of a pivot, kept to spare an allocation per pivot.
-    std::vector<int> m_nonzero; ///< the nonzero entries of the pivot row
-    std::vector<double> m_pivotRow;
-    std::vector<double> m_alphas;
-    std::vector<double> m_column;
+    std::vector<double> m_rho; ///< the pivot row of B^-1, by row
+    std::vector<double> m_alpha; ///< the pivot row times each column
+    std::vector<double> m_w; ///< B^-1 times the entering column, by basis position
+    std::vector<double> m_v; ///< the pivot row at the tight rows, by position
+    std::vector<double> m_row; ///< a row of W^-1 set apart while the others change
+    struct Candidate {
+        double ratio; ///< its reduced cost over its pivot row entry: where the dual step reaches it
+        double absAlpha;
+        bool isColumn;
+        int index;
+    };
+    std::vector<Candidate> m_candidates; ///< of the ratio test
+    std::vector<int> m_flips; ///< columns the ratio test passed, to go to their other bounds
+    std::vector<double> m_tau; ///< B^-1 times the pivot row, at the basic columns
+    std::vector<double> m_rowSumW; ///< of each row: m_w summed over the basic columns covering it
+    std::vector<double> m_rowSumTau; ///< likewise m_tau
 };
 
 } // namespace tessel

@@ -1,6 +1,7 @@
 #include "engine/CoverSearch.h"
 
 #include "engine/CoverBounds.h"
+#include "engine/CoverLocalSearch.h"
 #include "engine/CoverLp.h"
 
 #include <algorithm>
@@ -34,6 +35,21 @@ constexpr long kHeuristicInterval = 8;
 /// Pivots a node's relaxation may take; a relaxation stopped early still gives valid prices, and a warm
 /// start from the parent's basis seldom needs more than a few dozen.
 constexpr int kRelaxationPivots = 2000;
+/// How far past the cost that settles a node the relaxation goes before it stops early: its prices then
+/// prove a bound that settles the node in spite of rounding.
+constexpr double kCutoffMargin = 1e-4;
+
+/// Steps of the local search for a cover with fewer primes at the root: most dense 8-variable maps reach a
+/// least cover in far fewer ...
+constexpr int kRootLocalSearchSteps = 1000;
+/// ... and a search still running at these nodes gives it longer turns, for the maps that need them: a search
+/// that reaches them has spent more than a turn costs, and one that misses a least cover may need thousands of
+/// nodes more to prove what it has.
+struct LocalSearchTurn {
+    long node;
+    int steps;
+};
+constexpr std::array<LocalSearchTurn, 2> kLateLocalSearchTurns {{{64, 10000}, {1024, 100000}}};
 
 /// The greedy cover compares rows covered per cost in fixed point: fine enough to tell every cost apart.
 constexpr long kGreedyScoreScale = 100000;
@@ -43,6 +59,9 @@ struct Node {
     LagrangePrices prices; ///< handed down to children, where their pricing starts
     int depth = 0;
     bool hasRelaxation = false; ///< its relaxation is in place on the relaxation path
+    /// Primes left out by the branches above and fixed out by bounds: what the relaxation leaves out as well. Primes
+    /// the reductions dropped as dominated stay in it, where they change nothing but the pivots it takes.
+    ColumnSet ruledOut;
 };
 
 /// A node's Lagrangian value and reduced costs, kept to order and bound its branches.
@@ -71,8 +90,9 @@ public:
     RelaxationPath(const PrimeTable& table, std::optional<int> termCount) : m_table(table), m_termCount(termCount) { }
 
     /// Solves the relaxation of \a node and takes its prices as the node's Lagrangian prices; false when the
-    /// relaxation, and so the node, has no cover.
-    bool price(Node& node);
+    /// relaxation, and so the node, has no cover. The solve stops early once the cost of a cover of the node
+    /// is proven to exceed \a settledAbove: the node is settled.
+    bool price(Node& node, int settledAbove);
 
 private:
     CoverLp build(const CellSet& active);
@@ -81,6 +101,7 @@ private:
     const PrimeTable& m_table;
     std::optional<int> m_termCount;
     std::array<int, CellSet::kCapacity> m_lpRow {}; ///< the relaxation's row of each row active at the root
+    CellSet m_rootRows; ///< the rows active at the root
     std::vector<CoverLp> m_relaxations; ///< by depth
 };
 
@@ -89,6 +110,7 @@ CoverLp RelaxationPath::build(const CellSet& active)
 {
     int rows = 0;
     active.forEach([&](int r) { m_lpRow[r] = rows++; });
+    m_rootRows = active;
     std::vector<std::vector<int>> columnRows(m_table.primes.size());
     std::vector<double> cost(m_table.primes.size());
     for (std::size_t c = 0; c < m_table.primes.size(); ++c) {
@@ -114,7 +136,7 @@ void RelaxationPath::placeNode(Node& node)
     node.hasRelaxation = true;
 }
 
-bool RelaxationPath::price(Node& node)
+bool RelaxationPath::price(Node& node, int settledAbove)
 {
     placeNode(node);
     CoverLp& lp = m_relaxations[node.depth];
@@ -124,16 +146,20 @@ bool RelaxationPath::price(Node& node)
     for (int c = 0; c < m_table.columnCount(); ++c) {
         if (chosen.test(c))
             lp.setBounds(c, 1.0, 1.0);
-        else if (node.part.available.test(c))
-            lp.setBounds(c, 0.0, 1.0);
-        else
+        else if (node.ruledOut.test(c))
             lp.setBounds(c, 0.0, 0.0);
+        else
+            lp.setBounds(c, 0.0, 1.0);
     }
-    if (lp.solve(kRelaxationPivots) == CoverLp::Status::Infeasible)
+    // The relaxation's costs are the literals of a known number of terms, or costs in terms.
+    const double cutoff = m_termCount ? settledAbove - *m_termCount * kTermWeight + kCutoffMargin
+                                      : (settledAbove + kCutoffMargin) / kTermWeight;
+    if (lp.solve(kRelaxationPivots, cutoff) == CoverLp::Status::Infeasible)
         return false;
     const CoverLp::Prices prices = lp.prices();
     const double scale = m_termCount ? 1.0 : kTermWeight;
-    node.part.active.forEach([&](int r) { node.prices.rows[r] = prices.rows[m_lpRow[r]] * scale; });
+    // Rows dominated at the root are in no relaxation: their price is 0.
+    node.part.open.forEach([&](int r) { node.prices.rows[r] = m_rootRows.test(r) ? prices.rows[m_lpRow[r]] * scale : 0.0; });
     if (m_termCount)
         node.prices.count = prices.count;
     return true;
@@ -179,9 +205,14 @@ public:
     }
 
 private:
-    Node root() const { return {PartialCover::whole(m_table, m_rows), {}, 0, false}; }
-    BoundContext context() const { return {m_table, m_options.termCount, m_incumbent}; }
+    Node root() const { return {PartialCover::whole(m_table, m_rows), {}, 0, false, ColumnSet(m_table.columnCount())}; }
+    BoundContext context() const
+    {
+        return {m_table, m_options.termCount, m_incumbent, m_options.pricing == Pricing::LinearRelaxation};
+    }
     bool settles(int bound) const { return m_incumbent.settles(bound); }
+    /// The cost a bound must exceed to settle a node.
+    int settledAbove() const { return m_incumbent.goal == SearchGoal::EveryCheapest ? m_incumbent.cost : m_incumbent.cost - 1; }
     EqualPrimes equalPrimes() const
     {
         return m_incumbent.goal == SearchGoal::EveryCheapest ? EqualPrimes::KeepBoth : EqualPrimes::KeepOne;
@@ -211,7 +242,13 @@ private:
     Cover greedyCover() const;
     std::optional<Cover> lagrangianCover(const PartialCover& part, const std::vector<double>& reduced) const;
     void solve(Node node, int floor);
-    std::optional<NodeBound> bound(Node& node, int floor);
+    static void rule(Node& node, const Fixings& fixings)
+    {
+        for (int c : fixings.dropped)
+            node.ruledOut.set(c);
+    }
+    bool searchLocally(int steps, unsigned seed);
+    std::optional<NodeBound> bound(Node& node, int floor, int firstRound = 0);
     bool priceAndFix(Node& node, int round, NodeBound& result);
     SubgradientSteps subgradientSteps(int round) const;
     void branch(Node node, const NodeBound& bounded);
@@ -225,6 +262,8 @@ private:
     RelaxationPath m_relaxation;
     LagrangianRelaxation m_lagrangian;
     long m_nodes = 0;
+    PartialCover m_root; ///< the root once reduced
+    int m_rootBound = 0;
     bool m_stopped = false; ///< at the node limit, or with the covers asked for
     bool m_hitLimit = false;
     int m_limit = 0; ///< of the covers listed
@@ -315,6 +354,11 @@ void CoverSearch::solve(Node node, int floor)
     }
     if (m_options.onProgress && m_nodes % kProgressInterval == 0)
         m_options.onProgress(m_nodes);
+    // A search that runs long may be missing a least cover: the local search gets a longer turn, from a seed of
+    // its own so that it does not retrace the last one.
+    for (std::size_t turn = 0; turn < kLateLocalSearchTurns.size(); ++turn)
+        if (m_nodes == kLateLocalSearchTurns[turn].node)
+            searchLocally(kLateLocalSearchTurns[turn].steps, static_cast<unsigned>(turn + 2));
     const DominancePasses passes = m_nodes == 1 ? DominancePasses::UntilNoneApplies : DominancePasses::One;
     if (!reduce(m_table, node.part, passes, equalPrimes()))
         return;
@@ -322,24 +366,49 @@ void CoverSearch::solve(Node node, int floor)
         record(node.part, floor);
         return;
     }
-    if (const std::optional<NodeBound> bounded = bound(node, floor))
+    std::optional<NodeBound> bounded = bound(node, floor);
+    if (bounded && m_nodes == 1) {
+        m_root = node.part;
+        m_rootBound = bounded->bound;
+        // A cover found by local search prunes the whole search; the root fixes primes against it, from its prices.
+        if (searchLocally(kRootLocalSearchSteps, 1))
+            bounded = bound(node, floor, 1);
+    }
+    if (bounded)
         branch(std::move(node), *bounded);
+}
+
+/// Looks for a cover of the root with fewer primes than the incumbent by local search from it, when that is what
+/// the search looks for: a table priced by terms alone; true when it found one.
+bool CoverSearch::searchLocally(int steps, unsigned seed)
+{
+    if (m_incumbent.goal != SearchGoal::Cheapest || m_options.termCount || m_table.maxLiterals != 0
+        || settles(m_rootBound))
+        return false;
+    const int enough = m_rootBound / kTermWeight - static_cast<int>(m_root.chosen.size());
+    std::vector<int> fewer = fewerPrimes(m_table, m_root, m_bestCover, {steps, enough, seed});
+    fewer.insert(fewer.end(), m_root.chosen.begin(), m_root.chosen.end());
+    const int before = m_incumbent.cost;
+    const int cost = costOf(fewer);
+    offer({std::move(fewer), cost});
+    return m_incumbent.cost < before;
 }
 
 /// Bounds the node and fixes the primes its bounds rule in or out, again while they fix any; nothing when the
 /// node holds nothing worth finding (a cover it turns into is recorded).
-std::optional<NodeBound> CoverSearch::bound(Node& node, int floor)
+std::optional<NodeBound> CoverSearch::bound(Node& node, int floor, int firstRound)
 {
     NodeBound result;
-    for (int round = 0;; ++round) {
+    for (int round = firstRound;; ++round) {
         const DisjointRowsBound disjoint = disjointRowsBound(context(), node.part);
         if (!disjoint.fits)
             return std::nullopt;
         disjoint.fixings.applyTo(m_table, node.part);
+        rule(node, disjoint.fixings);
         bool fixed = disjoint.fixings.any();
         result.bound = std::max(floor, node.part.cost + disjoint.bound);
         if (!settles(result.bound)) {
-            if (m_options.pricing == Pricing::LinearRelaxation && !m_relaxation.price(node))
+            if (m_options.pricing == Pricing::LinearRelaxation && !m_relaxation.price(node, settledAbove()))
                 return std::nullopt;
             fixed = priceAndFix(node, round, result) || fixed;
         }
@@ -377,6 +446,7 @@ bool CoverSearch::priceAndFix(Node& node, int round, NodeBound& result)
     const Fixings fixings = reducedCostFixings(context(), node.part, lagrangian);
     result.prices = BranchPrices {lagrangian.value, std::move(lagrangian.reduced), node.part.cost};
     fixings.applyTo(m_table, node.part);
+    rule(node, fixings);
     assert(isConsistent(m_table, node.part));
     return fixings.any();
 }
@@ -385,10 +455,10 @@ SubgradientSteps CoverSearch::subgradientSteps(int round) const
 {
     const bool root = m_nodes == 1;
     if (m_options.pricing == Pricing::LinearRelaxation)
-        return {kRelaxedSteps, root ? kRootStepSize : kNodeStepSize};
-    if (root)
-        return {kRootSteps, kRootStepSize};
-    return {round == 0 ? kNodeSteps : kRefixSteps, kNodeStepSize};
+        return {kRelaxedSteps, root && round == 0 ? kRootStepSize : kNodeStepSize};
+    if (round > 0)
+        return {kRefixSteps, kNodeStepSize};
+    return root ? SubgradientSteps {kRootSteps, kRootStepSize} : SubgradientSteps {kNodeSteps, kNodeStepSize};
 }
 
 /// The open row with the fewest primes left: the fewest branches.
@@ -449,6 +519,7 @@ void CoverSearch::branch(Node node, const NodeBound& bounded)
         if (m_stopped || (m_incumbent.goal == SearchGoal::Cheapest && settles(bounded.bound)))
             return;
         node.part.available.reset(next.column); // later branches do without it
+        node.ruledOut.set(next.column);
     }
 }
 

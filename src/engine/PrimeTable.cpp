@@ -145,6 +145,7 @@ PartialCover PartialCover::whole(const PrimeTable& table, const CellSet& rows)
 {
     PartialCover cover;
     cover.active = rows;
+    cover.open = rows;
     cover.available = ColumnSet(table.columnCount());
     for (int c = 0; c < table.columnCount(); ++c)
         cover.available.set(c);
@@ -155,6 +156,7 @@ void PartialCover::take(const PrimeTable& table, int column)
 {
     assert(available.test(column));
     active = active & ~table.covers[column];
+    open = open & ~table.covers[column];
     available.reset(column);
     chosen.push_back(column);
     cost += table.cost[column];

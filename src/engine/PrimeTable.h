@@ -111,6 +111,7 @@ CellSet coveredRows(const PrimeTable& table, const std::vector<int>& columns);
 /// that may still be taken.
 struct PartialCover {
     CellSet active; ///< rows still to cover (dominated rows leave it too)
+    CellSet open; ///< rows no taken prime covers: the active rows and the dominated ones
     ColumnSet available; ///< primes that may still be taken
     std::vector<int> chosen; ///< primes taken, in the order taken
     int cost = 0; ///< of the primes taken

@@ -12,6 +12,7 @@
 #include <climits>
 #include <functional>
 #include <random>
+#include <string_view>
 
 namespace tessel::testing {
 namespace {
@@ -293,11 +294,19 @@ TEST(ExactMinimum, EightVariableMapsMatchAnExhaustiveSearchOverThePrimes)
     EXPECT_GE(compared, 30);
 }
 
-/// A seeded 8-variable map with 85% "1" that takes the search a couple of hundred nodes to prove.
+/// A dense 8-variable map without "*" that takes the search a couple of hundred nodes to prove, with either
+/// pricing. Its "1" cells as 64 hex digits: digit i holds cells 4i to 4i + 3, the lowest cell in its lowest bit.
 GlueInput hardEightVariableMap()
 {
-    std::mt19937 rng(23);
-    return inputOf(8, randomClasses(8, rng, 0.85, 0.0));
+    constexpr std::string_view kOnes = "fefffbffefbddffeffeafd7577efcffff5ffff8f73ffffff3ff9fdfffffffd6a";
+    std::vector<int> cls(256, 2);
+    for (int m = 0; m < 256; ++m) {
+        const char digit = kOnes[m / 4];
+        const int value = digit <= '9' ? digit - '0' : digit - 'a' + 10;
+        if (value & (1 << (m % 4)))
+            cls[m] = 0;
+    }
+    return inputOf(8, cls);
 }
 
 bool coversTheTargets(const GlueInput& in, const std::vector<Cube>& terms)

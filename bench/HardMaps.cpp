@@ -1,0 +1,112 @@
+#include "HardMaps.h"
+
+#include <algorithm>
+#include <bit>
+#include <ctime>
+#include <random>
+
+namespace tessel::bench {
+
+namespace {
+
+constexpr int kCells = 256;
+constexpr int kHexDigits = kCells / 4;
+
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+std::optional<CellSet> cellsOf(std::string_view hex)
+{
+    if (hex.size() != kHexDigits)
+        return std::nullopt;
+    CellSet cells;
+    for (int i = 0; i < kHexDigits; ++i) {
+        const int digit = hexValue(hex[i]);
+        if (digit < 0)
+            return std::nullopt;
+        for (int b = 0; b < 4; ++b)
+            if (digit & (1 << b))
+                cells.set(4 * i + b);
+    }
+    return cells;
+}
+
+} // namespace
+
+GlueInput mapOf(const CellSet& ones, const CellSet& dontCares)
+{
+    GlueInput in {MapShape {8}, gmDNF, ones, dontCares & ~ones, {}};
+    in.opposites = ~(in.targets | in.dontCares);
+    return in;
+}
+
+std::optional<GlueInput> mapOf(std::string_view ones, std::string_view dontCares)
+{
+    const std::optional<CellSet> o = cellsOf(ones);
+    const std::optional<CellSet> d = cellsOf(dontCares);
+    if (!o || !d)
+        return std::nullopt;
+    return mapOf(*o, *d);
+}
+
+std::string hexOf(const CellSet& cells)
+{
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string hex;
+    for (int i = 0; i < kHexDigits; ++i) {
+        int digit = 0;
+        for (int b = 0; b < 4; ++b)
+            digit |= cells.test(4 * i + b) ? 1 << b : 0;
+        hex += kDigits[digit];
+    }
+    return hex;
+}
+
+GlueInput randomMap(unsigned seed, double ones, double dontCares)
+{
+    std::mt19937 rng(seed);
+    std::uniform_real_distribution<double> u(0.0, 1.0);
+    CellSet o, d;
+    for (int m = 0; m < kCells; ++m) {
+        const double x = u(rng);
+        if (x < dontCares)
+            d.set(m);
+        else if (x < dontCares + ones)
+            o.set(m);
+    }
+    return mapOf(o, d);
+}
+
+GlueInput denseRandomMap(unsigned seed, const DenseRange& range)
+{
+    std::mt19937 rng(seed);
+    const double ones = std::uniform_real_distribution<double>(range.leastOnes, range.mostOnes)(rng);
+    const double dontCares = std::uniform_real_distribution<double>(0.0, std::min(range.mostDontCares, 1.0 - ones))(rng);
+    return randomMap(static_cast<unsigned>(rng()), ones, dontCares);
+}
+
+GlueInput symmetricMap(unsigned weights)
+{
+    CellSet ones;
+    for (int m = 0; m < kCells; ++m)
+        if (weights & (1U << std::popcount(static_cast<unsigned>(m))))
+            ones.set(m);
+    return mapOf(ones, {});
+}
+
+double threadMilliseconds()
+{
+    timespec t {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
+} // namespace tessel::bench
