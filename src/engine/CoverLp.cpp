@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <tuple>
 
 namespace tessel {
 
@@ -272,24 +273,27 @@ bool CoverLp::chooseEntering(Pivot& pivot)
             consider(false, r, -m_rho[r], m_price[r], false);
     if (m_candidates.empty())
         return false;
-    std::sort(m_candidates.begin(), m_candidates.end(), [](const Candidate& a, const Candidate& b) {
-        return a.ratio != b.ratio ? a.ratio < b.ratio : a.absAlpha > b.absAlpha;
-    });
+    // Taken in the order of their ratios, the larger pivot element first on a tie; the step seldom passes more
+    // than a few, so a heap hands them out without sorting them all.
+    const auto later = [](const Candidate& a, const Candidate& b) {
+        return std::tie(a.ratio, b.absAlpha, a.isColumn, a.index) > std::tie(b.ratio, a.absAlpha, b.isColumn, b.index);
+    };
+    std::make_heap(m_candidates.begin(), m_candidates.end(), later);
     double slope = std::abs(pivot.leavingValue - pivot.target);
-    std::size_t chosen = 0;
-    while (chosen + 1 < m_candidates.size() && m_candidates[chosen].isColumn
-           && slope - m_candidates[chosen].absAlpha > kFeasible) {
-        slope -= m_candidates[chosen].absAlpha;
-        ++chosen;
+    m_flips.clear();
+    for (auto end = m_candidates.end();; --end) {
+        std::pop_heap(m_candidates.begin(), end, later);
+        const Candidate& next = *(end - 1);
+        if (end - 1 == m_candidates.begin() || !next.isColumn || slope - next.absAlpha <= kFeasible)
+            break;
+        slope -= next.absAlpha;
+        m_flips.push_back(next.index);
     }
-    const Candidate& entering = m_candidates[chosen];
+    const Candidate& entering = m_candidates[m_candidates.size() - m_flips.size() - 1];
     pivot.enteringIsColumn = entering.isColumn;
     pivot.entering = entering.index;
     pivot.alpha = entering.isColumn ? m_alpha[entering.index] : -m_rho[entering.index];
     pivot.theta = (entering.isColumn ? m_reduced[entering.index] : m_price[entering.index]) / pivot.alpha;
-    m_flips.clear();
-    for (std::size_t i = 0; i < chosen; ++i)
-        m_flips.push_back(m_candidates[i].index);
     return true;
 }
 

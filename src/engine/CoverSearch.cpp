@@ -17,8 +17,12 @@ constexpr long kProgressInterval = 16;
 /// Subgradient steps at the root, which starts from zero prices: it has the most to gain, and its prices are
 /// where every other node starts from.
 constexpr int kRootSteps = 300;
-/// Subgradient steps at any other node, which starts from its parent's prices and needs only to adjust them.
+/// Subgradient steps at any other node, which starts from its parent's prices and needs only to adjust them ...
 constexpr int kNodeSteps = 40;
+/// ... and once the search has run this long: a search that needs many nodes needs tighter bounds, and the
+/// steps pay for themselves several times over in nodes it no longer opens.
+constexpr long kLongSearchNodes = 256;
+constexpr int kLongSearchNodeSteps = 160;
 /// Subgradient steps when a node is priced again after fixing primes: its prices have hardly moved.
 constexpr int kRefixSteps = 15;
 /// Subgradient steps after the linear relaxation has priced a node: its prices are already near the best.
@@ -458,7 +462,9 @@ SubgradientSteps CoverSearch::subgradientSteps(int round) const
         return {kRelaxedSteps, root && round == 0 ? kRootStepSize : kNodeStepSize};
     if (round > 0)
         return {kRefixSteps, kNodeStepSize};
-    return root ? SubgradientSteps {kRootSteps, kRootStepSize} : SubgradientSteps {kNodeSteps, kNodeStepSize};
+    if (root)
+        return {kRootSteps, kRootStepSize};
+    return {m_nodes < kLongSearchNodes ? kNodeSteps : kLongSearchNodeSteps, kNodeStepSize};
 }
 
 /// The open row with the fewest primes left: the fewest branches.

@@ -18,8 +18,9 @@ struct ExactOptions {
     long nodeLimit = 20000;
     /// Nodes for the searches priced by the exact linear relaxation: the fewest literals, when the first
     /// few nodes have not settled them, and the listing of all minimum covers. Most dense 8-variable maps
-    /// take a few hundred and nearly all of the slowest found so far up to about 3400; a rare few need more.
-    long relaxedNodeLimit = 5000;
+    /// take a few hundred, nearly all of the slowest found so far up to about 3400, and the two slowest of
+    /// them about 5300 and 6700.
+    long relaxedNodeLimit = 8000;
     /// Told now and then how far the searches are: nodes spent and the most they may spend.
     std::function<void(long spent, long most)> onProgress;
     /// Asked every few nodes whether to stop now (the user cancelled, or a time allowance ran out): the

@@ -33,34 +33,29 @@ bool takeEssentialPrimes(const PrimeTable& table, PartialCover& cover, bool& inf
     return changed;
 }
 
-/// A row whose every prime also covers another row makes that other row free.
+/// A row whose every prime also covers another row makes that other row free. The rows every prime of a row
+/// covers are the ones its primes' rows have in common: one pass over the primes of each row finds them, where
+/// comparing the rows pairwise would take a pass over the primes for each pair.
 bool dropDominatedRows(const PrimeTable& table, PartialCover& cover)
 {
-    struct Row {
-        int row;
-        int count;
-        std::uint64_t signature; // the words folded together: a quick test that rules out most pairs
-        ColumnSet primes;
-    };
-    std::vector<Row> rows;
-    cover.active.forEach([&](int r) {
-        ColumnSet primes = table.primesOf[r];
-        primes.intersect(cover.available);
-        rows.push_back({r, primes.count(), primes.signature(), std::move(primes)});
+    const CellSet active = cover.active;
+    std::array<CellSet, CellSet::kCapacity> dominated; // by each row: itself, and the rows it makes free
+    active.forEach([&](int r) {
+        CellSet common = active;
+        table.primesOf[r].forEachAnd(cover.available, [&](int c) { common &= table.covers[c]; });
+        dominated[r] = common;
     });
-    // A row can only be dominated by one with no more primes; among equal rows the first stays.
-    std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.count < b.count; });
     bool changed = false;
-    for (std::size_t j = 1; j < rows.size(); ++j) {
-        for (std::size_t i = 0; i < j; ++i) {
-            // A dominated dominator still has an active row below it whose primes are fewer still.
-            if ((rows[i].signature & ~rows[j].signature) == 0 && rows[i].primes.isSubsetOf(rows[j].primes)) {
-                cover.active.reset(rows[j].row);
-                changed = true;
-                break;
-            }
-        }
-    }
+    active.forEach([&](int r) {
+        dominated[r].reset(r);
+        // Of two rows with the same primes, the lower stays.
+        dominated[r].forEach([&](int q) {
+            if (q < r && dominated[q].test(r))
+                return;
+            cover.active.reset(q);
+            changed = true;
+        });
+    });
     return changed;
 }
 
