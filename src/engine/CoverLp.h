@@ -49,6 +49,9 @@ public:
     double columnValue(int column) const;
     /// The cost of the columns at the last basis: the relaxation's least cost once optimal.
     double objective() const;
+    /// A lower bound on the relaxation's least cost from the last basis, which is dual feasible: its
+    /// objective once optimal, and a valid bound too when the solve stopped early.
+    double lowerBound() const { return basisObjective(); }
 
 private:
     struct Pivot; // the choice of one step of the dual simplex

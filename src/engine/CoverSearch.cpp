@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
+#include <limits>
 
 namespace tessel {
 
@@ -42,6 +44,16 @@ constexpr int kRelaxationPivots = 2000;
 /// How far past the cost that settles a node the relaxation goes before it stops early: its prices then
 /// prove a bound that settles the node in spite of rounding.
 constexpr double kCutoffMargin = 1e-4;
+/// A relaxed solution takes a column fractionally when it takes more than this of it and leaves more than this.
+constexpr double kFractional = 1e-6;
+/// Before branching on a column, the search tries both branches of the most fractional columns, this many ...
+constexpr std::size_t kTrialColumns = 8;
+/// ... each for this many pivots from the node's basis: a few show well enough which column raises the
+/// relaxation on both sides, and a branch that settles the node fixes its column without a search below it.
+constexpr int kTrialPivots = 3;
+/// The least rise of the relaxation a tried branch counts with, so that a branch that does not raise it still
+/// lets the other tell columns apart.
+constexpr double kLeastRise = 1e-3;
 
 /// Steps of the local search for a cover with fewer primes at the root: most dense 8-variable maps reach a
 /// least cover in far fewer ...
@@ -91,14 +103,29 @@ struct Cover {
 /// parent's: the parent's basis stays dual feasible under the child's column bounds, so few pivots follow.
 class RelaxationPath {
 public:
-    RelaxationPath(const PrimeTable& table, std::optional<int> termCount) : m_table(table), m_termCount(termCount) { }
+    RelaxationPath(const PrimeTable& table, std::optional<int> termCount)
+        : m_table(table), m_termCount(termCount), m_trial(0, {}, {}, -1)
+    {
+    }
 
     /// Solves the relaxation of \a node and takes its prices as the node's Lagrangian prices; false when the
     /// relaxation, and so the node, has no cover. The solve stops early once the cost of a cover of the node
     /// is proven to exceed \a settledAbove: the node is settled.
     bool price(Node& node, int settledAbove);
+    /// What trying both branches of a few fractional columns of a node found.
+    struct Trials {
+        bool settled = false; ///< some column settles both its branches: so is the node
+        std::vector<int> taken; ///< columns whose leaving out settles the node
+        std::vector<int> dropped; ///< columns whose taking settles the node
+        std::optional<int> column; ///< the column whose weaker branch gains the most, when none was fixed
+    };
+    /// Solves the relaxation of \a node again with each of the columns among \a available its solution takes
+    /// most nearly half of taken and left out, each for a few pivots. Nothing when the relaxation of \a node
+    /// is not at its optimum or takes each of them wholly or not at all.
+    std::optional<Trials> tryBranches(const Node& node, const ColumnSet& available, int settledAbove);
 
 private:
+    double cutoff(int settledAbove) const;
     CoverLp build(const CellSet& active);
     void placeNode(Node& node);
 
@@ -107,6 +134,8 @@ private:
     std::array<int, CellSet::kCapacity> m_lpRow {}; ///< the relaxation's row of each row active at the root
     CellSet m_rootRows; ///< the rows active at the root
     std::vector<CoverLp> m_relaxations; ///< by depth
+    std::vector<char> m_optimal; ///< by depth: its last solve reached the optimum
+    CoverLp m_trial; ///< where branches are tried, its storage reused
 };
 
 /// Builds the relaxation at the root: its rows are the rows still active there, its columns all primes.
@@ -155,10 +184,10 @@ bool RelaxationPath::price(Node& node, int settledAbove)
         else
             lp.setBounds(c, 0.0, 1.0);
     }
-    // The relaxation's costs are the literals of a known number of terms, or costs in terms.
-    const double cutoff = m_termCount ? settledAbove - *m_termCount * kTermWeight + kCutoffMargin
-                                      : (settledAbove + kCutoffMargin) / kTermWeight;
-    if (lp.solve(kRelaxationPivots, cutoff) == CoverLp::Status::Infeasible)
+    const CoverLp::Status status = lp.solve(kRelaxationPivots, cutoff(settledAbove));
+    m_optimal.resize(m_relaxations.size());
+    m_optimal[node.depth] = status == CoverLp::Status::Optimal;
+    if (status == CoverLp::Status::Infeasible)
         return false;
     const CoverLp::Prices prices = lp.prices();
     const double scale = m_termCount ? 1.0 : kTermWeight;
@@ -169,9 +198,70 @@ bool RelaxationPath::price(Node& node, int settledAbove)
     return true;
 }
 
+/// The relaxation's costs are the literals of a known number of terms, or costs in terms: the least cost that
+/// settles a node, in those.
+double RelaxationPath::cutoff(int settledAbove) const
+{
+    return m_termCount ? settledAbove - *m_termCount * kTermWeight + kCutoffMargin
+                       : (settledAbove + kCutoffMargin) / kTermWeight;
+}
+
+std::optional<RelaxationPath::Trials> RelaxationPath::tryBranches(const Node& node, const ColumnSet& available,
+                                                                  int settledAbove)
+{
+    if (!node.hasRelaxation || !m_optimal[node.depth])
+        return std::nullopt;
+    const CoverLp& lp = m_relaxations[node.depth];
+    std::vector<std::pair<double, int>> fractional; // how nearly half, column
+    available.forEach([&](int c) {
+        const double x = lp.columnValue(c);
+        if (std::min(x, 1.0 - x) > kFractional)
+            fractional.push_back({-std::min(x, 1.0 - x), c});
+    });
+    if (fractional.empty())
+        return std::nullopt;
+    const std::size_t count = std::min<std::size_t>(fractional.size(), kTrialColumns);
+    std::partial_sort(fractional.begin(), fractional.begin() + static_cast<std::ptrdiff_t>(count), fractional.end());
+    const double limit = cutoff(settledAbove);
+    const double before = lp.lowerBound();
+    // How far the relaxation rises with the column held at a bound; infinity when that settles the node.
+    const auto rise = [&](int column, double at) {
+        m_trial = lp;
+        m_trial.setBounds(column, at, at);
+        const CoverLp::Status status = m_trial.solve(kTrialPivots, limit);
+        if (status == CoverLp::Status::Infeasible || status == CoverLp::Status::CutOff || m_trial.lowerBound() > limit)
+            return std::numeric_limits<double>::infinity();
+        return std::max(0.0, m_trial.lowerBound() - before);
+    };
+    Trials trials;
+    double bestScore = -1.0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const int c = fractional[i].second;
+        const double up = rise(c, 1.0);
+        const double down = rise(c, 0.0);
+        const bool upSettles = std::isinf(up);
+        const bool downSettles = std::isinf(down);
+        if (upSettles && downSettles) {
+            trials.settled = true;
+            return trials;
+        }
+        if (upSettles)
+            trials.dropped.push_back(c);
+        else if (downSettles)
+            trials.taken.push_back(c);
+        else if (const double score = std::max(up, kLeastRise) * std::max(down, kLeastRise); score > bestScore) {
+            bestScore = score;
+            trials.column = c;
+        }
+    }
+    return trials;
+}
+
 /// Branch and bound over the prime table: essential primes, row and column dominance, a lower bound from
 /// pairwise disjoint rows, and a Lagrangian bound whose prices come from subgradient steps or from the linear
-/// relaxation; primes are dropped or taken by their reduced costs. Looking for every cheapest cover, it keeps
+/// relaxation; primes are dropped or taken by their reduced costs. It branches on the primes of the row with the
+/// fewest left or, where the linear relaxation prices the nodes, on the prime it takes most nearly half of: taken
+/// or left out, which raises the relaxation on both sides. Looking for every cheapest cover, it keeps
 /// each cover of the known least cost instead of one below the incumbent, and drops only primes that can be
 /// in no such cover.
 class CoverSearch {
@@ -196,7 +286,7 @@ public:
         }
         solve(root(), 0);
         assert(coversEveryRow(m_bestCover) && costOf(m_bestCover) == m_incumbent.cost);
-        return {m_bestCover, m_incumbent.cost, m_hitLimit, m_nodes};
+        return {m_bestCover, m_incumbent.cost, m_hitLimit, m_stopAsked, m_nodes};
     }
 
     /// Every cover of the incumbent's cost, up to \a limit of them.
@@ -256,6 +346,10 @@ private:
     bool priceAndFix(Node& node, int round, NodeBound& result);
     SubgradientSteps subgradientSteps(int round) const;
     void branch(Node node, const NodeBound& bounded);
+    void branchOnRow(Node node, const NodeBound& bounded);
+    void branchOnColumn(Node node, const NodeBound& bounded, int column);
+    int floorOf(const Node& node, const NodeBound& bounded, double extra) const;
+    bool solveChild(Node child, int floor, const NodeBound& bounded);
     void record(const PartialCover& cover, int floor);
 
     const PrimeTable& m_table;
@@ -270,6 +364,7 @@ private:
     int m_rootBound = 0;
     bool m_stopped = false; ///< at the node limit, or with the covers asked for
     bool m_hitLimit = false;
+    bool m_stopAsked = false;
     int m_limit = 0; ///< of the covers listed
     bool m_more = false;
     std::vector<std::vector<int>> m_covers;
@@ -354,6 +449,7 @@ void CoverSearch::solve(Node node, int floor)
     if (++m_nodes > m_options.nodeLimit || stopAsked) {
         m_stopped = true;
         m_hitLimit = true;
+        m_stopAsked = stopAsked;
         return;
     }
     if (m_options.onProgress && m_nodes % kProgressInterval == 0)
@@ -493,6 +589,69 @@ struct Branch {
 
 void CoverSearch::branch(Node node, const NodeBound& bounded)
 {
+    std::optional<RelaxationPath::Trials> trials;
+    if (m_options.pricing == Pricing::LinearRelaxation)
+        trials = m_relaxation.tryBranches(node, node.part.available, settledAbove());
+    if (!trials) {
+        branchOnRow(std::move(node), bounded);
+        return;
+    }
+    if (trials->settled)
+        return;
+    if (!trials->taken.empty() || !trials->dropped.empty()) {
+        // The fixings change the node: it is bounded again in its place, from its own basis.
+        for (int c : trials->dropped) {
+            node.part.available.reset(c);
+            node.ruledOut.set(c);
+        }
+        for (int c : trials->taken)
+            if (node.part.available.test(c))
+                node.part.take(m_table, c);
+        solve(std::move(node), bounded.bound);
+        return;
+    }
+    branchOnColumn(std::move(node), bounded, *trials->column);
+}
+
+/// The bound of a branch of \a node: the node's bound and, while its prices are valid, their value raised by
+/// \a extra, the reduced costs the branch gives up.
+int CoverSearch::floorOf(const Node& node, const NodeBound& bounded, double extra) const
+{
+    const std::optional<BranchPrices>& prices = bounded.prices;
+    if (!prices || prices->nodeCost != node.part.cost)
+        return bounded.bound;
+    const std::optional<int> remaining = context().remainingTerms(node.part.chosen.size());
+    return std::max(bounded.bound, node.part.cost + context().roundedBound(prices->value + extra, remaining));
+}
+
+/// Searches below \a child unless \a floor settles it; false when the search is over or its parent is settled.
+bool CoverSearch::solveChild(Node child, int floor, const NodeBound& bounded)
+{
+    if (!settles(floor))
+        solve(std::move(child), floor);
+    // A cover found below may have met the parent's bound: then no sibling can do better.
+    return !m_stopped && !(m_incumbent.goal == SearchGoal::Cheapest && settles(bounded.bound));
+}
+
+/// Two branches: \a column taken, then left out. The second is its parent's last use of the relaxation at its
+/// depth, so it solves in its place, from the parent's basis.
+void CoverSearch::branchOnColumn(Node node, const NodeBound& bounded, int column)
+{
+    const double reduced = bounded.prices ? bounded.prices->reduced[column] : 0.0;
+    Node taken = node;
+    taken.depth = node.depth + 1;
+    taken.hasRelaxation = false;
+    taken.part.take(m_table, column);
+    if (!solveChild(std::move(taken), floorOf(node, bounded, std::max(0.0, reduced)), bounded))
+        return;
+    const int withoutFloor = floorOf(node, bounded, std::max(0.0, -reduced));
+    node.part.available.reset(column);
+    node.ruledOut.set(column);
+    solveChild(std::move(node), withoutFloor, bounded);
+}
+
+void CoverSearch::branchOnRow(Node node, const NodeBound& bounded)
+{
     const int row = mostConstrainedRow(m_table, node.part);
     assert(row >= 0 && m_table.primesOf[row].countAnd(node.part.available) >= 2);
     const std::optional<BranchPrices>& prices = bounded.prices;
@@ -502,27 +661,19 @@ void CoverSearch::branch(Node node, const NodeBound& bounded)
         order.push_back({prices ? prices->reduced[c] : 0.0, m_table.cost[c] * CellSet::kCapacity - openRows, c});
     });
     std::sort(order.begin(), order.end());
-    // With the node's prices still valid, a branch costs at least their value plus the reduced cost of its
-    // prime and of the cheaper siblings it does without; rising along the order, it ends the loop early.
-    const bool pricesValid = prices && prices->nodeCost == node.part.cost;
-    const std::optional<int> remaining = context().remainingTerms(node.part.chosen.size());
+    // A branch costs at least the node's prices' value plus the reduced cost of its prime and of the cheaper
+    // siblings it does without; rising along the order, it ends the loop early.
     double siblingsLeftOut = 0.0;
     for (const Branch& next : order) {
-        int floor = bounded.bound;
-        if (pricesValid) {
-            const double value = prices->value + std::max(0.0, next.reduced) + siblingsLeftOut;
-            floor = std::max(floor, node.part.cost + context().roundedBound(value, remaining));
-            if (settles(floor))
-                return;
-            siblingsLeftOut += std::max(0.0, -next.reduced);
-        }
+        const int floor = floorOf(node, bounded, std::max(0.0, next.reduced) + siblingsLeftOut);
+        if (settles(floor))
+            return;
+        siblingsLeftOut += std::max(0.0, -next.reduced);
         Node child = node;
         child.depth = node.depth + 1;
         child.hasRelaxation = false;
         child.part.take(m_table, next.column);
-        solve(std::move(child), floor);
-        // A cover found below may have met this node's bound: then no sibling can do better.
-        if (m_stopped || (m_incumbent.goal == SearchGoal::Cheapest && settles(bounded.bound)))
+        if (!solveChild(std::move(child), floor, bounded))
             return;
         node.part.available.reset(next.column); // later branches do without it
         node.ruledOut.set(next.column);

@@ -31,6 +31,7 @@ struct CheapestCover {
     std::vector<int> columns; ///< the cheapest cover found
     int cost = 0;
     bool hitLimit = false; ///< the search stopped at its node limit: a cheaper cover may exist
+    bool stopAsked = false; ///< it stopped there because it was asked to
     long nodes = 0; ///< nodes spent: one more than the limit when it stopped there
 };
 

@@ -37,8 +37,10 @@ TTerm cubeTerm(const Cube& cube, const GlueInput& input)
 
 namespace {
 
-/// Nodes of the literal search priced by subgradient steps alone before the linear relaxation takes over:
-/// they settle most maps, and a search that needs more is long enough to be worth the relaxation's dearer nodes.
+/// Nodes of a search priced by subgradient steps alone, for the fewest terms and for the fewest literals, before
+/// the linear relaxation takes over: they settle most maps, and a search that needs more is long enough to be
+/// worth the relaxation's dearer nodes, which prune far better and let it branch on single primes.
+constexpr long kQuickTermNodes = 32;
 constexpr long kQuickLiteralNodes = 20;
 
 /// The least cover over \a table, the literal-costed table of \a primes: first the fewest terms alone, which
@@ -51,38 +53,38 @@ ExactResult minimumOver(const GlueInput& input, const std::vector<Cube>& primes,
     result.primeCount = static_cast<int>(primes.size());
     if (input.targets.none())
         return result;
-    // Progress counts against the most the searches may still spend, so it only moves forward.
-    const auto progressFrom = [&options](long before, long most) -> std::function<void(long)> {
-        if (!options.onProgress)
-            return {};
-        return [&options, before, most](long nodes) { options.onProgress(before + nodes, most); };
+    const long quickTerms = std::min(options.nodeLimit, kQuickTermNodes);
+    const long quickLiterals = std::min(options.nodeLimit, kQuickLiteralNodes);
+    // Progress counts against the most the searches may spend, so it only moves forward.
+    const long most = quickTerms + quickLiterals + 2 * options.relaxedNodeLimit;
+    long spent = 0;
+    // The cheapest cover over one table: quick nodes first, then the linear relaxation's when they do not settle it.
+    const auto cheapest = [&](const PrimeTable& over, std::optional<int> termCount, long quickNodes,
+                              std::vector<int> start) {
+        const auto search = [&](long limit, Pricing pricing, std::vector<int> from) {
+            std::function<void(long)> progress;
+            if (options.onProgress)
+                progress = [&options, before = spent, most](long nodes) { options.onProgress(before + nodes, most); };
+            const SearchOptions searchOptions {limit, pricing, termCount, std::move(progress), options.shouldStop};
+            CheapestCover found = cheapestCover(over, input.targets, searchOptions, std::move(from));
+            spent += std::min(found.nodes, limit);
+            return found;
+        };
+        const CheapestCover quick = search(quickNodes, Pricing::Subgradient, std::move(start));
+        if (!quick.hitLimit || quick.stopAsked)
+            return quick;
+        CheapestCover thorough = search(options.relaxedNodeLimit, Pricing::LinearRelaxation, quick.columns);
+        thorough.nodes += quick.nodes;
+        return thorough;
     };
-    const PrimeTable termsOnly = buildTable(input, primes, PrimeCost::Term);
-    const long mostForTerms = 2 * options.nodeLimit;
-    const SearchOptions termSearch {options.nodeLimit, Pricing::Subgradient, {}, progressFrom(0, mostForTerms),
-                                    options.shouldStop};
-    const CheapestCover fewestTerms = cheapestCover(termsOnly, input.targets, termSearch);
-    const long spent = std::min(fewestTerms.nodes, options.nodeLimit);
-    const long quickLimit = std::min(options.nodeLimit, kQuickLiteralNodes);
-    const long most = spent + quickLimit + options.relaxedNodeLimit;
+    const CheapestCover fewestTerms = cheapest(buildTable(input, primes, PrimeCost::Term), {}, quickTerms, {});
     std::optional<int> termCount;
     if (!fewestTerms.hitLimit)
         termCount = static_cast<int>(fewestTerms.columns.size());
-    const auto fewestLiterals = [&](long limit, long before, Pricing pricing, std::vector<int> from) {
-        const SearchOptions literalSearch {limit, pricing, termCount, progressFrom(before, most), options.shouldStop};
-        return cheapestCover(table, input.targets, literalSearch, std::move(from));
-    };
-    const CheapestCover quick = fewestLiterals(quickLimit, spent, Pricing::Subgradient, fewestTerms.columns);
-    std::vector<int> best = quick.columns;
-    bool literalsProven = !quick.hitLimit;
-    result.literalNodes = quick.nodes;
-    if (!literalsProven) {
-        const CheapestCover thorough
-            = fewestLiterals(options.relaxedNodeLimit, spent + quick.nodes, Pricing::LinearRelaxation, best);
-        best = thorough.columns;
-        literalsProven = !thorough.hitLimit;
-        result.literalNodes += thorough.nodes;
-    }
+    const CheapestCover fewestLiterals = cheapest(table, termCount, quickLiterals, fewestTerms.columns);
+    const std::vector<int>& best = fewestLiterals.columns;
+    result.literalNodes = fewestLiterals.nodes;
+    const bool literalsProven = !fewestLiterals.hitLimit;
     result.proven = !fewestTerms.hitLimit && literalsProven;
     result.termNodes = fewestTerms.nodes;
     result.terms = sortedCubes(table, best, n);

@@ -13,13 +13,13 @@
 namespace tessel {
 
 struct ExactOptions {
-    /// Search nodes, for the fewest terms and for the fewest literals, after which the search stops with
-    /// the best cover found so far (not proven minimum).
+    /// Nodes priced by subgradient steps alone, for the fewest terms and for the fewest literals: each search
+    /// spends at most this many (and at most a few dozen) before the linear relaxation prices its nodes.
     long nodeLimit = 20000;
-    /// Nodes for the searches priced by the exact linear relaxation: the fewest literals, when the first
-    /// few nodes have not settled them, and the listing of all minimum covers. Most dense 8-variable maps
-    /// take a few hundred, nearly all of the slowest found so far up to about 3400, and the two slowest of
-    /// them about 5300 and 6700.
+    /// Nodes for the searches priced by the exact linear relaxation, for the fewest terms, for the fewest
+    /// literals and for the listing of all minimum covers, after which a search stops with the best cover
+    /// found so far (not proven minimum). Most dense 8-variable maps need none, the slowest found so far a
+    /// few hundred.
     long relaxedNodeLimit = 8000;
     /// Told now and then how far the searches are: nodes spent and the most they may spend.
     std::function<void(long spent, long most)> onProgress;
