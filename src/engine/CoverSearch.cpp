@@ -2,12 +2,10 @@
 
 #include "engine/CoverBounds.h"
 #include "engine/CoverLocalSearch.h"
-#include "engine/CoverLp.h"
+#include "engine/RelaxationPath.h"
 
 #include <algorithm>
 #include <cassert>
-#include <cmath>
-#include <limits>
 
 namespace tessel {
 
@@ -38,23 +36,6 @@ constexpr long kHeuristicNodes = 64;
 /// ... and on every eighth node after it: it costs a node's worth of work and seldom improves a deep search.
 constexpr long kHeuristicInterval = 8;
 
-/// Pivots a node's relaxation may take; a relaxation stopped early still gives valid prices, and a warm
-/// start from the parent's basis seldom needs more than a few dozen.
-constexpr int kRelaxationPivots = 2000;
-/// How far past the cost that settles a node the relaxation goes before it stops early: its prices then
-/// prove a bound that settles the node in spite of rounding.
-constexpr double kCutoffMargin = 1e-4;
-/// A relaxed solution takes a column fractionally when it takes more than this of it and leaves more than this.
-constexpr double kFractional = 1e-6;
-/// Before branching on a column, the search tries both branches of the most fractional columns, this many ...
-constexpr std::size_t kTrialColumns = 8;
-/// ... each for this many pivots from the node's basis: a few show well enough which column raises the
-/// relaxation on both sides, and a branch that settles the node fixes its column without a search below it.
-constexpr int kTrialPivots = 3;
-/// The least rise of the relaxation a tried branch counts with, so that a branch that does not raise it still
-/// lets the other tell columns apart.
-constexpr double kLeastRise = 1e-3;
-
 /// Steps of the local search for a cover with fewer primes at the root: most dense 8-variable maps reach a
 /// least cover in far fewer ...
 constexpr int kRootLocalSearchSteps = 1000;
@@ -70,15 +51,6 @@ constexpr std::array<LocalSearchTurn, 2> kLateLocalSearchTurns {{{64, 10000}, {1
 /// The greedy cover compares rows covered per cost in fixed point: fine enough to tell every cost apart.
 constexpr long kGreedyScoreScale = 100000;
 
-struct Node {
-    PartialCover part;
-    LagrangePrices prices; ///< handed down to children, where their pricing starts
-    int depth = 0;
-    bool hasRelaxation = false; ///< its relaxation is in place on the relaxation path
-    /// Primes left out by the branches above and fixed out by bounds: what the relaxation leaves out as well. Primes
-    /// the reductions dropped as dominated stay in it, where they change nothing but the pivots it takes.
-    ColumnSet ruledOut;
-};
 
 /// A node's Lagrangian value and reduced costs, kept to order and bound its branches.
 struct BranchPrices {
@@ -99,163 +71,6 @@ struct Cover {
     int cost = 0;
 };
 
-/// The linear relaxation of each node on the current search path, one per depth, each a copy of its
-/// parent's: the parent's basis stays dual feasible under the child's column bounds, so few pivots follow.
-class RelaxationPath {
-public:
-    RelaxationPath(const PrimeTable& table, std::optional<int> termCount)
-        : m_table(table), m_termCount(termCount), m_trial(0, {}, {}, -1)
-    {
-    }
-
-    /// Solves the relaxation of \a node and takes its prices as the node's Lagrangian prices; false when the
-    /// relaxation, and so the node, has no cover. The solve stops early once the cost of a cover of the node
-    /// is proven to exceed \a settledAbove: the node is settled.
-    bool price(Node& node, int settledAbove);
-    /// What trying both branches of a few fractional columns of a node found.
-    struct Trials {
-        bool settled = false; ///< some column settles both its branches: so is the node
-        std::vector<int> taken; ///< columns whose leaving out settles the node
-        std::vector<int> dropped; ///< columns whose taking settles the node
-        std::optional<int> column; ///< the column whose weaker branch gains the most, when none was fixed
-    };
-    /// Solves the relaxation of \a node again with each of the columns among \a available its solution takes
-    /// most nearly half of taken and left out, each for a few pivots. Nothing when the relaxation of \a node
-    /// is not at its optimum or takes each of them wholly or not at all.
-    std::optional<Trials> tryBranches(const Node& node, const ColumnSet& available, int settledAbove);
-
-private:
-    double cutoff(int settledAbove) const;
-    CoverLp build(const CellSet& active);
-    void placeNode(Node& node);
-
-    const PrimeTable& m_table;
-    std::optional<int> m_termCount;
-    std::array<int, CellSet::kCapacity> m_lpRow {}; ///< the relaxation's row of each row active at the root
-    CellSet m_rootRows; ///< the rows active at the root
-    std::vector<CoverLp> m_relaxations; ///< by depth
-    std::vector<char> m_optimal; ///< by depth: its last solve reached the optimum
-    CoverLp m_trial; ///< where branches are tried, its storage reused
-};
-
-/// Builds the relaxation at the root: its rows are the rows still active there, its columns all primes.
-CoverLp RelaxationPath::build(const CellSet& active)
-{
-    int rows = 0;
-    active.forEach([&](int r) { m_lpRow[r] = rows++; });
-    m_rootRows = active;
-    std::vector<std::vector<int>> columnRows(m_table.primes.size());
-    std::vector<double> cost(m_table.primes.size());
-    for (std::size_t c = 0; c < m_table.primes.size(); ++c) {
-        (m_table.covers[c] & active).forEach([&](int r) { columnRows[c].push_back(m_lpRow[r]); });
-        // With the number of terms known only the literals are priced; else costs in terms, which keeps the
-        // relaxation's numbers small.
-        cost[c] = m_termCount ? m_table.cost[c] - kTermWeight : static_cast<double>(m_table.cost[c]) / kTermWeight;
-    }
-    return CoverLp(rows, columnRows, cost, m_termCount.value_or(-1));
-}
-
-/// One relaxation per depth, its storage reused: a node starts from a copy of its parent's.
-void RelaxationPath::placeNode(Node& node)
-{
-    if (node.hasRelaxation)
-        return;
-    if (node.depth == 0)
-        m_relaxations.assign(1, build(node.part.active));
-    else if (static_cast<int>(m_relaxations.size()) <= node.depth)
-        m_relaxations.push_back(m_relaxations[node.depth - 1]);
-    else
-        m_relaxations[node.depth] = m_relaxations[node.depth - 1];
-    node.hasRelaxation = true;
-}
-
-bool RelaxationPath::price(Node& node, int settledAbove)
-{
-    placeNode(node);
-    CoverLp& lp = m_relaxations[node.depth];
-    ColumnSet chosen(m_table.columnCount());
-    for (int c : node.part.chosen)
-        chosen.set(c);
-    for (int c = 0; c < m_table.columnCount(); ++c) {
-        if (chosen.test(c))
-            lp.setBounds(c, 1.0, 1.0);
-        else if (node.ruledOut.test(c))
-            lp.setBounds(c, 0.0, 0.0);
-        else
-            lp.setBounds(c, 0.0, 1.0);
-    }
-    const CoverLp::Status status = lp.solve(kRelaxationPivots, cutoff(settledAbove));
-    m_optimal.resize(m_relaxations.size());
-    m_optimal[node.depth] = status == CoverLp::Status::Optimal;
-    if (status == CoverLp::Status::Infeasible)
-        return false;
-    const CoverLp::Prices prices = lp.prices();
-    const double scale = m_termCount ? 1.0 : kTermWeight;
-    // Rows dominated at the root are in no relaxation: their price is 0.
-    node.part.open.forEach([&](int r) { node.prices.rows[r] = m_rootRows.test(r) ? prices.rows[m_lpRow[r]] * scale : 0.0; });
-    if (m_termCount)
-        node.prices.count = prices.count;
-    return true;
-}
-
-/// The relaxation's costs are the literals of a known number of terms, or costs in terms: the least cost that
-/// settles a node, in those.
-double RelaxationPath::cutoff(int settledAbove) const
-{
-    return m_termCount ? settledAbove - *m_termCount * kTermWeight + kCutoffMargin
-                       : (settledAbove + kCutoffMargin) / kTermWeight;
-}
-
-std::optional<RelaxationPath::Trials> RelaxationPath::tryBranches(const Node& node, const ColumnSet& available,
-                                                                  int settledAbove)
-{
-    if (!node.hasRelaxation || !m_optimal[node.depth])
-        return std::nullopt;
-    const CoverLp& lp = m_relaxations[node.depth];
-    std::vector<std::pair<double, int>> fractional; // how nearly half, column
-    available.forEach([&](int c) {
-        const double x = lp.columnValue(c);
-        if (std::min(x, 1.0 - x) > kFractional)
-            fractional.push_back({-std::min(x, 1.0 - x), c});
-    });
-    if (fractional.empty())
-        return std::nullopt;
-    const std::size_t count = std::min<std::size_t>(fractional.size(), kTrialColumns);
-    std::partial_sort(fractional.begin(), fractional.begin() + static_cast<std::ptrdiff_t>(count), fractional.end());
-    const double limit = cutoff(settledAbove);
-    const double before = lp.lowerBound();
-    // How far the relaxation rises with the column held at a bound; infinity when that settles the node.
-    const auto rise = [&](int column, double at) {
-        m_trial = lp;
-        m_trial.setBounds(column, at, at);
-        const CoverLp::Status status = m_trial.solve(kTrialPivots, limit);
-        if (status == CoverLp::Status::Infeasible || status == CoverLp::Status::CutOff || m_trial.lowerBound() > limit)
-            return std::numeric_limits<double>::infinity();
-        return std::max(0.0, m_trial.lowerBound() - before);
-    };
-    Trials trials;
-    double bestScore = -1.0;
-    for (std::size_t i = 0; i < count; ++i) {
-        const int c = fractional[i].second;
-        const double up = rise(c, 1.0);
-        const double down = rise(c, 0.0);
-        const bool upSettles = std::isinf(up);
-        const bool downSettles = std::isinf(down);
-        if (upSettles && downSettles) {
-            trials.settled = true;
-            return trials;
-        }
-        if (upSettles)
-            trials.dropped.push_back(c);
-        else if (downSettles)
-            trials.taken.push_back(c);
-        else if (const double score = std::max(up, kLeastRise) * std::max(down, kLeastRise); score > bestScore) {
-            bestScore = score;
-            trials.column = c;
-        }
-    }
-    return trials;
-}
 
 /// Branch and bound over the prime table: essential primes, row and column dominance, a lower bound from
 /// pairwise disjoint rows, and a Lagrangian bound whose prices come from subgradient steps or from the linear
@@ -299,7 +114,7 @@ public:
     }
 
 private:
-    Node root() const { return {PartialCover::whole(m_table, m_rows), {}, 0, false, ColumnSet(m_table.columnCount())}; }
+    SearchNode root() const { return {PartialCover::whole(m_table, m_rows), {}, 0, false, ColumnSet(m_table.columnCount())}; }
     BoundContext context() const
     {
         return {m_table, m_options.termCount, m_incumbent, m_options.pricing == Pricing::LinearRelaxation};
@@ -335,21 +150,21 @@ private:
 
     Cover greedyCover() const;
     std::optional<Cover> lagrangianCover(const PartialCover& part, const std::vector<double>& reduced) const;
-    void solve(Node node, int floor);
-    static void rule(Node& node, const Fixings& fixings)
+    void solve(SearchNode node, int floor);
+    static void rule(SearchNode& node, const Fixings& fixings)
     {
         for (int c : fixings.dropped)
             node.ruledOut.set(c);
     }
     bool searchLocally(int steps, unsigned seed);
-    std::optional<NodeBound> bound(Node& node, int floor, int firstRound = 0);
-    bool priceAndFix(Node& node, int round, NodeBound& result);
+    std::optional<NodeBound> bound(SearchNode& node, int floor, int firstRound = 0);
+    bool priceAndFix(SearchNode& node, int round, NodeBound& result);
     SubgradientSteps subgradientSteps(int round) const;
-    void branch(Node node, const NodeBound& bounded);
-    void branchOnRow(Node node, const NodeBound& bounded);
-    void branchOnColumn(Node node, const NodeBound& bounded, int column);
-    int floorOf(const Node& node, const NodeBound& bounded, double extra) const;
-    bool solveChild(Node child, int floor, const NodeBound& bounded);
+    void branch(SearchNode node, const NodeBound& bounded);
+    void branchOnRow(SearchNode node, const NodeBound& bounded);
+    void branchOnColumn(SearchNode node, const NodeBound& bounded, int column);
+    int floorOf(const SearchNode& node, const NodeBound& bounded, double extra) const;
+    bool solveChild(SearchNode child, int floor, const NodeBound& bounded);
     void record(const PartialCover& cover, int floor);
 
     const PrimeTable& m_table;
@@ -441,7 +256,7 @@ std::optional<Cover> CoverSearch::lagrangianCover(const PartialCover& part, cons
 }
 
 /// \a floor is the best bound of the node's ancestors: no cover below them is cheaper.
-void CoverSearch::solve(Node node, int floor)
+void CoverSearch::solve(SearchNode node, int floor)
 {
     if (m_stopped)
         return;
@@ -496,7 +311,7 @@ bool CoverSearch::searchLocally(int steps, unsigned seed)
 
 /// Bounds the node and fixes the primes its bounds rule in or out, again while they fix any; nothing when the
 /// node holds nothing worth finding (a cover it turns into is recorded).
-std::optional<NodeBound> CoverSearch::bound(Node& node, int floor, int firstRound)
+std::optional<NodeBound> CoverSearch::bound(SearchNode& node, int floor, int firstRound)
 {
     NodeBound result;
     for (int round = firstRound;; ++round) {
@@ -528,7 +343,7 @@ std::optional<NodeBound> CoverSearch::bound(Node& node, int floor, int firstRoun
 
 /// Raises \a result by the Lagrangian bound and, unless that settles the node, tries the cover heuristic and
 /// fixes primes by their reduced costs; true when it fixed any.
-bool CoverSearch::priceAndFix(Node& node, int round, NodeBound& result)
+bool CoverSearch::priceAndFix(SearchNode& node, int round, NodeBound& result)
 {
     LagrangianBound lagrangian = m_lagrangian.bound(context(), node.part, node.prices, subgradientSteps(round));
     node.prices = lagrangian.prices;
@@ -587,7 +402,7 @@ struct Branch {
     friend auto operator<=>(const Branch&, const Branch&) = default;
 };
 
-void CoverSearch::branch(Node node, const NodeBound& bounded)
+void CoverSearch::branch(SearchNode node, const NodeBound& bounded)
 {
     std::optional<RelaxationPath::Trials> trials;
     if (m_options.pricing == Pricing::LinearRelaxation)
@@ -615,7 +430,7 @@ void CoverSearch::branch(Node node, const NodeBound& bounded)
 
 /// The bound of a branch of \a node: the node's bound and, while its prices are valid, their value raised by
 /// \a extra, the reduced costs the branch gives up.
-int CoverSearch::floorOf(const Node& node, const NodeBound& bounded, double extra) const
+int CoverSearch::floorOf(const SearchNode& node, const NodeBound& bounded, double extra) const
 {
     const std::optional<BranchPrices>& prices = bounded.prices;
     if (!prices || prices->nodeCost != node.part.cost)
@@ -625,7 +440,7 @@ int CoverSearch::floorOf(const Node& node, const NodeBound& bounded, double extr
 }
 
 /// Searches below \a child unless \a floor settles it; false when the search is over or its parent is settled.
-bool CoverSearch::solveChild(Node child, int floor, const NodeBound& bounded)
+bool CoverSearch::solveChild(SearchNode child, int floor, const NodeBound& bounded)
 {
     if (!settles(floor))
         solve(std::move(child), floor);
@@ -635,10 +450,10 @@ bool CoverSearch::solveChild(Node child, int floor, const NodeBound& bounded)
 
 /// Two branches: \a column taken, then left out. The second is its parent's last use of the relaxation at its
 /// depth, so it solves in its place, from the parent's basis.
-void CoverSearch::branchOnColumn(Node node, const NodeBound& bounded, int column)
+void CoverSearch::branchOnColumn(SearchNode node, const NodeBound& bounded, int column)
 {
     const double reduced = bounded.prices ? bounded.prices->reduced[column] : 0.0;
-    Node taken = node;
+    SearchNode taken = node;
     taken.depth = node.depth + 1;
     taken.hasRelaxation = false;
     taken.part.take(m_table, column);
@@ -650,7 +465,7 @@ void CoverSearch::branchOnColumn(Node node, const NodeBound& bounded, int column
     solveChild(std::move(node), withoutFloor, bounded);
 }
 
-void CoverSearch::branchOnRow(Node node, const NodeBound& bounded)
+void CoverSearch::branchOnRow(SearchNode node, const NodeBound& bounded)
 {
     const int row = mostConstrainedRow(m_table, node.part);
     assert(row >= 0 && m_table.primesOf[row].countAnd(node.part.available) >= 2);
@@ -669,7 +484,7 @@ void CoverSearch::branchOnRow(Node node, const NodeBound& bounded)
         if (settles(floor))
             return;
         siblingsLeftOut += std::max(0.0, -next.reduced);
-        Node child = node;
+        SearchNode child = node;
         child.depth = node.depth + 1;
         child.hasRelaxation = false;
         child.part.take(m_table, next.column);

@@ -1,0 +1,52 @@
+// The linear relaxations along the search path of the exact search, and the trial of a node's branches on them.
+#pragma once
+
+#include "engine/CoverLp.h"
+#include "engine/SearchNode.h"
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace tessel {
+
+/// The linear relaxation of each node on the current search path, one per depth, each a copy of its
+/// parent's: the parent's basis stays dual feasible under the child's column bounds, so few pivots follow.
+class RelaxationPath {
+public:
+    RelaxationPath(const PrimeTable& table, std::optional<int> termCount)
+        : m_table(table), m_termCount(termCount), m_trial(0, {}, {}, -1)
+    {
+    }
+
+    /// Solves the relaxation of \a node and takes its prices as the node's Lagrangian prices; false when the
+    /// relaxation, and so the node, has no cover. The solve stops early once the cost of a cover of the node
+    /// is proven to exceed \a settledAbove: the node is settled.
+    bool price(SearchNode& node, int settledAbove);
+    /// What trying both branches of a few fractional columns of a node found.
+    struct Trials {
+        bool settled = false; ///< some column settles both its branches: so is the node
+        std::vector<int> taken; ///< columns whose leaving out settles the node
+        std::vector<int> dropped; ///< columns whose taking settles the node
+        std::optional<int> column; ///< the column whose weaker branch gains the most, when none was fixed
+    };
+    /// Solves the relaxation of \a node again with each of the columns among \a available its solution takes
+    /// most nearly half of taken and left out, each for a few pivots. Nothing when the relaxation of \a node
+    /// is not at its optimum or takes each of them wholly or not at all.
+    std::optional<Trials> tryBranches(const SearchNode& node, const ColumnSet& available, int settledAbove);
+
+private:
+    double cutoff(int settledAbove) const;
+    CoverLp build(const CellSet& active);
+    void placeNode(SearchNode& node);
+
+    const PrimeTable& m_table;
+    std::optional<int> m_termCount;
+    std::array<int, CellSet::kCapacity> m_lpRow {}; ///< the relaxation's row of each row active at the root
+    CellSet m_rootRows; ///< the rows active at the root
+    std::vector<CoverLp> m_relaxations; ///< by depth
+    std::vector<char> m_optimal; ///< by depth: its last solve reached the optimum
+    CoverLp m_trial; ///< where branches are tried, its storage reused
+};
+
+} // namespace tessel
