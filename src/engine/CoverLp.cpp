@@ -12,8 +12,9 @@ namespace {
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr double kFeasible = 1e-7; ///< how far a basic value may stray outside its bounds
 constexpr double kPivot = 1e-9; ///< the smallest pivot element taken
-/// The relative amount the costs are lowered by against ties.
-constexpr double kPerturbation = 1e-9;
+/// The relative amount the costs are lowered by against ties: enough that dual steps seldom stall at zero
+/// length. Lowered costs keep every bound the relaxation proves valid, a few millionths lower.
+constexpr double kPerturbation = 1e-6;
 /// Pivots between two fresh inversions of the working basis: the updates drift, slowly.
 constexpr int kRefactorInterval = 128;
 

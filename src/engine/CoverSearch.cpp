@@ -39,6 +39,10 @@ constexpr long kHeuristicInterval = 8;
 /// Steps of the local search for a cover with fewer primes at the root: most dense 8-variable maps reach a
 /// least cover in far fewer ...
 constexpr int kRootLocalSearchSteps = 1000;
+/// ... but a search priced by the linear relaxation comes after a quick one that did not settle the map, and a
+/// least cover found at its root spares it most of its nodes: a longer turn, from a seed of its own ...
+constexpr int kRelaxedRootLocalSearchSteps = 30000;
+constexpr unsigned kRelaxedRootSeed = 7;
 /// ... and a search still running at these nodes gives it longer turns, for the maps that need them: a search
 /// that reaches them has spent more than a turn costs, and one that misses a least cover may need thousands of
 /// nodes more to prove what it has.
@@ -286,7 +290,9 @@ void CoverSearch::solve(SearchNode node, int floor)
         m_root = node.part;
         m_rootBound = bounded->bound;
         // A cover found by local search prunes the whole search; the root fixes primes against it, from its prices.
-        if (searchLocally(kRootLocalSearchSteps, 1))
+        const bool relaxed = m_options.pricing == Pricing::LinearRelaxation;
+        if (relaxed ? searchLocally(kRelaxedRootLocalSearchSteps, kRelaxedRootSeed)
+                    : searchLocally(kRootLocalSearchSteps, 1))
             bounded = bound(node, floor, 1);
     }
     if (bounded)

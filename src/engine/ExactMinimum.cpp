@@ -40,7 +40,7 @@ namespace {
 /// Nodes of a search priced by subgradient steps alone, for the fewest terms and for the fewest literals, before
 /// the linear relaxation takes over: they settle most maps, and a search that needs more is long enough to be
 /// worth the relaxation's dearer nodes, which prune far better and let it branch on single primes.
-constexpr long kQuickTermNodes = 32;
+constexpr long kQuickTermNodes = 256;
 constexpr long kQuickLiteralNodes = 20;
 
 /// The least cover over \a table, the literal-costed table of \a primes: first the fewest terms alone, which

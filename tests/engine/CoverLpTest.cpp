@@ -126,7 +126,10 @@ TEST(CoverLp, OptimalAnswersCarryTheirCertificateAndInfeasibleOnesHaveNoCover)
         if (in.count >= 0) {
             EXPECT_NEAR(taken, in.count, 1e-7) << "instance " << i;
         }
-        EXPECT_NEAR(priceValue(in, lp), lp.objective(), 1e-6) << "instance " << i;
+        // The prices are optimal for the costs as lowered against ties, a few millionths each: they prove the
+        // objective up to that, and never more than it.
+        EXPECT_NEAR(priceValue(in, lp), lp.objective(), 1e-5 * (1.0 + lp.objective())) << "instance " << i;
+        EXPECT_LE(priceValue(in, lp), lp.objective() + 1e-9) << "instance " << i;
         if (integer >= 0) {
             EXPECT_LE(lp.objective(), integer + 1e-7) << "instance " << i;
         }
