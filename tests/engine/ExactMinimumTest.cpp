@@ -294,19 +294,28 @@ TEST(ExactMinimum, EightVariableMapsMatchAnExhaustiveSearchOverThePrimes)
     EXPECT_GE(compared, 30);
 }
 
+/// An 8-variable map from its "1" cells and its "*" cells, each as 64 hex digits: digit i holds cells 4i to
+/// 4i + 3, the lowest cell in its lowest bit.
+GlueInput hexMap(std::string_view ones, std::string_view dontCares = {})
+{
+    const auto has = [](std::string_view hex, int m) {
+        if (hex.empty())
+            return false;
+        const char digit = hex[m / 4];
+        const int value = digit <= '9' ? digit - '0' : digit - 'a' + 10;
+        return (value & (1 << (m % 4))) != 0;
+    };
+    std::vector<int> cls(256, 2);
+    for (int m = 0; m < 256; ++m)
+        cls[m] = has(ones, m) ? 0 : has(dontCares, m) ? 1 : 2;
+    return inputOf(8, cls);
+}
+
 /// A dense 8-variable map without "*" that takes the search a couple of hundred nodes to prove, with either
-/// pricing. Its "1" cells as 64 hex digits: digit i holds cells 4i to 4i + 3, the lowest cell in its lowest bit.
+/// pricing.
 GlueInput hardEightVariableMap()
 {
-    constexpr std::string_view kOnes = "fefffbffefbddffeffeafd7577efcffff5ffff8f73ffffff3ff9fdfffffffd6a";
-    std::vector<int> cls(256, 2);
-    for (int m = 0; m < 256; ++m) {
-        const char digit = kOnes[m / 4];
-        const int value = digit <= '9' ? digit - '0' : digit - 'a' + 10;
-        if (value & (1 << (m % 4)))
-            cls[m] = 0;
-    }
-    return inputOf(8, cls);
+    return hexMap("fefffbffefbddffeffeafd7577efcffff5ffff8f73ffffff3ff9fdfffffffd6a");
 }
 
 bool coversTheTargets(const GlueInput& in, const std::vector<Cube>& terms)
@@ -319,6 +328,38 @@ bool coversTheTargets(const GlueInput& in, const std::vector<Cube>& terms)
         covered |= cells;
     }
     return in.targets.isSubsetOf(covered);
+}
+
+/// Dense maps among the slowest the search for them has found, with the least cost a search without node limits
+/// proved: the fewest terms took thousands of nodes on the first, the fewest literals on the second, both on the
+/// third. Their searches fix many primes by trying branches, and prove what they find within their limits.
+struct SlowMap {
+    std::string_view ones;
+    std::string_view dontCares;
+    std::size_t terms;
+    int literals;
+};
+
+constexpr SlowMap kSlowMaps[] = {
+    {"bffff4efffbff79f7ffefffbfffdfffbffdf7fffe3fffffbfbb3f77bfffbeef7",
+     "0000001000000040000100000000000400000000000000000000080000000000", 27, 112},
+    {"bffff7dfbcccf7ffadf7fabedef9ef7ffeebfffbdffedeff3ff71fff7ff3ff7f",
+     "0000080040200000000000002000000000040000200000000008400000000000", 29, 136},
+    {"bfffffd7fcef77fffdffbebefff9ef5ffecefffbdf76ffeffff35fef7fe2fc35",
+     "0000000000000000000000000002008000010000200000000008001000000000", 30, 146},
+};
+
+TEST(ExactMinimum, TheSlowestMapsFoundAreProvenAtTheirLeastCost)
+{
+    for (const SlowMap& map : kSlowMaps) {
+        SCOPED_TRACE(map.ones);
+        const GlueInput in = hexMap(map.ones, map.dontCares);
+        const ExactResult r = exactMinimum(in);
+        EXPECT_TRUE(r.proven);
+        EXPECT_EQ(r.terms.size(), map.terms);
+        EXPECT_EQ(r.literals, map.literals);
+        EXPECT_TRUE(coversTheTargets(in, r.terms));
+    }
 }
 
 TEST(ExactMinimum, ASearchStoppedAtItsLimitStillGivesACoverButNotProven)
