@@ -44,7 +44,7 @@ GlueInput randomMap(unsigned seed, double ones, double dontCares);
 GlueInput symmetricMap(unsigned weights);
 constexpr unsigned kSymmetricMaps = 512;
 
-/// The slowest maps found so far by tessel_hard_maps, slowest first.
+/// The slowest maps found so far by tessel_hard_maps, in the order bench/StoredHardMaps.cpp explains.
 const std::vector<HexMap>& storedHardMaps();
 
 /// The CPU time of the calling thread in milliseconds: other load on the machine does not count.

@@ -1,5 +1,7 @@
-// The slowest 8-variable maps tessel_hard_maps has found for the exact analysis, slowest first: mutations of
-// dense random maps (70 to 95 % "1", a few "*"), then a few of other shapes that once took long too.
+// The slowest 8-variable maps tessel_hard_maps has found for the exact analysis. hard01 to hard20 were the
+// slowest while every search branched on the primes of a row: mutations of dense random maps (70 to 95 % "1", a
+// few "*"), slowest first, then a few of other shapes that once took long too. hard21 on are the slowest found
+// since the searches priced by the linear relaxation branch on single primes, slowest first in each of two runs.
 #include "HardMaps.h"
 
 namespace tessel::bench {
@@ -67,6 +69,16 @@ const std::vector<HexMap>& storedHardMaps()
          "0000000000000000001800002002808000010000200000000008001000000000"},
         {"hard30", "bfeffed7fdef77fffdffbabefff9ef5fdecefffbdf76ffeefff35fef7f62fc3d",
          "0000000000000000000000000002008000010000200000010008001000000000"},
+        {"hard31", "bfffff97f4ef77fefdffbebe9fb9ef5ffecefffbdf76ffeffff35fef7fe0fc35",
+         "0000004008000001000000006042008000010000200000000008001000020000"},
+        {"hard32", "bfffffd7f4ef77fffdefbebedff9ef5ffeceffbbdf76ff6ffff35fef7fe2fc35",
+         "0000000008000000001000002002008000010040200000800008001000000000"},
+        {"hard33", "bfffffd7f4ef77fffdffbebe9ff9ef5ffeceffbbdf66ffeffff35fef7fe0fc35",
+         "0000000008000000000000006002008000010040200000000008001000020000"},
+        {"hard34", "bfffffd7f4ef77fefdffbebe9ff9ef5ffecefffbdf76ffeffff35fef7fe0fc35",
+         "0000000008000001000000006002008000010000200000000008001000020000"},
+        {"hard35", "bfffffd7f4ef77fffdefbebedff9ef5ffeceffbbdf76ffeffff35fef7fe2fc35",
+         "0000000008000000001000002002008000010040200000000008001000000000"},
     };
     return kMaps;
 }

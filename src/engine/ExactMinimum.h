@@ -18,8 +18,8 @@ struct ExactOptions {
     long nodeLimit = 20000;
     /// Nodes for the searches priced by the exact linear relaxation, for the fewest terms, for the fewest
     /// literals and for the listing of all minimum covers, after which a search stops with the best cover
-    /// found so far (not proven minimum). Most dense 8-variable maps need none, the slowest found so far a
-    /// few hundred.
+    /// found so far (not proven minimum). Most dense 8-variable maps need none, the slowest found so far up to
+    /// about 1300 for each search.
     long relaxedNodeLimit = 8000;
     /// Told now and then how far the searches are: nodes spent and the most they may spend.
     std::function<void(long spent, long most)> onProgress;
