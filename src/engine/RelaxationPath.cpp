@@ -16,8 +16,9 @@ constexpr int kRelaxationPivots = 2000;
 constexpr double kCutoffMargin = 1e-4;
 /// A relaxed solution takes a column fractionally when it takes more than this of it and leaves more than this.
 constexpr double kFractional = 1e-6;
-/// Before branching on a column, the search tries both branches of the most fractional columns, this many ...
-constexpr std::size_t kTrialColumns = 8;
+/// Before branching on a column, the search tries both branches of the most fractional columns, this many: more
+/// spare a few nodes on the slowest maps, but cost more than they spare on the many that settle in a few dozen ...
+constexpr std::size_t kTrialColumns = 4;
 /// ... each for this many pivots from the node's basis: a few show well enough which column raises the
 /// relaxation on both sides, and a branch that settles the node fixes its column without a search below it.
 constexpr int kTrialPivots = 3;
