@@ -55,7 +55,6 @@ constexpr std::array<LocalSearchTurn, 2> kLateLocalSearchTurns {{{64, 10000}, {1
 /// The greedy cover compares rows covered per cost in fixed point: fine enough to tell every cost apart.
 constexpr long kGreedyScoreScale = 100000;
 
-
 /// A node's Lagrangian value and reduced costs, kept to order and bound its branches.
 struct BranchPrices {
     double value = 0.0;
@@ -74,7 +73,6 @@ struct Cover {
     std::vector<int> columns;
     int cost = 0;
 };
-
 
 /// Branch and bound over the prime table: essential primes, row and column dominance, a lower bound from
 /// pairwise disjoint rows, and a Lagrangian bound whose prices come from subgradient steps or from the linear
@@ -183,7 +181,7 @@ private:
     int m_rootBound = 0;
     bool m_stopped = false; ///< at the node limit, or with the covers asked for
     bool m_hitLimit = false;
-    bool m_stopAsked = false;
+    bool m_stopAsked = false; ///< it stopped because it was asked to, not at its node limit
     int m_limit = 0; ///< of the covers listed
     bool m_more = false;
     std::vector<std::vector<int>> m_covers;
@@ -412,7 +410,7 @@ void CoverSearch::branch(SearchNode node, const NodeBound& bounded)
 {
     std::optional<RelaxationPath::Trials> trials;
     if (m_options.pricing == Pricing::LinearRelaxation)
-        trials = m_relaxation.tryBranches(node, node.part.available, settledAbove());
+        trials = m_relaxation.tryBranches(node, settledAbove());
     if (!trials) {
         branchOnRow(std::move(node), bounded);
         return;
@@ -426,8 +424,7 @@ void CoverSearch::branch(SearchNode node, const NodeBound& bounded)
             node.ruledOut.set(c);
         }
         for (int c : trials->taken)
-            if (node.part.available.test(c))
-                node.part.take(m_table, c);
+            node.part.take(m_table, c);
         solve(std::move(node), bounded.bound);
         return;
     }

@@ -96,14 +96,13 @@ double RelaxationPath::cutoff(int settledAbove) const
                        : (settledAbove + kCutoffMargin) / kTermWeight;
 }
 
-std::optional<RelaxationPath::Trials> RelaxationPath::tryBranches(const SearchNode& node, const ColumnSet& available,
-                                                                  int settledAbove)
+std::optional<RelaxationPath::Trials> RelaxationPath::tryBranches(const SearchNode& node, int settledAbove)
 {
     if (!node.hasRelaxation || !m_optimal[node.depth])
         return std::nullopt;
     const CoverLp& lp = m_relaxations[node.depth];
     std::vector<std::pair<double, int>> fractional; // how nearly half, column
-    available.forEach([&](int c) {
+    node.part.available.forEach([&](int c) {
         const double x = lp.columnValue(c);
         if (std::min(x, 1.0 - x) > kFractional)
             fractional.push_back({-std::min(x, 1.0 - x), c});

@@ -30,10 +30,10 @@ public:
         std::vector<int> dropped; ///< columns whose taking settles the node
         std::optional<int> column; ///< the column whose weaker branch gains the most, when none was fixed
     };
-    /// Solves the relaxation of \a node again with each of the columns among \a available its solution takes
-    /// most nearly half of taken and left out, each for a few pivots. Nothing when the relaxation of \a node
+    /// Solves the relaxation of \a node again with each of the available columns its solution takes most nearly
+    /// half of taken and left out, each for a few pivots. Nothing when the relaxation of \a node
     /// is not at its optimum or takes each of them wholly or not at all.
-    std::optional<Trials> tryBranches(const SearchNode& node, const ColumnSet& available, int settledAbove);
+    std::optional<Trials> tryBranches(const SearchNode& node, int settledAbove);
 
 private:
     double cutoff(int settledAbove) const;
