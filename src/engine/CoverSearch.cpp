@@ -116,7 +116,7 @@ public:
     }
 
 private:
-    SearchNode root() const { return {PartialCover::whole(m_table, m_rows), {}, 0, false, ColumnSet(m_table.columnCount())}; }
+    SearchNode root() const { return {PartialCover::whole(m_table, m_rows), {}, 0, false}; }
     BoundContext context() const
     {
         return {m_table, m_options.termCount, m_incumbent, m_options.pricing == Pricing::LinearRelaxation};
@@ -153,11 +153,6 @@ private:
     Cover greedyCover() const;
     std::optional<Cover> lagrangianCover(const PartialCover& part, const std::vector<double>& reduced) const;
     void solve(SearchNode node, int floor);
-    static void rule(SearchNode& node, const Fixings& fixings)
-    {
-        for (int c : fixings.dropped)
-            node.ruledOut.set(c);
-    }
     bool searchLocally(int steps, unsigned seed);
     std::optional<NodeBound> bound(SearchNode& node, int floor, int firstRound = 0);
     bool priceAndFix(SearchNode& node, int round, NodeBound& result);
@@ -323,7 +318,6 @@ std::optional<NodeBound> CoverSearch::bound(SearchNode& node, int floor, int fir
         if (!disjoint.fits)
             return std::nullopt;
         disjoint.fixings.applyTo(m_table, node.part);
-        rule(node, disjoint.fixings);
         bool fixed = disjoint.fixings.any();
         result.bound = std::max(floor, node.part.cost + disjoint.bound);
         if (!settles(result.bound)) {
@@ -365,7 +359,6 @@ bool CoverSearch::priceAndFix(SearchNode& node, int round, NodeBound& result)
     const Fixings fixings = reducedCostFixings(context(), node.part, lagrangian);
     result.prices = BranchPrices {lagrangian.value, std::move(lagrangian.reduced), node.part.cost};
     fixings.applyTo(m_table, node.part);
-    rule(node, fixings);
     assert(isConsistent(m_table, node.part));
     return fixings.any();
 }
@@ -419,10 +412,8 @@ void CoverSearch::branch(SearchNode node, const NodeBound& bounded)
         return;
     if (!trials->taken.empty() || !trials->dropped.empty()) {
         // The fixings change the node: it is bounded again in its place, from its own basis.
-        for (int c : trials->dropped) {
+        for (int c : trials->dropped)
             node.part.available.reset(c);
-            node.ruledOut.set(c);
-        }
         for (int c : trials->taken)
             node.part.take(m_table, c);
         solve(std::move(node), bounded.bound);
@@ -464,7 +455,6 @@ void CoverSearch::branchOnColumn(SearchNode node, const NodeBound& bounded, int 
         return;
     const int withoutFloor = floorOf(node, bounded, std::max(0.0, -reduced));
     node.part.available.reset(column);
-    node.ruledOut.set(column);
     solveChild(std::move(node), withoutFloor, bounded);
 }
 
@@ -494,7 +484,6 @@ void CoverSearch::branchOnRow(SearchNode node, const NodeBound& bounded)
         if (!solveChild(std::move(child), floor, bounded))
             return;
         node.part.available.reset(next.column); // later branches do without it
-        node.ruledOut.set(next.column);
     }
 }
 

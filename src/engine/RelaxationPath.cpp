@@ -66,13 +66,15 @@ bool RelaxationPath::price(SearchNode& node, int settledAbove)
     ColumnSet chosen(m_table.columnCount());
     for (int c : node.part.chosen)
         chosen.set(c);
+    // Every prime the node can no longer take is held at 0, the dominated ones too: its search reaches a least
+    // cover without them, and the relaxation without them is tighter.
     for (int c = 0; c < m_table.columnCount(); ++c) {
         if (chosen.test(c))
             lp.setBounds(c, 1.0, 1.0);
-        else if (node.ruledOut.test(c))
-            lp.setBounds(c, 0.0, 0.0);
-        else
+        else if (node.part.available.test(c))
             lp.setBounds(c, 0.0, 1.0);
+        else
+            lp.setBounds(c, 0.0, 0.0);
     }
     const CoverLp::Status status = lp.solve(kRelaxationPivots, cutoff(settledAbove));
     m_optimal.resize(m_relaxations.size());

@@ -12,9 +12,6 @@ struct SearchNode {
     LagrangePrices prices; ///< handed down to children, where their pricing starts
     int depth = 0;
     bool hasRelaxation = false; ///< its relaxation is in place on the relaxation path
-    /// Primes left out by the branches above and fixed out by bounds: what the relaxation leaves out as well. Primes
-    /// the reductions dropped as dominated stay in it, where they change nothing but the pivots it takes.
-    ColumnSet ruledOut;
 };
 
 } // namespace tessel
