@@ -6,14 +6,12 @@
 
 namespace tessel {
 
-namespace {
-
 /// The search state over the part's open rows and available primes, in indices of their own. A prime's score
 /// is what taking it gains (the weights of the open rows it covers) or, for a taken one, minus what dropping
 /// it loses (the weights of the rows only it covers); every change of the cover keeps the scores current.
 class RowWeighting {
 public:
-    RowWeighting(const PrimeTable& table, const PartialCover& part)
+    RowWeighting(const PrimeTable& table, const PartialCover& part, unsigned seed) : m_rng(seed)
     {
         std::array<int, CellSet::kCapacity> local {};
         part.active.forEach([&](int r) {
@@ -49,27 +47,43 @@ public:
                 m_score[j] += m_weight[r];
     }
 
-    std::vector<int> run(const std::vector<int>& start, const LocalSearchOptions& options)
+    /// Starts from \a start, completed greedily and without redundant primes.
+    void startFrom(const std::vector<int>& start)
     {
-        std::mt19937 rng(options.seed);
+        while (!m_takenList.empty())
+            drop(m_takenList.back());
         for (int c : start)
             if (m_local[c] >= 0 && !m_taken[m_local[c]])
                 take(m_local[c]);
         while (!m_open.empty())
             take(bestToTake(m_open.front()));
         dropRedundant();
-        std::vector<int> best = takenColumns();
-        int tabu = -1;
-        for (int step = 1; step <= options.steps; ++step) {
+        m_best = takenColumns();
+        m_tabu = -1;
+    }
+
+    /// Starts again from \a start when it has fewer primes than the best cover found, or when there is none yet.
+    void offer(const std::vector<int>& start)
+    {
+        const auto inPart = std::count_if(start.begin(), start.end(), [&](int c) { return m_local[c] >= 0; });
+        if (m_best.empty() || static_cast<std::size_t>(inPart) < m_best.size())
+            startFrom(start);
+    }
+
+    /// Goes on for \a steps more steps, or until a cover of \a enough primes; the best cover found.
+    const std::vector<int>& run(int steps, int enough)
+    {
+        for (int turnStep = 0; turnStep < steps; ++turnStep) {
+            const int step = ++m_step;
             while (m_open.empty()) {
-                if (static_cast<int>(m_takenList.size()) < static_cast<int>(best.size()))
-                    best = takenColumns();
-                if (static_cast<int>(m_takenList.size()) <= options.enough)
-                    return best;
+                if (m_takenList.size() < m_best.size())
+                    m_best = takenColumns();
+                if (static_cast<int>(m_takenList.size()) <= enough)
+                    return m_best;
                 drop(bestToDrop(-1));
             }
             // The step: drop the prime that loses least, then take primes for open rows picked at random.
-            const int dropped = bestToDrop(tabu);
+            const int dropped = bestToDrop(m_tabu);
             if (dropped >= 0) {
                 drop(dropped);
                 m_stamp[dropped] = step;
@@ -77,12 +91,12 @@ public:
                 m_free[dropped] = 0;
             }
             do {
-                const int row = m_open[std::uniform_int_distribution<int>(0, static_cast<int>(m_open.size()) - 1)(rng)];
-                tabu = bestToTake(row);
-                take(tabu);
-                m_stamp[tabu] = step;
-                freeNeighbours(tabu);
-            } while (!m_open.empty() && static_cast<int>(m_takenList.size()) < static_cast<int>(best.size()) - 1);
+                const int row = m_open[std::uniform_int_distribution<int>(0, static_cast<int>(m_open.size()) - 1)(m_rng)];
+                m_tabu = bestToTake(row);
+                take(m_tabu);
+                m_stamp[m_tabu] = step;
+                freeNeighbours(m_tabu);
+            } while (!m_open.empty() && m_takenList.size() + 1 < m_best.size());
             for (int r : m_open) {
                 ++m_weight[r];
                 for (int j : m_rowsOf[r])
@@ -90,7 +104,7 @@ public:
             }
             dropRedundant();
         }
-        return best;
+        return m_best;
     }
 
 private:
@@ -232,16 +246,23 @@ private:
     std::vector<char> m_free; ///< may be taken: not dropped since its neighbourhood last changed
     std::vector<int> m_takenList; ///< the taken primes
     std::vector<int> m_takenAt; ///< each taken prime's place in m_takenList
+    std::vector<int> m_best; ///< the best cover found, in table columns
+    std::mt19937 m_rng;
+    int m_step = 0; ///< steps so far, over every turn
+    int m_tabu = -1; ///< the prime the last step took: the next does not drop it
 };
 
-} // namespace
-
-std::vector<int> fewerPrimes(const PrimeTable& table, const PartialCover& part, const std::vector<int>& start,
-                             const LocalSearchOptions& options)
+FewerPrimes::FewerPrimes(const PrimeTable& table, const PartialCover& part, unsigned seed)
+    : m_search(std::make_unique<RowWeighting>(table, part, seed))
 {
-    if (part.active.none())
-        return {};
-    return RowWeighting(table, part).run(start, options);
+}
+
+FewerPrimes::~FewerPrimes() = default;
+
+std::vector<int> FewerPrimes::run(const std::vector<int>& start, int steps, int enough)
+{
+    m_search->offer(start);
+    return m_search->run(steps, enough);
 }
 
 } // namespace tessel

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <span>
 
 namespace tessel {
 
@@ -39,18 +40,22 @@ constexpr long kHeuristicInterval = 8;
 /// Steps of the local search for a cover with fewer primes at the root: most dense 8-variable maps reach a
 /// least cover in far fewer ...
 constexpr int kRootLocalSearchSteps = 1000;
+constexpr std::array<unsigned, 1> kQuickSeeds {1};
 /// ... but a search priced by the linear relaxation comes after a quick one that did not settle the map, and a
-/// least cover found at its root spares it most of its nodes: a longer turn, from a seed of its own ...
+/// least cover found at its root spares it most of its nodes: a longer turn, shared by two local searches of
+/// seeds of their own, as one alone is now and then stuck for a long time where the other is not ...
 constexpr int kRelaxedRootLocalSearchSteps = 30000;
-constexpr unsigned kRelaxedRootSeed = 7;
-/// ... and a search still running at these nodes gives it longer turns, for the maps that need them: a search
-/// that reaches them has spent more than a turn costs, and one that misses a least cover may need thousands of
-/// nodes more to prove what it has.
+constexpr std::array<unsigned, 2> kRelaxedSeeds {7, 11};
+/// ... and a search still running at these nodes gives them more turns, each going on from where the last one
+/// stopped, for the maps that need them: a search that reaches them has spent more than a turn costs, and one
+/// that misses a least cover may need thousands of nodes more to prove what it has.
 struct LocalSearchTurn {
     long node;
     int steps;
 };
-constexpr std::array<LocalSearchTurn, 2> kLateLocalSearchTurns {{{64, 10000}, {1024, 100000}}};
+constexpr std::array<LocalSearchTurn, 1> kQuickLocalSearchTurns {{{64, 10000}}};
+constexpr std::array<LocalSearchTurn, 4> kRelaxedLocalSearchTurns {{{48, 20000}, {160, 60000}, {512, 120000},
+                                                                     {1024, 240000}}};
 
 /// The greedy cover compares rows covered per cost in fixed point: fine enough to tell every cost apart.
 constexpr long kGreedyScoreScale = 100000;
@@ -153,7 +158,7 @@ private:
     Cover greedyCover() const;
     std::optional<Cover> lagrangianCover(const PartialCover& part, const std::vector<double>& reduced) const;
     void solve(SearchNode node, int floor);
-    bool searchLocally(int steps, unsigned seed);
+    bool searchLocally(int steps);
     std::optional<NodeBound> bound(SearchNode& node, int floor, int firstRound = 0);
     bool priceAndFix(SearchNode& node, int round, NodeBound& result);
     SubgradientSteps subgradientSteps(int round) const;
@@ -173,6 +178,7 @@ private:
     LagrangianRelaxation m_lagrangian;
     long m_nodes = 0;
     PartialCover m_root; ///< the root once reduced
+    std::vector<std::unique_ptr<FewerPrimes>> m_localSearches; ///< over the root, kept between their turns
     int m_rootBound = 0;
     bool m_stopped = false; ///< at the node limit, or with the covers asked for
     bool m_hitLimit = false;
@@ -266,11 +272,16 @@ void CoverSearch::solve(SearchNode node, int floor)
     }
     if (m_options.onProgress && m_nodes % kProgressInterval == 0)
         m_options.onProgress(m_nodes);
-    // A search that runs long may be missing a least cover: the local search gets a longer turn, from a seed of
-    // its own so that it does not retrace the last one.
-    for (std::size_t turn = 0; turn < kLateLocalSearchTurns.size(); ++turn)
-        if (m_nodes == kLateLocalSearchTurns[turn].node)
-            searchLocally(kLateLocalSearchTurns[turn].steps, static_cast<unsigned>(turn + 2));
+    // A search that runs long may be missing a least cover: the local search gets another turn.
+    const auto lateTurn = [&](const auto& turns) {
+        for (const LocalSearchTurn& turn : turns)
+            if (m_nodes == turn.node)
+                searchLocally(turn.steps);
+    };
+    if (m_options.pricing == Pricing::LinearRelaxation)
+        lateTurn(kRelaxedLocalSearchTurns);
+    else
+        lateTurn(kQuickLocalSearchTurns);
     const DominancePasses passes = m_nodes == 1 ? DominancePasses::UntilNoneApplies : DominancePasses::One;
     if (!reduce(m_table, node.part, passes, equalPrimes()))
         return;
@@ -284,23 +295,37 @@ void CoverSearch::solve(SearchNode node, int floor)
         m_rootBound = bounded->bound;
         // A cover found by local search prunes the whole search; the root fixes primes against it, from its prices.
         const bool relaxed = m_options.pricing == Pricing::LinearRelaxation;
-        if (relaxed ? searchLocally(kRelaxedRootLocalSearchSteps, kRelaxedRootSeed)
-                    : searchLocally(kRootLocalSearchSteps, 1))
+        if (searchLocally(relaxed ? kRelaxedRootLocalSearchSteps : kRootLocalSearchSteps))
             bounded = bound(node, floor, 1);
     }
     if (bounded)
         branch(std::move(node), *bounded);
 }
 
-/// Looks for a cover of the root with fewer primes than the incumbent by local search from it, when that is what
-/// the search looks for: a table priced by terms alone; true when it found one.
-bool CoverSearch::searchLocally(int steps, unsigned seed)
+/// Looks for a cover of the root with fewer primes than the incumbent by local search over it, when that is what
+/// the search looks for: a table priced by terms alone; true when it found one. The first turn starts from the
+/// incumbent, later ones go on from where the last stopped, or from the incumbent when the search has found a
+/// better cover since.
+bool CoverSearch::searchLocally(int steps)
 {
     if (m_incumbent.goal != SearchGoal::Cheapest || m_options.termCount || m_table.maxLiterals != 0
         || settles(m_rootBound))
         return false;
     const int enough = m_rootBound / kTermWeight - static_cast<int>(m_root.chosen.size());
-    std::vector<int> fewer = fewerPrimes(m_table, m_root, m_bestCover, {steps, enough, seed});
+    if (m_localSearches.empty()) {
+        const std::span<const unsigned> seeds = m_options.pricing == Pricing::LinearRelaxation
+                                                    ? std::span<const unsigned>(kRelaxedSeeds)
+                                                    : std::span<const unsigned>(kQuickSeeds);
+        for (unsigned seed : seeds)
+            m_localSearches.push_back(std::make_unique<FewerPrimes>(m_table, m_root, seed));
+    }
+    std::vector<int> fewer;
+    const int share = steps / static_cast<int>(m_localSearches.size());
+    for (const auto& search : m_localSearches) {
+        std::vector<int> found = search->run(m_bestCover, share, enough);
+        if (fewer.empty() || found.size() < fewer.size())
+            fewer = std::move(found);
+    }
     fewer.insert(fewer.end(), m_root.chosen.begin(), m_root.chosen.end());
     const int before = m_incumbent.cost;
     const int cost = costOf(fewer);
