@@ -1,7 +1,8 @@
 // The slowest 8-variable maps tessel_hard_maps has found for the exact analysis. hard01 to hard20 were the
 // slowest while every search branched on the primes of a row: mutations of dense random maps (70 to 95 % "1", a
 // few "*"), slowest first, then a few of other shapes that once took long too. hard21 on are the slowest found
-// since the searches priced by the linear relaxation branch on single primes, slowest first in each of two runs.
+// since the searches priced by the linear relaxation branch on single primes, slowest first in each of two runs;
+// hard36 on, since the local search for fewer terms keeps its row weights between turns.
 #include "HardMaps.h"
 
 namespace tessel::bench {
@@ -79,6 +80,16 @@ const std::vector<HexMap>& storedHardMaps()
          "0000000008000001000000006002008000010000200000000008001000020000"},
         {"hard35", "bfffffd7f4ef77fffdefbebedff9ef5ffeceffbbdf76ffeffff35fef7fe2fc35",
          "0000000008000000001000002002008000010040200000000008001000000000"},
+        {"hard36", "bfffff97f4ef77fefdffbebe9fb9ef5ff6cefffbdf76ffeffff35fef7fe0fc35",
+         "0000004008000001000000006042008008010000200000000008001000020000"},
+        {"hard37", "bfffffd7f4ef77fffdefbebedff9ef5ffeceffbbdf76ff6ffffb5fef7fe2fc35",
+         "0000000008000000001000002002008000010040200000800000001000000000"},
+        {"hard38", "bfffffd7f4ef77fffdffbebedff9ef5ffeceffbbdf76f5effff35fef7fe0fc35",
+         "000000000800000000000000200200800001004020000a000008001000020000"},
+        {"hard39", "bfffffd7f4ef77fffdefbebedff9ef5ffecefebbdf76ffeffff35fef7fe2fc35",
+         "0000000008000000001000002002008000010140200000000008001000000000"},
+        {"hard40", "bfffffd7f4ef77fffdbfbebedff9ef5ffecefffbdf76ffeffff35fef7fe2fc35",
+         "0000000008000000004000002002008000010000200000000008001000000080"},
     };
     return kMaps;
 }
