@@ -138,6 +138,7 @@ void CoverLp::setBounds(int column, double lower, double upper)
     const bool freed = fixed(column) && lower != upper;
     m_lower[column] = lower;
     m_upper[column] = upper;
+    m_freeStale = true;
     // A basic column outside its new bounds is what the dual simplex repairs.
     if (m_positionOfColumn[column] >= 0)
         return;
@@ -241,9 +242,7 @@ void CoverLp::fillPivotRow(Pivot& pivot)
     for (int ri = 0; ri < k; ++ri)
         m_rho[m_tight[ri]] = m_v[ri];
     const double countPart = m_hasCount ? m_rho[m_rows] : 0.0;
-    for (int j = 0; j < m_columns; ++j) {
-        if (m_positionOfColumn[j] >= 0 || fixed(j))
-            continue;
+    for (int j : freeColumns()) {
         double sum = countPart;
         for (int r : (*m_columnRows)[j])
             sum += m_rho[r];
@@ -266,9 +265,8 @@ bool CoverLp::chooseEntering(Pivot& pivot)
         if (eligible)
             m_candidates.push_back({std::abs(reduced) / std::abs(alpha), std::abs(alpha), isColumn, index});
     };
-    for (int j = 0; j < m_columns; ++j)
-        if (m_positionOfColumn[j] < 0 && !fixed(j))
-            consider(true, j, m_alpha[j], m_reduced[j], m_atUpper[j]);
+    for (int j : freeColumns())
+        consider(true, j, m_alpha[j], m_reduced[j], m_atUpper[j]);
     for (int r : m_tight)
         if (r != countRow())
             consider(false, r, -m_rho[r], m_price[r], false);
@@ -279,9 +277,16 @@ bool CoverLp::chooseEntering(Pivot& pivot)
     const auto later = [](const Candidate& a, const Candidate& b) {
         return std::tie(a.ratio, b.absAlpha, a.isColumn, a.index) > std::tie(b.ratio, a.absAlpha, b.isColumn, b.index);
     };
-    std::make_heap(m_candidates.begin(), m_candidates.end(), later);
     double slope = std::abs(pivot.leavingValue - pivot.target);
     m_flips.clear();
+    // Mostly the first candidate enters: one pass finds it, and the heap is built only when it would flip.
+    const auto first = std::min_element(m_candidates.begin(), m_candidates.end(),
+                                        [&](const Candidate& a, const Candidate& b) { return later(b, a); });
+    if (m_candidates.size() == 1 || !first->isColumn || slope - first->absAlpha <= kFeasible) {
+        std::iter_swap(first, m_candidates.end() - 1);
+        return enter(pivot, m_candidates.back());
+    }
+    std::make_heap(m_candidates.begin(), m_candidates.end(), later);
     for (auto end = m_candidates.end();; --end) {
         std::pop_heap(m_candidates.begin(), end, later);
         const Candidate& next = *(end - 1);
@@ -290,7 +295,11 @@ bool CoverLp::chooseEntering(Pivot& pivot)
         slope -= next.absAlpha;
         m_flips.push_back(next.index);
     }
-    const Candidate& entering = m_candidates[m_candidates.size() - m_flips.size() - 1];
+    return enter(pivot, m_candidates[m_candidates.size() - m_flips.size() - 1]);
+}
+
+bool CoverLp::enter(Pivot& pivot, const Candidate& entering) const
+{
     pivot.enteringIsColumn = entering.isColumn;
     pivot.entering = entering.index;
     pivot.alpha = entering.isColumn ? m_alpha[entering.index] : -m_rho[entering.index];
@@ -366,16 +375,22 @@ void CoverLp::updateWeights(const Pivot& pivot)
         m_tau[t] = dot(&m_inverse[static_cast<std::size_t>(t) * m_stride], m_v.data(), k);
     m_rowSumW.assign(m_totalRows, 0.0);
     m_rowSumTau.assign(m_totalRows, 0.0);
+    // Through plain pointers: the compiler cannot tell the sums' stores from the vectors' own fields.
+    double* __restrict sumW = m_rowSumW.data();
+    double* __restrict sumTau = m_rowSumTau.data();
+    const std::vector<std::vector<int>>& columnRows = *m_columnRows;
     for (int t = 0; t < k; ++t) {
-        if (m_w[t] == 0.0 && m_tau[t] == 0.0)
+        const double w = m_w[t];
+        const double tau = m_tau[t];
+        if (w == 0.0 && tau == 0.0)
             continue;
-        for (int r : (*m_columnRows)[m_basic[t]]) {
-            m_rowSumW[r] += m_w[t];
-            m_rowSumTau[r] += m_tau[t];
+        for (int r : columnRows[m_basic[t]]) {
+            sumW[r] += w;
+            sumTau[r] += tau;
         }
         if (m_hasCount) {
-            m_rowSumW[m_rows] += m_w[t];
-            m_rowSumTau[m_rows] += m_tau[t];
+            sumW[m_rows] += w;
+            sumTau[m_rows] += tau;
         }
     }
     if (pivot.enteringIsColumn) {
@@ -432,9 +447,8 @@ void CoverLp::moveValues(const Pivot& pivot)
 void CoverLp::movePrices(const Pivot& pivot)
 {
     const double theta = pivot.theta;
-    for (int j = 0; j < m_columns; ++j)
-        if (m_positionOfColumn[j] < 0 && !fixed(j))
-            m_reduced[j] -= theta * m_alpha[j];
+    for (int j : freeColumns())
+        m_reduced[j] -= theta * m_alpha[j];
     for (int r : m_tight)
         m_price[r] += theta * m_rho[r];
     if (pivot.enteringIsColumn)
@@ -445,6 +459,34 @@ void CoverLp::movePrices(const Pivot& pivot)
         m_reduced[pivot.leaving] = -theta;
     else
         m_price[pivot.leaving] = -theta;
+}
+
+const std::vector<int>& CoverLp::freeColumns()
+{
+    if (!m_freeStale)
+        return m_free;
+    m_freeStale = false;
+    m_free.clear();
+    m_freePosition.assign(m_columns, -1);
+    for (int j = 0; j < m_columns; ++j)
+        if (m_positionOfColumn[j] < 0 && !fixed(j))
+            addFree(j);
+    return m_free;
+}
+
+void CoverLp::addFree(int column)
+{
+    m_freePosition[column] = static_cast<int>(m_free.size());
+    m_free.push_back(column);
+}
+
+void CoverLp::removeFree(int column)
+{
+    const int at = m_freePosition[column];
+    m_free[at] = m_free.back();
+    m_freePosition[m_free[at]] = at;
+    m_free.pop_back();
+    m_freePosition[column] = -1;
 }
 
 void CoverLp::reserve(int size)
@@ -464,12 +506,16 @@ void CoverLp::reserve(int size)
 /// removes a row and a column, a column for a slack adds both, a slack for a slack replaces a row.
 void CoverLp::changeBasis(const Pivot& pivot)
 {
+    if (pivot.enteringIsColumn && !m_freeStale)
+        removeFree(pivot.entering);
     const int k = basisSize();
     const auto rowOf = [&](int t) { return &m_inverse[static_cast<std::size_t>(t) * m_stride]; };
     if (pivot.leavingIsColumn) {
         const int tp = m_positionOfColumn[pivot.leaving];
         m_positionOfColumn[pivot.leaving] = -1;
         m_atUpper[pivot.leaving] = !fixed(pivot.leaving) && !pivot.toLower;
+        if (!fixed(pivot.leaving) && !m_freeStale)
+            addFree(pivot.leaving);
         double* pivotRow = rowOf(tp);
         if (pivot.enteringIsColumn) {
             const double w = m_w[tp];
@@ -563,6 +609,10 @@ bool CoverLp::refactor()
     }
     for (int ri = 0; ri < k; ++ri)
         inv[static_cast<std::size_t>(ri) * k + ri] = 1.0;
+    std::vector<double> wRow;
+    std::vector<double> invRow;
+    wRow.reserve(k);
+    invRow.reserve(k);
     const auto at = [k](std::vector<double>& m, int row, int col) -> double& {
         return m[static_cast<std::size_t>(row) * k + col];
     };
@@ -575,24 +625,24 @@ bool CoverLp::refactor()
             resetToSlackBasis();
             return false;
         }
+        // The columns of W before this one are eliminated already: its work starts at this column.
         if (best != col) {
-            for (int c = 0; c < k; ++c) {
-                std::swap(at(w, best, c), at(w, col, c));
-                std::swap(at(inv, best, c), at(inv, col, c));
-            }
+            std::swap_ranges(&at(w, best, col), &at(w, best, 0) + k, &at(w, col, col));
+            std::swap_ranges(&at(inv, best, 0), &at(inv, best, 0) + k, &at(inv, col, 0));
         }
         const double p = at(w, col, col);
-        for (int c = 0; c < k; ++c) {
+        for (int c = col; c < k; ++c)
             at(w, col, c) /= p;
+        for (int c = 0; c < k; ++c)
             at(inv, col, c) /= p;
-        }
-        const std::vector<double> wRow(&at(w, col, 0), &at(w, col, 0) + k);
-        const std::vector<double> invRow(&at(inv, col, 0), &at(inv, col, 0) + k);
+        wRow.assign(&at(w, col, col + 1), &at(w, col, 0) + k);
+        invRow.assign(&at(inv, col, 0), &at(inv, col, 0) + k);
         for (int row = 0; row < k; ++row) {
             const double f = at(w, row, col);
             if (row == col || f == 0.0)
                 continue;
-            subtractScaled(&at(w, row, 0), wRow.data(), f, k);
+            at(w, row, col) = 0.0;
+            subtractScaled(&at(w, row, col + 1), wRow.data(), f, k - col - 1);
             subtractScaled(&at(inv, row, 0), invRow.data(), f, k);
         }
     }
@@ -607,6 +657,7 @@ bool CoverLp::refactor()
 
 void CoverLp::resetToSlackBasis()
 {
+    m_freeStale = true;
     for (int j : m_basic)
         m_positionOfColumn[j] = -1;
     for (int r : m_tight)

@@ -69,6 +69,8 @@ private:
     bool choosePivotRow(Pivot& pivot) const;
     void fillPivotRow(Pivot& pivot);
     bool chooseEntering(Pivot& pivot);
+    struct Candidate;
+    bool enter(Pivot& pivot, const Candidate& entering) const;
     void flipColumns(Pivot& pivot);
     void enteringColumn(Pivot& pivot);
     void updateWeights(const Pivot& pivot);
@@ -76,6 +78,9 @@ private:
     void movePrices(const Pivot& pivot);
     void changeBasis(const Pivot& pivot);
     void addToRows(int column, double delta);
+    const std::vector<int>& freeColumns();
+    void addFree(int column);
+    void removeFree(int column);
     void reserve(int size);
     bool refactor();
     void resetToSlackBasis();
@@ -111,6 +116,10 @@ private:
     std::vector<double> m_columnWeight; ///< of each basic column
     std::vector<double> m_rowWeight; ///< of each loose row's slack
     int m_pivotsSinceRefactor = 0;
+    // The nonbasic columns not fixed, which the pivots price and move: deep in the search most columns are fixed.
+    std::vector<int> m_free;
+    std::vector<int> m_freePosition; ///< of each column in m_free, -1 when not there
+    bool m_freeStale = true; ///< bounds have changed, or the basis was reset, since m_free was built
     bool m_valuesStale = false; ///< bounds have changed since the values were last computed
     // Scratch space of a pivot, kept to spare an allocation per pivot.
     std::vector<double> m_rho; ///< the pivot row of B^-1, by row
