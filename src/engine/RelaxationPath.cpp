@@ -16,8 +16,9 @@ constexpr int kRelaxationPivots = 2000;
 constexpr double kCutoffMargin = 1e-4;
 /// A relaxed solution takes a column fractionally when it takes more than this of it and leaves more than this.
 constexpr double kFractional = 1e-6;
-/// Before branching on a column, the search tries both branches of the most fractional columns, this many: more
-/// spare a few nodes on the slowest maps, but cost more than they spare on the many that settle in a few dozen ...
+/// Before branching on a column, the search tries both branches of the columns expected to raise the relaxation
+/// most, this many: more spare a few nodes on the slowest maps, but cost more than they spare on the many that
+/// settle in a few dozen ...
 constexpr std::size_t kTrialColumns = 4;
 /// ... each for this many pivots from the node's basis: a few show well enough which column raises the
 /// relaxation on both sides, and a branch that settles the node fixes its column without a search below it.
@@ -25,6 +26,13 @@ constexpr int kTrialPivots = 3;
 /// The least rise of the relaxation a tried branch counts with, so that a branch that does not raise it still
 /// lets the other tell columns apart.
 constexpr double kLeastRise = 1e-3;
+
+/// How much branching on a column raises the relaxation on its weaker side, while the stronger one tells
+/// columns of equal weaker sides apart.
+double branchScore(double up, double down)
+{
+    return std::max(up, kLeastRise) * std::max(down, kLeastRise);
+}
 
 } // namespace
 
@@ -103,11 +111,13 @@ std::optional<RelaxationPath::Trials> RelaxationPath::tryBranches(const SearchNo
     if (!node.hasRelaxation || !m_optimal[node.depth])
         return std::nullopt;
     const CoverLp& lp = m_relaxations[node.depth];
-    std::vector<std::pair<double, int>> fractional; // how nearly half, column
+    std::vector<std::pair<double, int>> fractional; // less the expected score of its branches, column
     node.part.available.forEach([&](int c) {
         const double x = lp.columnValue(c);
         if (std::min(x, 1.0 - x) > kFractional)
-            fractional.push_back({-std::min(x, 1.0 - x), c});
+            fractional.push_back({-branchScore(m_history.expectedRise(c, true, 1.0 - x),
+                                               m_history.expectedRise(c, false, x)),
+                                  c});
     });
     if (fractional.empty())
         return std::nullopt;
@@ -132,6 +142,11 @@ std::optional<RelaxationPath::Trials> RelaxationPath::tryBranches(const SearchNo
         const double down = rise(c, 0.0);
         const bool upSettles = std::isinf(up);
         const bool downSettles = std::isinf(down);
+        // A branch that settles the node rose at least as far as the cutoff.
+        const double x = lp.columnValue(c);
+        const double reach = std::max(0.0, limit - before);
+        m_history.record(c, true, 1.0 - x, upSettles ? reach : up);
+        m_history.record(c, false, x, downSettles ? reach : down);
         if (upSettles && downSettles) {
             trials.settled = true;
             return trials;
@@ -140,7 +155,7 @@ std::optional<RelaxationPath::Trials> RelaxationPath::tryBranches(const SearchNo
             trials.dropped.push_back(c);
         else if (downSettles)
             trials.taken.push_back(c);
-        else if (const double score = std::max(up, kLeastRise) * std::max(down, kLeastRise); score > bestScore) {
+        else if (const double score = branchScore(up, down); score > bestScore) {
             bestScore = score;
             trials.column = c;
         }

@@ -1,6 +1,7 @@
 // The linear relaxations along the search path of the exact search, and the trial of a node's branches on them.
 #pragma once
 
+#include "engine/BranchHistory.h"
 #include "engine/CoverLp.h"
 #include "engine/SearchNode.h"
 
@@ -15,7 +16,7 @@ namespace tessel {
 class RelaxationPath {
 public:
     RelaxationPath(const PrimeTable& table, std::optional<int> termCount)
-        : m_table(table), m_termCount(termCount), m_trial(0, {}, {}, -1)
+        : m_table(table), m_termCount(termCount), m_trial(0, {}, {}, -1), m_history(table.columnCount())
     {
     }
 
@@ -30,9 +31,10 @@ public:
         std::vector<int> dropped; ///< columns whose taking settles the node
         std::optional<int> column; ///< the column whose weaker branch gains the most, when none was fixed
     };
-    /// Solves the relaxation of \a node again with each of the available columns its solution takes most nearly
-    /// half of taken and left out, each for a few pivots. Nothing when the relaxation of \a node
-    /// is not at its optimum or takes each of them wholly or not at all.
+    /// Solves the relaxation of \a node again with a few of the columns its solution takes in part taken and left
+    /// out, each for a few pivots: those whose branches are expected to raise it the most, by what the trials
+    /// before found. Nothing when the relaxation of \a node is not at its optimum or takes each available column
+    /// wholly or not at all.
     std::optional<Trials> tryBranches(const SearchNode& node, int settledAbove);
 
 private:
@@ -47,6 +49,7 @@ private:
     std::vector<CoverLp> m_relaxations; ///< by depth
     std::vector<char> m_optimal; ///< by depth: its last solve reached the optimum
     CoverLp m_trial; ///< where branches are tried, its storage reused
+    BranchHistory m_history; ///< what the trials so far found
 };
 
 } // namespace tessel
