@@ -2,7 +2,8 @@
 // slowest while every search branched on the primes of a row: mutations of dense random maps (70 to 95 % "1", a
 // few "*"), slowest first, then a few of other shapes that once took long too. hard21 on are the slowest found
 // since the searches priced by the linear relaxation branch on single primes, slowest first in each of two runs;
-// hard36 on, since the local search for fewer terms keeps its row weights between turns.
+// hard36 on, since the local search for fewer terms keeps its row weights between turns; hard41 on, since the
+// primes whose branches are tried are chosen by what earlier trials gained.
 #include "HardMaps.h"
 
 namespace tessel::bench {
@@ -90,6 +91,16 @@ const std::vector<HexMap>& storedHardMaps()
          "0000000008000000001000002002008000010140200000000008001000000000"},
         {"hard40", "bfffffd7f4ef77fffdbfbebedff9ef5ffecefffbdf76ffeffff35fef7fe2fc35",
          "0000000008000000004000002002008000010000200000000008001000000080"},
+        {"hard41", "bfffffd7f4ef77fefdffbebe9ff9ef5ffecefffbdf76fbefff735fef7be0fc35",
+         "0000000008000001000000006002008000010000200004000088001004020000"},
+        {"hard42", "bfffef97f4ef77fefdffbebe9fb9ef5ffecefffbdf76ffeff7f35fef7fe0fc35",
+         "0000104008000001000000006042008000010000200000000808001000020000"},
+        {"hard43", "bfffffd7f4ef77fefdffbebe9ff9ef5ffecefffbdf76fbeffff35fef7fe0fc35",
+         "0000000008000001000000006002008000010000200004000008001000020000"},
+        {"hard44", "bfeffed7fdef77fffdffbabefff9e7dfdecefffbdf76ffeefff35fef7f62fc3d",
+         "0000000000000000000000000002080000010000200000010008001000000080"},
+        {"hard45", "bfeffed7fdef77fffdffbabefff9e75fdecefffbdf76ffeefff35fef7f62fc3d",
+         "0000000000000000000000000002088000010000200000010008001000000080"},
     };
     return kMaps;
 }
