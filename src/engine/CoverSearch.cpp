@@ -107,6 +107,12 @@ public:
             offer({std::move(start), cost});
         }
         solve(root(), 0);
+        // No cover costs what the search aimed at: the next pass aims a term higher, from a root bounded by it.
+        while (m_aim && !m_stopped && *m_aim + kTermWeight < m_incumbent.cost) {
+            *m_aim += kTermWeight;
+            m_rootBound = *m_aim;
+            solve(root(), *m_aim);
+        }
         assert(coversEveryRow(m_bestCover) && costOf(m_bestCover) == m_incumbent.cost);
         return {m_bestCover, m_incumbent.cost, m_hitLimit, m_stopAsked, m_nodes};
     }
@@ -124,11 +130,22 @@ private:
     SearchNode root() const { return {PartialCover::whole(m_table, m_rows), {}, 0, false}; }
     BoundContext context() const
     {
-        return {m_table, m_options.termCount, m_incumbent, m_options.pricing == Pricing::LinearRelaxation};
+        return {m_table, m_options.termCount, aimed(), m_options.pricing == Pricing::LinearRelaxation};
     }
-    bool settles(int bound) const { return m_incumbent.settles(bound); }
+    /// The incumbent the nodes are settled against: the search settles those that cannot hold a cover of the cost
+    /// it aims at too.
+    Incumbent aimed() const
+    {
+        return m_aim ? Incumbent {m_incumbent.goal, std::min(m_incumbent.cost, *m_aim + 1)} : m_incumbent;
+    }
+    bool settles(int bound) const { return aimed().settles(bound); }
     /// The cost a bound must exceed to settle a node.
-    int settledAbove() const { return m_incumbent.goal == SearchGoal::EveryCheapest ? m_incumbent.cost : m_incumbent.cost - 1; }
+    int settledAbove() const
+    {
+        const Incumbent incumbent = aimed();
+        return incumbent.goal == SearchGoal::EveryCheapest ? incumbent.cost : incumbent.cost - 1;
+    }
+    void aimAtRootBound();
     EqualPrimes equalPrimes() const
     {
         return m_incumbent.goal == SearchGoal::EveryCheapest ? EqualPrimes::KeepBoth : EqualPrimes::KeepOne;
@@ -180,6 +197,9 @@ private:
     PartialCover m_root; ///< the root once reduced
     std::vector<std::unique_ptr<FewerPrimes>> m_localSearches; ///< over the root, kept between their turns
     int m_rootBound = 0;
+    /// The least cost not ruled out yet, when the search aims at it: a cover of that cost ends the search, and
+    /// settling every node that cannot hold one proves far sooner that none has it than the incumbent does.
+    std::optional<int> m_aim;
     bool m_stopped = false; ///< at the node limit, or with the covers asked for
     bool m_hitLimit = false;
     bool m_stopAsked = false; ///< it stopped because it was asked to, not at its node limit
@@ -293,6 +313,7 @@ void CoverSearch::solve(SearchNode node, int floor)
     if (bounded && m_nodes == 1) {
         m_root = node.part;
         m_rootBound = bounded->bound;
+        aimAtRootBound();
         // A cover found by local search prunes the whole search; the root fixes primes against it, from its prices.
         const bool relaxed = m_options.pricing == Pricing::LinearRelaxation;
         if (searchLocally(relaxed ? kRelaxedRootLocalSearchSteps : kRootLocalSearchSteps))
@@ -300,6 +321,19 @@ void CoverSearch::solve(SearchNode node, int floor)
     }
     if (bounded)
         branch(std::move(node), *bounded);
+}
+
+/// A search for the fewest primes priced by the linear relaxation aims at its root bound while the incumbent
+/// lies two terms or more above it. The search then finds the least number of terms in passes, each over the
+/// whole tree, aiming a term higher than the last. A search proving an incumbent one term above its bound is
+/// such a pass already; one that finds a smaller cover late in a long search spares most of its proof.
+void CoverSearch::aimAtRootBound()
+{
+    // Every cover costs whole terms: so does the least one the bound leaves possible.
+    const int least = (m_rootBound + kTermWeight - 1) / kTermWeight * kTermWeight;
+    if (m_incumbent.goal == SearchGoal::Cheapest && m_options.pricing == Pricing::LinearRelaxation
+        && !m_options.termCount && m_table.maxLiterals == 0 && least + kTermWeight < m_incumbent.cost)
+        m_aim = least;
 }
 
 /// Looks for a cover of the root with fewer primes than the incumbent by local search over it, when that is what
