@@ -13,16 +13,16 @@ constexpr double kNoHistory = 1.0;
 
 BranchHistory::BranchHistory(int columnCount)
 {
-    for (Direction* d : {&m_up, &m_down}) {
-        d->sum.assign(columnCount, 0.0);
-        d->count.assign(columnCount, 0);
+    for (Direction& d : m_directions) {
+        d.sum.assign(columnCount, 0.0);
+        d.count.assign(columnCount, 0);
     }
 }
 
 void BranchHistory::record(int column, bool up, double moved, double rise)
 {
     assert(moved > 0.0 && rise >= 0.0);
-    Direction& d = up ? m_up : m_down;
+    Direction& d = m_directions[up];
     const double perUnit = rise / moved;
     d.sum[column] += perUnit;
     ++d.count[column];
@@ -32,7 +32,7 @@ void BranchHistory::record(int column, bool up, double moved, double rise)
 
 double BranchHistory::expectedRise(int column, bool up, double moved) const
 {
-    const Direction& d = direction(up);
+    const Direction& d = m_directions[up];
     if (d.count[column] > 0)
         return moved * d.sum[column] / d.count[column];
     return moved * (d.trials > 0 ? d.total / static_cast<double>(d.trials) : kNoHistory);

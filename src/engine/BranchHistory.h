@@ -2,6 +2,7 @@
 // moved, when it was taken and when it was left out.
 #pragma once
 
+#include <array>
 #include <vector>
 
 namespace tessel {
@@ -27,10 +28,7 @@ private:
         double total = 0.0; ///< over every column
         long trials = 0;
     };
-    const Direction& direction(bool up) const { return up ? m_up : m_down; }
-
-    Direction m_up;
-    Direction m_down;
+    std::array<Direction, 2> m_directions; ///< left out, then taken
 };
 
 } // namespace tessel

@@ -146,6 +146,12 @@ private:
         return incumbent.goal == SearchGoal::EveryCheapest ? incumbent.cost : incumbent.cost - 1;
     }
     void aimAtRootBound();
+    /// Whether the search looks for one cover of the fewest primes: a table priced by terms alone, their number
+    /// not known yet.
+    bool seeksFewestPrimes() const
+    {
+        return m_incumbent.goal == SearchGoal::Cheapest && !m_options.termCount && m_table.maxLiterals == 0;
+    }
     EqualPrimes equalPrimes() const
     {
         return m_incumbent.goal == SearchGoal::EveryCheapest ? EqualPrimes::KeepBoth : EqualPrimes::KeepOne;
@@ -331,8 +337,7 @@ void CoverSearch::aimAtRootBound()
 {
     // Every cover costs whole terms: so does the least one the bound leaves possible.
     const int least = (m_rootBound + kTermWeight - 1) / kTermWeight * kTermWeight;
-    if (m_incumbent.goal == SearchGoal::Cheapest && m_options.pricing == Pricing::LinearRelaxation
-        && !m_options.termCount && m_table.maxLiterals == 0 && least + kTermWeight < m_incumbent.cost)
+    if (seeksFewestPrimes() && m_options.pricing == Pricing::LinearRelaxation && least + kTermWeight < m_incumbent.cost)
         m_aim = least;
 }
 
@@ -342,8 +347,7 @@ void CoverSearch::aimAtRootBound()
 /// better cover since.
 bool CoverSearch::searchLocally(int steps)
 {
-    if (m_incumbent.goal != SearchGoal::Cheapest || m_options.termCount || m_table.maxLiterals != 0
-        || settles(m_rootBound))
+    if (!seeksFewestPrimes() || settles(m_rootBound))
         return false;
     const int enough = m_rootBound / kTermWeight - static_cast<int>(m_root.chosen.size());
     if (m_localSearches.empty()) {
