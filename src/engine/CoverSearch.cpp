@@ -53,6 +53,12 @@ struct LocalSearchTurn {
     long node;
     int steps;
 };
+/// A search that aims at its bound (below) has a cover two terms or more above it. Its root gives the local search
+/// this many steps, to find one a term above the aim: the slowest maps need many times the usual turn for it, and
+/// without it the pass aiming there spends hundreds of dearer nodes before a later turn finds one.
+constexpr int kAimedRootLocalSearchSteps = 300000;
+/// The steps a local search takes before the next takes its own, in a turn shared by several.
+constexpr int kLocalSearchSlice = 10000;
 constexpr std::array<LocalSearchTurn, 1> kQuickLocalSearchTurns {{{64, 10000}}};
 constexpr std::array<LocalSearchTurn, 4> kRelaxedLocalSearchTurns {{{48, 20000}, {160, 60000}, {512, 120000},
                                                                      {1024, 240000}}};
@@ -181,7 +187,7 @@ private:
     Cover greedyCover() const;
     std::optional<Cover> lagrangianCover(const PartialCover& part, const std::vector<double>& reduced) const;
     void solve(SearchNode node, int floor);
-    bool searchLocally(int steps);
+    bool searchLocally(int steps, std::optional<int> enoughCost = {});
     std::optional<NodeBound> bound(SearchNode& node, int floor, int firstRound = 0);
     bool priceAndFix(SearchNode& node, int round, NodeBound& result);
     SubgradientSteps subgradientSteps(int round) const;
@@ -322,7 +328,9 @@ void CoverSearch::solve(SearchNode node, int floor)
         aimAtRootBound();
         // A cover found by local search prunes the whole search; the root fixes primes against it, from its prices.
         const bool relaxed = m_options.pricing == Pricing::LinearRelaxation;
-        if (searchLocally(relaxed ? kRelaxedRootLocalSearchSteps : kRootLocalSearchSteps))
+        const bool found = m_aim ? searchLocally(kAimedRootLocalSearchSteps, *m_aim + kTermWeight)
+                                 : searchLocally(relaxed ? kRelaxedRootLocalSearchSteps : kRootLocalSearchSteps);
+        if (found)
             bounded = bound(node, floor, 1);
     }
     if (bounded)
@@ -342,14 +350,14 @@ void CoverSearch::aimAtRootBound()
 }
 
 /// Looks for a cover of the root with fewer primes than the incumbent by local search over it, when that is what
-/// the search looks for: a table priced by terms alone; true when it found one. The first turn starts from the
-/// incumbent, later ones go on from where the last stopped, or from the incumbent when the search has found a
-/// better cover since.
-bool CoverSearch::searchLocally(int steps)
+/// the search looks for: a table priced by terms alone; true when it found one. It stops early at a cover of
+/// \a enoughCost, the root's bound unless given. The first turn starts from the incumbent, later ones go on from
+/// where the last stopped, or from the incumbent when the search has found a better cover since.
+bool CoverSearch::searchLocally(int steps, std::optional<int> enoughCost)
 {
     if (!seeksFewestPrimes() || settles(m_rootBound))
         return false;
-    const int enough = m_rootBound / kTermWeight - static_cast<int>(m_root.chosen.size());
+    const int enough = enoughCost.value_or(m_rootBound) / kTermWeight - static_cast<int>(m_root.chosen.size());
     if (m_localSearches.empty()) {
         const std::span<const unsigned> seeds = m_options.pricing == Pricing::LinearRelaxation
                                                     ? std::span<const unsigned>(kRelaxedSeeds)
@@ -357,12 +365,19 @@ bool CoverSearch::searchLocally(int steps)
         for (unsigned seed : seeds)
             m_localSearches.push_back(std::make_unique<FewerPrimes>(m_table, m_root, seed));
     }
+    // The searches take their steps in turn, a slice at a time: once one finds a cover of enough primes, the others
+    // are spared the rest of their share.
     std::vector<int> fewer;
     const int share = steps / static_cast<int>(m_localSearches.size());
-    for (const auto& search : m_localSearches) {
-        std::vector<int> found = search->run(m_bestCover, share, enough);
-        if (fewer.empty() || found.size() < fewer.size())
-            fewer = std::move(found);
+    const auto foundEnough = [&] { return !fewer.empty() && static_cast<int>(fewer.size()) <= enough; };
+    for (int done = 0; done < share && !foundEnough(); done += kLocalSearchSlice) {
+        for (const auto& search : m_localSearches) {
+            std::vector<int> found = search->run(m_bestCover, std::min(kLocalSearchSlice, share - done), enough);
+            if (fewer.empty() || found.size() < fewer.size())
+                fewer = std::move(found);
+            if (foundEnough())
+                break;
+        }
     }
     fewer.insert(fewer.end(), m_root.chosen.begin(), m_root.chosen.end());
     const int before = m_incumbent.cost;

@@ -333,8 +333,9 @@ bool coversTheTargets(const GlueInput& in, const std::vector<Cube>& terms)
 /// Dense maps among the slowest the search for them has found, with the least cost a search without node limits
 /// proved: the fewest terms took thousands of nodes on the first, the fewest literals on the second, both on the
 /// third. Their searches fix many primes by trying branches, and prove what they find within their limits. The
-/// searches for the fewest terms of the first and the third start two terms above their bound, and find their
-/// least number of terms in passes aimed at it, a term higher each.
+/// searches for the fewest terms of the first and the third start two terms above their bound and aim at it. The
+/// first finds its least number of terms in passes, a term higher each; the third's local search finds a cover a
+/// term above the aim at its root, and one pass proves that none has fewer.
 struct SlowMap {
     std::string_view ones;
     std::string_view dontCares;
