@@ -4,8 +4,9 @@
 // maps tessel_hard_maps has found, by name. The spread benchmarks time a set of
 // maps once each (seeded random maps, the dense range the slowest maps come
 // from, every symmetric function, the stored slowest maps) and report the
-// median, the 90th percentile, the slowest map in CPU milliseconds and how many
-// stopped at the node limit.
+// median, the 90th percentile, the slowest map in milliseconds on the clock and
+// how many stopped at the node limit. Times are on the clock throughout, as a long
+// search runs as two side by side.
 #include "HardMaps.h"
 #include "engine/ExactMinimum.h"
 
@@ -66,7 +67,7 @@ void runExact(benchmark::State& state, const GlueInput& in)
     state.counters["proven"] = result.proven ? 1 : 0;
 }
 
-/// Times the exact analysis of maps 0..count - 1 of \a mapAt once each; counters in CPU milliseconds.
+/// Times the exact analysis of maps 0..count - 1 of \a mapAt once each; counters in milliseconds on the clock.
 void runSpread(benchmark::State& state, int count, const std::function<GlueInput(int)>& mapAt)
 {
     std::vector<double> ms;
@@ -76,9 +77,9 @@ void runSpread(benchmark::State& state, int count, const std::function<GlueInput
         stopped = 0;
         for (int i = 0; i < count; ++i) {
             const GlueInput in = mapAt(i);
-            const double start = threadMilliseconds();
+            const double start = wallMilliseconds();
             const ExactResult result = exactMinimum(in);
-            ms.push_back(threadMilliseconds() - start);
+            ms.push_back(wallMilliseconds() - start);
             stopped += result.proven ? 0 : 1;
         }
     }
@@ -168,7 +169,7 @@ bool registerStoredHardMaps()
         const GlueInput in = *mapOf(map.ones, map.dontCares);
         benchmark::RegisterBenchmark(("BM_ExactStored/" + std::string(map.name)).c_str(),
                                      [in](benchmark::State& state) { runExact(state, in); })
-            ->Unit(benchmark::kMillisecond)
+            ->Unit(benchmark::kMillisecond)->UseRealTime()
             ->Iterations(1);
     }
     return true;
@@ -176,18 +177,18 @@ bool registerStoredHardMaps()
 
 const bool kStoredHardMapsRegistered = registerStoredHardMaps();
 
-BENCHMARK(BM_ExactRandomHalfOnes8)->DenseRange(1, 5)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ExactRandomFifthDontCares8)->DenseRange(1, 5)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ExactNineTenthsOnes8)->DenseRange(1, 3)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ExactNineTenthsOnesFifthDontCares8)->DenseRange(1, 3)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ExactSymmetric13457)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_ExactParity8)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ExactSpreadRandom8)->Arg(0)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_ExactSpreadNineTenthsOnes8)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_ExactSpreadNineTenthsOnesFifthDontCares8)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_ExactSpreadEightyFivePercentOnes8)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_ExactSpreadDenseRange8)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_ExactSpreadSymmetric8)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_ExactSpreadStoredHardMaps8)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ExactRandomHalfOnes8)->DenseRange(1, 5)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ExactRandomFifthDontCares8)->DenseRange(1, 5)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ExactNineTenthsOnes8)->DenseRange(1, 3)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_ExactNineTenthsOnesFifthDontCares8)->DenseRange(1, 3)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_ExactSymmetric13457)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_ExactParity8)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ExactSpreadRandom8)->Arg(0)->Arg(20)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_ExactSpreadNineTenthsOnes8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_ExactSpreadNineTenthsOnesFifthDontCares8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_ExactSpreadEightyFivePercentOnes8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_ExactSpreadDenseRange8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_ExactSpreadSymmetric8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_ExactSpreadStoredHardMaps8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 } // namespace

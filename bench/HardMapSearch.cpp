@@ -64,9 +64,9 @@ Timed timeMap(const GlueInput& in, std::string kind, const ExactOptions& options
 {
     Timed t {in.targets, in.dontCares, std::move(kind), 0.0, {}};
     for (int i = 0; i < repeats; ++i) {
-        const double start = threadMilliseconds();
+        const double start = wallMilliseconds();
         t.result = exactMinimum(in, options);
-        const double ms = threadMilliseconds() - start;
+        const double ms = wallMilliseconds() - start;
         t.ms = i == 0 ? ms : std::min(t.ms, ms);
     }
     return t;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <bit>
-#include <ctime>
+#include <chrono>
 #include <random>
 
 namespace tessel::bench {
@@ -102,11 +102,9 @@ GlueInput symmetricMap(unsigned weights)
     return mapOf(ones, {});
 }
 
-double threadMilliseconds()
+double wallMilliseconds()
 {
-    timespec t {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 } // namespace tessel::bench

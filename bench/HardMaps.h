@@ -47,7 +47,8 @@ constexpr unsigned kSymmetricMaps = 512;
 /// The slowest maps found so far by tessel_hard_maps, in the order bench/StoredHardMaps.cpp explains.
 const std::vector<HexMap>& storedHardMaps();
 
-/// The CPU time of the calling thread in milliseconds: other load on the machine does not count.
-double threadMilliseconds();
+/// Time on a steady clock in milliseconds: what a user waits, the searches that run beside the calling thread
+/// included.
+double wallMilliseconds();
 
 } // namespace tessel::bench

@@ -5,8 +5,12 @@
 #include "engine/RelaxationPath.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
+#include <exception>
+#include <functional>
 #include <span>
+#include <thread>
 
 namespace tessel {
 
@@ -79,10 +83,41 @@ struct NodeBound {
     std::optional<BranchPrices> prices;
 };
 
+/// A parallel search goes depth first alone for this many nodes, as most searches that need the relaxation end
+/// sooner: they end as a search alone does ...
+constexpr long kParallelAfterNodes = 128;
+/// ... and a longer one then searches the rest of the tree down to this level alone and hands the nodes there out
+/// in turn: deep enough that the two searches end close together, and that the branches above are chosen by what
+/// the trials of a stretch of search have learnt, as they are when one search goes depth first.
+constexpr int kParallelLevel = 7;
+
+/// What the searches of one parallel search share.
+struct SharedSearch {
+    std::atomic<std::size_t> next {0}; ///< the next node put off to take up
+    std::atomic<long> nodes {0}; ///< nodes spent by all the searches
+    std::atomic<bool> stopped {false}; ///< at the node limit, or asked to stop
+};
+
 /// A complete cover and its cost.
 struct Cover {
     std::vector<int> columns;
     int cost = 0;
+};
+
+/// A node whose search is put off, with the relaxation it starts from.
+struct PutOff {
+    SearchNode node;
+    int floor;
+    CoverLp relaxation;
+    std::optional<Cover> cheaper; ///< the cheapest cover below it, when cheaper than the incumbent at the split
+};
+
+/// What a parallel search knows where it splits the tree: each subtree below is searched from this alone, so that
+/// what it finds does not depend on which search takes it up, or when.
+struct Split {
+    Cover incumbent;
+    long nodes;
+    BranchHistory history;
 };
 
 /// Branch and bound over the prime table: essential primes, row and column dominance, a lower bound from
@@ -103,15 +138,7 @@ public:
     /// The cheapest cover, from the cheaper of a greedy one and \a start.
     CheapestCover findCheapest(std::vector<int> start)
     {
-        assert(m_incumbent.goal == SearchGoal::Cheapest);
-        assert(!m_options.termCount || static_cast<int>(start.size()) == *m_options.termCount);
-        Cover greedy = greedyCover();
-        m_incumbent.cost = greedy.cost;
-        m_bestCover = std::move(greedy.columns);
-        if (!start.empty()) {
-            const int cost = costOf(start);
-            offer({std::move(start), cost});
-        }
+        this->start(std::move(start));
         solve(root(), 0);
         // No cover costs what the search aimed at: the next pass aims a term higher, from a root bounded by it.
         while (m_aim && !m_stopped && *m_aim + kTermWeight < m_incumbent.cost) {
@@ -123,6 +150,12 @@ public:
         return {m_bestCover, m_incumbent.cost, m_hitLimit, m_stopAsked, m_nodes};
     }
 
+    /// The cheapest cover, from the cheaper of a greedy cover and \a start, by two searches side by side below the
+    /// top of the tree. Each subtree there is searched from what the search knew at the split alone, so that the
+    /// cover given does not depend on which search takes it up, or when: the incumbent at the split unless a
+    /// subtree holds a cheaper one, else the cheapest, the first in the order of the tree among equals.
+    CheapestCover searchInParallel(std::vector<int> start);
+
     /// Every cover of the incumbent's cost, up to \a limit of them.
     CoversOfCost listEvery(int limit)
     {
@@ -133,6 +166,19 @@ public:
     }
 
 private:
+    /// The search beside \a first in a parallel search, from the state the first has reached.
+    CoverSearch(const CoverSearch& first, SharedSearch& shared)
+        : m_table(first.m_table), m_rows(first.m_rows), m_options(first.m_options), m_incumbent(first.m_incumbent),
+          m_relaxation(first.m_relaxation), m_nodes(first.m_nodes), m_root(first.m_root), m_rootBound(first.m_rootBound),
+          m_shared(&shared), m_reportsProgress(false)
+    {
+        m_bestCover = first.m_bestCover;
+    }
+
+    void start(std::vector<int> from);
+    void searchPutOff(std::vector<PutOff>& putOff, const Split& split);
+    bool enterNode();
+
     SearchNode root() const { return {PartialCover::whole(m_table, m_rows), {}, 0, false}; }
     BoundContext context() const
     {
@@ -212,6 +258,9 @@ private:
     /// The least cost not ruled out yet, when the search aims at it: a cover of that cost ends the search, and
     /// settling every node that cannot hold one proves far sooner that none has it than the incumbent does.
     std::optional<int> m_aim;
+    SharedSearch* m_shared = nullptr; ///< of the parallel search this search is a part of
+    bool m_reportsProgress = true; ///< false for the second search of a parallel search
+    std::vector<PutOff>* m_putOff = nullptr; ///< where nodes at the parallel level go, while the tree above is searched
     bool m_stopped = false; ///< at the node limit, or with the covers asked for
     bool m_hitLimit = false;
     bool m_stopAsked = false; ///< it stopped because it was asked to, not at its node limit
@@ -219,6 +268,77 @@ private:
     bool m_more = false;
     std::vector<std::vector<int>> m_covers;
 };
+
+/// The incumbent: the cheaper of a greedy cover and \a from.
+void CoverSearch::start(std::vector<int> from)
+{
+    assert(m_incumbent.goal == SearchGoal::Cheapest);
+    assert(!m_options.termCount || static_cast<int>(from.size()) == *m_options.termCount);
+    Cover greedy = greedyCover();
+    m_incumbent.cost = greedy.cost;
+    m_bestCover = std::move(greedy.columns);
+    if (!from.empty()) {
+        const int cost = costOf(from);
+        offer({std::move(from), cost});
+    }
+}
+
+CheapestCover CoverSearch::searchInParallel(std::vector<int> from)
+{
+    SharedSearch shared;
+    start(std::move(from));
+    m_shared = &shared;
+    std::vector<PutOff> putOff;
+    m_putOff = &putOff;
+    solve(root(), 0);
+    m_putOff = nullptr;
+    if (m_stopped || putOff.empty())
+        return {m_bestCover, m_incumbent.cost, m_hitLimit, m_stopAsked, shared.nodes};
+    const Split split {{m_bestCover, m_incumbent.cost}, m_nodes, m_relaxation.history()};
+    CoverSearch second(*this, shared);
+    // A search that fails ends the other too, and its failure is passed on once both have ended.
+    std::array<std::exception_ptr, 2> failures;
+    const auto guarded = [&shared, &putOff, &split](CoverSearch& search, std::exception_ptr& failure) {
+        try {
+            search.searchPutOff(putOff, split);
+        } catch (...) {
+            shared.stopped = true;
+            failure = std::current_exception();
+        }
+    };
+    std::thread beside(guarded, std::ref(second), std::ref(failures[1]));
+    guarded(*this, failures[0]);
+    beside.join();
+    for (const std::exception_ptr& failure : failures)
+        if (failure)
+            std::rethrow_exception(failure);
+    Cover found = split.incumbent;
+    for (PutOff& item : putOff)
+        if (item.cheaper && item.cheaper->cost < found.cost)
+            found = std::move(*item.cheaper);
+    m_incumbent.cost = found.cost;
+    m_bestCover = std::move(found.columns);
+    assert(coversEveryRow(m_bestCover) && costOf(m_bestCover) == m_incumbent.cost);
+    return {m_bestCover, m_incumbent.cost, m_hitLimit || second.m_hitLimit, m_stopAsked || second.m_stopAsked,
+            shared.nodes};
+}
+
+/// Searches the nodes put off, taking the next one no other search has taken, until none is left or the search
+/// stops: each from the relaxation it was put off with and from what the search knew at the split alone.
+void CoverSearch::searchPutOff(std::vector<PutOff>& putOff, const Split& split)
+{
+    for (std::size_t next = m_shared->next++; next < putOff.size() && !m_shared->stopped; next = m_shared->next++) {
+        PutOff& item = putOff[next];
+        m_incumbent.cost = split.incumbent.cost;
+        m_bestCover = split.incumbent.columns;
+        m_nodes = split.nodes;
+        m_relaxation.restoreHistory(split.history);
+        m_relaxation.adopt(item.node, std::move(item.relaxation));
+        solve(std::move(item.node), item.floor);
+        if (m_incumbent.cost < split.incumbent.cost)
+            item.cheaper = Cover {m_bestCover, m_incumbent.cost};
+    }
+}
 
 /// The prime with the most open rows per cost, until every row is covered.
 Cover CoverSearch::greedyCover() const
@@ -293,17 +413,13 @@ std::optional<Cover> CoverSearch::lagrangianCover(const PartialCover& part, cons
 /// \a floor is the best bound of the node's ancestors: no cover below them is cheaper.
 void CoverSearch::solve(SearchNode node, int floor)
 {
-    if (m_stopped)
-        return;
-    const bool stopAsked = m_nodes % kProgressInterval == 0 && m_options.shouldStop && m_options.shouldStop();
-    if (++m_nodes > m_options.nodeLimit || stopAsked) {
-        m_stopped = true;
-        m_hitLimit = true;
-        m_stopAsked = stopAsked;
+    if (m_putOff && node.level == kParallelLevel && m_nodes >= kParallelAfterNodes) {
+        CoverLp relaxation = m_relaxation.startOf(node);
+        m_putOff->push_back({std::move(node), floor, std::move(relaxation), std::nullopt});
         return;
     }
-    if (m_options.onProgress && m_nodes % kProgressInterval == 0)
-        m_options.onProgress(m_nodes);
+    if (!enterNode())
+        return;
     // A search that runs long may be missing a least cover: the local search gets another turn.
     const auto lateTurn = [&](const auto& turns) {
         for (const LocalSearchTurn& turn : turns)
@@ -335,6 +451,30 @@ void CoverSearch::solve(SearchNode node, int floor)
     }
     if (bounded)
         branch(std::move(node), *bounded);
+}
+
+/// Counts the node against the limit and reports progress; false when the search is to stop here. The searches of a
+/// parallel search count together, and only the first of them reports.
+bool CoverSearch::enterNode()
+{
+    if (m_stopped || (m_shared && m_shared->stopped)) {
+        m_stopped = true;
+        return false;
+    }
+    const long before = m_shared ? m_shared->nodes++ : m_nodes;
+    ++m_nodes;
+    const bool stopAsked = before % kProgressInterval == 0 && m_options.shouldStop && m_options.shouldStop();
+    if (before + 1 > m_options.nodeLimit || stopAsked) {
+        m_stopped = true;
+        m_hitLimit = true;
+        m_stopAsked = stopAsked;
+        if (m_shared)
+            m_shared->stopped = true;
+        return false;
+    }
+    if (m_options.onProgress && m_reportsProgress && (before + 1) % kProgressInterval == 0)
+        m_options.onProgress(before + 1);
+    return true;
 }
 
 /// A search for the fewest primes priced by the linear relaxation aims at its root bound while the incumbent
@@ -527,12 +667,14 @@ void CoverSearch::branchOnColumn(SearchNode node, const NodeBound& bounded, int 
     const double reduced = bounded.prices ? bounded.prices->reduced[column] : 0.0;
     SearchNode taken = node;
     taken.depth = node.depth + 1;
+    taken.level = node.level + 1;
     taken.hasRelaxation = false;
     taken.part.take(m_table, column);
     if (!solveChild(std::move(taken), floorOf(node, bounded, std::max(0.0, reduced)), bounded))
         return;
     const int withoutFloor = floorOf(node, bounded, std::max(0.0, -reduced));
     node.part.available.reset(column);
+    ++node.level;
     solveChild(std::move(node), withoutFloor, bounded);
 }
 
@@ -557,6 +699,7 @@ void CoverSearch::branchOnRow(SearchNode node, const NodeBound& bounded)
         siblingsLeftOut += std::max(0.0, -next.reduced);
         SearchNode child = node;
         child.depth = node.depth + 1;
+        child.level = node.level + 1;
         child.hasRelaxation = false;
         child.part.take(m_table, next.column);
         if (!solveChild(std::move(child), floor, bounded))
@@ -590,12 +733,22 @@ void CoverSearch::record(const PartialCover& cover, [[maybe_unused]] int floor)
     m_covers.push_back(cover.chosen);
 }
 
+/// Whether a search runs as two side by side: the search for the fewest literals among covers of a known number
+/// of terms, priced by the relaxation. It follows a quick search that did not settle the map, and its start is
+/// nearly always the cheapest cover already, so the two searches mostly share a proof of that.
+bool searchesInParallel(const SearchOptions& options)
+{
+    return options.pricing == Pricing::LinearRelaxation && options.termCount.has_value();
+}
+
 } // namespace
 
 CheapestCover cheapestCover(const PrimeTable& table, const CellSet& rows, const SearchOptions& options,
                             std::vector<int> start)
 {
-    return CoverSearch(table, rows, options, {SearchGoal::Cheapest, 0}).findCheapest(std::move(start));
+    CoverSearch search(table, rows, options, {SearchGoal::Cheapest, 0});
+    return searchesInParallel(options) ? search.searchInParallel(std::move(start))
+                                       : search.findCheapest(std::move(start));
 }
 
 CoversOfCost coversOfCost(const PrimeTable& table, const CellSet& rows, int cost, int limit,

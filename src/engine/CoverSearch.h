@@ -23,7 +23,8 @@ struct SearchOptions {
     /// which bounds the literals of the terms still to choose.
     std::optional<int> termCount;
     std::function<void(long nodes)> onProgress; ///< told the nodes spent every few nodes
-    /// Asked every few nodes whether to stop now; a stopped search ends as at its node limit.
+    /// Asked every few nodes whether to stop now; a stopped search ends as at its node limit. A search that runs as
+    /// two side by side asks from both threads, and tells its progress from the calling thread alone.
     std::function<bool()> shouldStop;
 };
 
@@ -36,7 +37,8 @@ struct CheapestCover {
 };
 
 /// The cheapest cover of \a rows, starting from the cheaper of a greedy cover and \a start. With the number
-/// of terms known, \a start is a cover of that many terms.
+/// of terms known, \a start is a cover of that many terms, and a long search priced by the relaxation goes on as
+/// two side by side, which give the same cover on every run.
 CheapestCover cheapestCover(const PrimeTable& table, const CellSet& rows, const SearchOptions& options,
                             std::vector<int> start = {});
 

@@ -24,7 +24,9 @@ struct ExactOptions {
     /// Told now and then how far the searches are: nodes spent and the most they may spend.
     std::function<void(long spent, long most)> onProgress;
     /// Asked every few nodes whether to stop now (the user cancelled, or a time allowance ran out): the
-    /// searches then end as at their node limits, with a correct cover that is not proven minimum.
+    /// searches then end as at their node limits, with a correct cover that is not proven minimum. A long search
+    /// runs as two side by side, which both ask: it must be safe to call from two threads at once. Progress is
+    /// told from the calling thread alone.
     std::function<bool()> shouldStop;
 };
 

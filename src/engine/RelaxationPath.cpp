@@ -67,6 +67,14 @@ void RelaxationPath::placeNode(SearchNode& node)
     node.hasRelaxation = true;
 }
 
+void RelaxationPath::adopt(const SearchNode& node, CoverLp relaxation)
+{
+    const auto depth = static_cast<std::size_t>(startDepth(node));
+    if (m_relaxations.size() <= depth)
+        m_relaxations.resize(depth + 1, relaxation);
+    m_relaxations[depth] = std::move(relaxation);
+}
+
 bool RelaxationPath::price(SearchNode& node, int settledAbove)
 {
     placeNode(node);

@@ -37,7 +37,17 @@ public:
     /// wholly or not at all.
     std::optional<Trials> tryBranches(const SearchNode& node, int settledAbove);
 
+    /// The relaxation \a node starts from: its own when in place, else its parent's. A copy, for a node whose search
+    /// is put off while the path moves on.
+    CoverLp startOf(const SearchNode& node) const { return m_relaxations[startDepth(node)]; }
+    /// What the trials so far found, to start another path's trials from.
+    const BranchHistory& history() const { return m_history; }
+    void restoreHistory(const BranchHistory& history) { m_history = history; }
+    /// Puts \a relaxation, the one \a node starts from, in its place on this path.
+    void adopt(const SearchNode& node, CoverLp relaxation);
+
 private:
+    static int startDepth(const SearchNode& node) { return node.hasRelaxation ? node.depth : node.depth - 1; }
     double cutoff(int settledAbove) const;
     CoverLp build(const CellSet& active);
     void placeNode(SearchNode& node);

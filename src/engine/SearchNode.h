@@ -10,7 +10,8 @@ namespace tessel {
 struct SearchNode {
     PartialCover part;
     LagrangePrices prices; ///< handed down to children, where their pricing starts
-    int depth = 0;
+    int depth = 0; ///< of its relaxation on the relaxation path: the primes taken by branching
+    int level = 0; ///< branches from the root
     bool hasRelaxation = false; ///< its relaxation is in place on the relaxation path
 };
 

@@ -365,6 +365,21 @@ TEST(ExactMinimum, TheSlowestMapsFoundAreProvenAtTheirLeastCost)
     }
 }
 
+// The search for the fewest literals of the third runs long enough to go on as two searches side by side: which of
+// them finds what first changes from run to run, the cover given must not.
+TEST(ExactMinimum, ASearchSplitInTwoGivesTheSameCoverEveryRun)
+{
+    const SlowMap& map = kSlowMaps[2];
+    const GlueInput in = hexMap(map.ones, map.dontCares);
+    const ExactResult first = exactMinimum(in);
+    ASSERT_GT(first.literalNodes, 200);
+    for (int run = 0; run < 3; ++run) {
+        const ExactResult again = exactMinimum(in);
+        EXPECT_EQ(again.terms, first.terms) << run;
+        EXPECT_EQ(again.literals, map.literals) << run;
+    }
+}
+
 TEST(ExactMinimum, ASearchStoppedAtItsLimitStillGivesACoverButNotProven)
 {
     const GlueInput in = hardEightVariableMap();
