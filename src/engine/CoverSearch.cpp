@@ -95,6 +95,7 @@ constexpr int kParallelLevel = 7;
 struct SharedSearch {
     std::atomic<std::size_t> next {0}; ///< the next node put off to take up
     std::atomic<long> nodes {0}; ///< nodes spent by all the searches
+    std::atomic<int> leastCost {0}; ///< of the cheapest cover either search has found
     std::atomic<bool> stopped {false}; ///< at the node limit, or asked to stop
 };
 
@@ -112,8 +113,7 @@ struct PutOff {
     std::optional<Cover> cheaper; ///< the cheapest cover below it, when cheaper than the incumbent at the split
 };
 
-/// What a parallel search knows where it splits the tree: each subtree below is searched from this alone, so that
-/// what it finds does not depend on which search takes it up, or when.
+/// What a parallel search knows where it splits the tree: each subtree below is searched from this.
 struct Split {
     Cover incumbent;
     long nodes;
@@ -151,9 +151,9 @@ public:
     }
 
     /// The cheapest cover, from the cheaper of a greedy cover and \a start, by two searches side by side below the
-    /// top of the tree. Each subtree there is searched from what the search knew at the split alone, so that the
-    /// cover given does not depend on which search takes it up, or when: the incumbent at the split unless a
-    /// subtree holds a cheaper one, else the cheapest, the first in the order of the tree among equals.
+    /// top of the tree. Which cheapest cover they come to first depends on their timing; the cover given does not.
+    /// It is the incumbent at the split unless a subtree holds a cheaper one. Else it is the first cover of the
+    /// least cost in the first subtree that holds one, searched again alone from the split for it.
     CheapestCover searchInParallel(std::vector<int> start);
 
     /// Every cover of the incumbent's cost, up to \a limit of them.
@@ -177,7 +177,9 @@ private:
 
     void start(std::vector<int> from);
     void searchPutOff(std::vector<PutOff>& putOff, const Split& split);
+    void searchFrom(const Split& split, SearchNode node, int floor, CoverLp relaxation);
     bool enterNode();
+    void improved();
 
     SearchNode root() const { return {PartialCover::whole(m_table, m_rows), {}, 0, false}; }
     BoundContext context() const
@@ -228,6 +230,7 @@ private:
             return;
         m_incumbent.cost = cover.cost;
         m_bestCover = std::move(cover.columns);
+        improved();
     }
 
     Cover greedyCover() const;
@@ -260,6 +263,10 @@ private:
     std::optional<int> m_aim;
     SharedSearch* m_shared = nullptr; ///< of the parallel search this search is a part of
     bool m_reportsProgress = true; ///< false for the second search of a parallel search
+    /// Prunes only what cannot hold a cover as cheap as the cheapest either search of a parallel search has found,
+    /// so that every subtree holding a cover of the least cost finds one, and tells the other search its covers.
+    bool m_sharesCosts = false;
+    std::optional<int> m_stopAt; ///< a cover of this cost ends the search
     std::vector<PutOff>* m_putOff = nullptr; ///< where nodes at the parallel level go, while the tree above is searched
     bool m_stopped = false; ///< at the node limit, or with the covers asked for
     bool m_hitLimit = false;
@@ -295,6 +302,7 @@ CheapestCover CoverSearch::searchInParallel(std::vector<int> from)
     if (m_stopped || putOff.empty())
         return {m_bestCover, m_incumbent.cost, m_hitLimit, m_stopAsked, shared.nodes};
     const Split split {{m_bestCover, m_incumbent.cost}, m_nodes, m_relaxation.history()};
+    shared.leastCost = split.incumbent.cost;
     CoverSearch second(*this, shared);
     // A search that fails ends the other too, and its failure is passed on once both have ended.
     std::array<std::exception_ptr, 2> failures;
@@ -312,10 +320,24 @@ CheapestCover CoverSearch::searchInParallel(std::vector<int> from)
     for (const std::exception_ptr& failure : failures)
         if (failure)
             std::rethrow_exception(failure);
+    const bool stopped = shared.stopped;
     Cover found = split.incumbent;
-    for (PutOff& item : putOff)
-        if (item.cheaper && item.cheaper->cost < found.cost)
-            found = std::move(*item.cheaper);
+    PutOff* first = nullptr; // the first subtree holding a cover of the least cost
+    for (PutOff& item : putOff) {
+        if (item.cheaper && item.cheaper->cost < found.cost) {
+            found = *item.cheaper;
+            first = &item;
+        }
+    }
+    if (first && !stopped) {
+        m_stopAt = found.cost;
+        m_aim = found.cost;
+        searchFrom(split, std::move(first->node), first->floor, std::move(first->relaxation));
+        m_aim.reset();
+        m_stopAt.reset();
+        if (costOf(m_bestCover) == found.cost)
+            found.columns = m_bestCover;
+    }
     m_incumbent.cost = found.cost;
     m_bestCover = std::move(found.columns);
     assert(coversEveryRow(m_bestCover) && costOf(m_bestCover) == m_incumbent.cost);
@@ -324,20 +346,42 @@ CheapestCover CoverSearch::searchInParallel(std::vector<int> from)
 }
 
 /// Searches the nodes put off, taking the next one no other search has taken, until none is left or the search
-/// stops: each from the relaxation it was put off with and from what the search knew at the split alone.
+/// stops, each from the split.
 void CoverSearch::searchPutOff(std::vector<PutOff>& putOff, const Split& split)
 {
+    m_sharesCosts = true;
     for (std::size_t next = m_shared->next++; next < putOff.size() && !m_shared->stopped; next = m_shared->next++) {
         PutOff& item = putOff[next];
-        m_incumbent.cost = split.incumbent.cost;
-        m_bestCover = split.incumbent.columns;
-        m_nodes = split.nodes;
-        m_relaxation.restoreHistory(split.history);
-        m_relaxation.adopt(item.node, std::move(item.relaxation));
-        solve(std::move(item.node), item.floor);
-        if (m_incumbent.cost < split.incumbent.cost)
-            item.cheaper = Cover {m_bestCover, m_incumbent.cost};
+        searchFrom(split, item.node, item.floor, item.relaxation);
+        if (const int cost = costOf(m_bestCover); cost < split.incumbent.cost)
+            item.cheaper = Cover {m_bestCover, cost};
     }
+    m_sharesCosts = false;
+}
+
+/// Searches below \a node, which starts from \a relaxation, from what the search knew at the split.
+void CoverSearch::searchFrom(const Split& split, SearchNode node, int floor, CoverLp relaxation)
+{
+    m_incumbent.cost = split.incumbent.cost;
+    m_bestCover = split.incumbent.columns;
+    m_nodes = split.nodes;
+    m_stopped = false;
+    m_relaxation.restoreHistory(split.history);
+    m_relaxation.adopt(node, std::move(relaxation));
+    solve(std::move(node), floor);
+}
+
+/// The incumbent has just become cheaper: the other search of a parallel search prunes by it too, and a search
+/// for a cover of a known cost may be done.
+void CoverSearch::improved()
+{
+    if (m_sharesCosts) {
+        int least = m_shared->leastCost;
+        while (m_incumbent.cost < least && !m_shared->leastCost.compare_exchange_weak(least, m_incumbent.cost)) {
+        }
+    }
+    if (m_stopAt && m_incumbent.cost <= *m_stopAt)
+        m_stopped = true;
 }
 
 /// The prime with the most open rows per cost, until every row is covered.
@@ -461,6 +505,8 @@ bool CoverSearch::enterNode()
         m_stopped = true;
         return false;
     }
+    if (m_sharesCosts)
+        m_incumbent.cost = std::min(m_incumbent.cost, m_shared->leastCost + 1);
     const long before = m_shared ? m_shared->nodes++ : m_nodes;
     ++m_nodes;
     const bool stopAsked = before % kProgressInterval == 0 && m_options.shouldStop && m_options.shouldStop();
@@ -718,6 +764,7 @@ void CoverSearch::record(const PartialCover& cover, [[maybe_unused]] int floor)
             assert(cover.cost >= floor && coversEveryRow(cover.chosen));
             m_incumbent.cost = cover.cost;
             m_bestCover = cover.chosen;
+            improved();
         }
         return;
     }

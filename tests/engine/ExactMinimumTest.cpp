@@ -365,18 +365,26 @@ TEST(ExactMinimum, TheSlowestMapsFoundAreProvenAtTheirLeastCost)
     }
 }
 
-// The search for the fewest literals of the third runs long enough to go on as two searches side by side: which of
-// them finds what first changes from run to run, the cover given must not.
+/// Maps whose search for the fewest literals runs long enough to go on as two searches side by side. On the first,
+/// the split's incumbent is the cheapest; on the second, a subtree below the split holds a cheaper cover, one of
+/// several of its cost. Which of them the two searches come to first changes from run to run: the cover given
+/// must not.
 TEST(ExactMinimum, ASearchSplitInTwoGivesTheSameCoverEveryRun)
 {
-    const SlowMap& map = kSlowMaps[2];
-    const GlueInput in = hexMap(map.ones, map.dontCares);
-    const ExactResult first = exactMinimum(in);
-    ASSERT_GT(first.literalNodes, 200);
-    for (int run = 0; run < 3; ++run) {
-        const ExactResult again = exactMinimum(in);
-        EXPECT_EQ(again.terms, first.terms) << run;
-        EXPECT_EQ(again.literals, map.literals) << run;
+    const SlowMap maps[] = {
+        kSlowMaps[2],
+        {"ff3feb3bdfbf6fbcebdf77fae95bf7fefdfff647befdf7f7cfdf6e37ffb7cf5c",
+         "00400440004010410400000012a008010000002001000808302011c8000800a1", 26, 113},
+    };
+    for (const SlowMap& map : maps) {
+        SCOPED_TRACE(map.ones);
+        const GlueInput in = hexMap(map.ones, map.dontCares);
+        const ExactResult first = exactMinimum(in);
+        ASSERT_GT(first.literalNodes, 200);
+        EXPECT_EQ(first.literals, map.literals);
+        EXPECT_TRUE(coversTheTargets(in, first.terms));
+        for (int run = 0; run < 3; ++run)
+            EXPECT_EQ(exactMinimum(in).terms, first.terms) << run;
     }
 }
 
