@@ -266,7 +266,6 @@ private:
     /// Prunes only what cannot hold a cover as cheap as the cheapest either search of a parallel search has found,
     /// so that every subtree holding a cover of the least cost finds one, and tells the other search its covers.
     bool m_sharesCosts = false;
-    std::optional<int> m_stopAt; ///< a cover of this cost ends the search
     std::vector<PutOff>* m_putOff = nullptr; ///< where nodes at the parallel level go, while the tree above is searched
     bool m_stopped = false; ///< at the node limit, or with the covers asked for
     bool m_hitLimit = false;
@@ -330,11 +329,10 @@ CheapestCover CoverSearch::searchInParallel(std::vector<int> from)
         }
     }
     if (first && !stopped) {
-        m_stopAt = found.cost;
+        // Aimed at the least cost, from it as the floor: the first cover of that cost settles every node left.
         m_aim = found.cost;
-        searchFrom(split, std::move(first->node), first->floor, std::move(first->relaxation));
+        searchFrom(split, std::move(first->node), std::max(first->floor, found.cost), std::move(first->relaxation));
         m_aim.reset();
-        m_stopAt.reset();
         if (costOf(m_bestCover) == found.cost)
             found.columns = m_bestCover;
     }
@@ -371,17 +369,14 @@ void CoverSearch::searchFrom(const Split& split, SearchNode node, int floor, Cov
     solve(std::move(node), floor);
 }
 
-/// The incumbent has just become cheaper: the other search of a parallel search prunes by it too, and a search
-/// for a cover of a known cost may be done.
+/// The incumbent has just become cheaper: the other search of a parallel search prunes by it too.
 void CoverSearch::improved()
 {
-    if (m_sharesCosts) {
-        int least = m_shared->leastCost;
-        while (m_incumbent.cost < least && !m_shared->leastCost.compare_exchange_weak(least, m_incumbent.cost)) {
-        }
+    if (!m_sharesCosts)
+        return;
+    int least = m_shared->leastCost;
+    while (m_incumbent.cost < least && !m_shared->leastCost.compare_exchange_weak(least, m_incumbent.cost)) {
     }
-    if (m_stopAt && m_incumbent.cost <= *m_stopAt)
-        m_stopped = true;
 }
 
 /// The prime with the most open rows per cost, until every row is covered.
