@@ -109,8 +109,6 @@ CoverLp::CoverLp(int rowCount, const std::vector<std::vector<int>>& columnRows, 
     , m_positionOfRow(m_totalRows, -1)
     , m_columnWeight(m_columns, 1.0)
     , m_rowWeight(m_totalRows, 1.0)
-    , m_rho(m_totalRows, 0.0)
-    , m_alpha(m_columns, 0.0)
 {
     // Every slack basic and every column on the bound its cost prefers: a dual feasible start.
     for (int j = 0; j < m_columns; ++j) {
@@ -155,7 +153,18 @@ void CoverLp::setBounds(int column, double lower, double upper)
 
 CoverLp::Status CoverLp::solve(int pivotLimit, double cutoff)
 {
+    assert(!m_spent);
+    return runPivots(pivotLimit, cutoff, false);
+}
 
+CoverLp::Status CoverLp::probe(int pivotLimit, double cutoff)
+{
+    assert(!m_spent);
+    return runPivots(pivotLimit, cutoff, true);
+}
+
+CoverLp::Status CoverLp::runPivots(int pivotLimit, double cutoff, bool spendLast)
+{
     if (m_valuesStale)
         recomputeValues();
     for (int pivots = 0;; ++pivots) {
@@ -171,8 +180,13 @@ CoverLp::Status CoverLp::solve(int pivotLimit, double cutoff)
             return provesInfeasible() ? Status::Infeasible : Status::Stopped;
         flipColumns(pivot);
         enteringColumn(pivot);
-        updateWeights(pivot);
         moveValues(pivot);
+        // The values alone give the bound: the last pivot of a probe leaves the basis it would only throw away.
+        if (spendLast && pivots + 1 == pivotLimit) {
+            m_spent = true;
+            return Status::Stopped;
+        }
+        updateWeights(pivot);
         movePrices(pivot);
         changeBasis(pivot);
         if (++m_pivotsSinceRefactor >= kRefactorInterval)
@@ -217,18 +231,19 @@ bool CoverLp::choosePivotRow(Pivot& pivot) const
 /// row's is the sum of the rows of W^-1 of the basic columns covering it, and -1 on itself.
 void CoverLp::fillPivotRow(Pivot& pivot)
 {
-    std::fill(m_rho.begin(), m_rho.end(), 0.0);
+    m_rho.assign(m_totalRows, 0.0);
+    m_alpha.resize(m_columns);
     const int k = basisSize();
     m_v.assign(k, 0.0);
     if (pivot.leavingIsColumn) {
-        const double* row = &m_inverse[static_cast<std::size_t>(m_positionOfColumn[pivot.leaving]) * m_stride];
+        const double* row = m_inverse.row(m_positionOfColumn[pivot.leaving]);
         std::copy(row, row + k, m_v.begin());
     } else {
         const int l = pivot.leaving;
         const auto addRowOf = [&](int j) {
             const int t = m_positionOfColumn[j];
             if (t >= 0)
-                subtractScaled(m_v.data(), &m_inverse[static_cast<std::size_t>(t) * m_stride], -1.0, k);
+                subtractScaled(m_v.data(), m_inverse.row(t), -1.0, k);
         };
         if (l == countRow()) {
             for (int j : m_basic)
@@ -327,7 +342,7 @@ void CoverLp::flipColumns(Pivot& pivot)
             m_row[m_positionOfRow[m_rows]] += delta;
     }
     for (int t = 0; t < k; ++t) {
-        const double change = -dot(&m_inverse[static_cast<std::size_t>(t) * m_stride], m_row.data(), k);
+        const double change = -dot(m_inverse.row(t), m_row.data(), k);
         if (change != 0.0) {
             m_value[m_basic[t]] += change;
             addToRows(m_basic[t], change);
@@ -349,7 +364,7 @@ void CoverLp::enteringColumn(Pivot& pivot)
             if (ri < 0)
                 return;
             for (int t = 0; t < k; ++t)
-                m_w[t] += inverse(t, ri);
+                m_w[t] += m_inverse(t, ri);
         };
         for (int r : (*m_columnRows)[pivot.entering])
             addColumnOf(r);
@@ -358,7 +373,7 @@ void CoverLp::enteringColumn(Pivot& pivot)
     } else {
         const int rr = m_positionOfRow[pivot.entering];
         for (int t = 0; t < k; ++t)
-            m_w[t] = -inverse(t, rr);
+            m_w[t] = -m_inverse(t, rr);
     }
     assert(!pivot.leavingIsColumn
            || std::abs(m_w[m_positionOfColumn[pivot.leaving]] - pivot.alpha) < 1e-6 * (1 + std::abs(pivot.alpha)));
@@ -372,7 +387,7 @@ void CoverLp::updateWeights(const Pivot& pivot)
     const int k = basisSize();
     m_tau.assign(k, 0.0);
     for (int t = 0; t < k; ++t)
-        m_tau[t] = dot(&m_inverse[static_cast<std::size_t>(t) * m_stride], m_v.data(), k);
+        m_tau[t] = dot(m_inverse.row(t), m_v.data(), k);
     m_rowSumW.assign(m_totalRows, 0.0);
     m_rowSumTau.assign(m_totalRows, 0.0);
     // Through plain pointers: the compiler cannot tell the sums' stores from the vectors' own fields.
@@ -489,19 +504,6 @@ void CoverLp::removeFree(int column)
     m_freePosition[column] = -1;
 }
 
-void CoverLp::reserve(int size)
-{
-    if (size <= m_stride)
-        return;
-    const int stride = std::max({size, 2 * m_stride, 8});
-    std::vector<double> grown(static_cast<std::size_t>(stride) * stride, 0.0);
-    for (int t = 0; t < basisSize(); ++t)
-        for (int ri = 0; ri < basisSize(); ++ri)
-            grown[static_cast<std::size_t>(t) * stride + ri] = inverse(t, ri);
-    m_inverse = std::move(grown);
-    m_stride = stride;
-}
-
 /// W^-1 of the new basis, by the case: a column for a column replaces a column of W, a slack for a column
 /// removes a row and a column, a column for a slack adds both, a slack for a slack replaces a row.
 void CoverLp::changeBasis(const Pivot& pivot)
@@ -509,7 +511,7 @@ void CoverLp::changeBasis(const Pivot& pivot)
     if (pivot.enteringIsColumn && !m_freeStale)
         removeFree(pivot.entering);
     const int k = basisSize();
-    const auto rowOf = [&](int t) { return &m_inverse[static_cast<std::size_t>(t) * m_stride]; };
+    const auto rowOf = [&](int t) { return m_inverse.row(t); };
     if (pivot.leavingIsColumn) {
         const int tp = m_positionOfColumn[pivot.leaving];
         m_positionOfColumn[pivot.leaving] = -1;
@@ -545,6 +547,7 @@ void CoverLp::changeBasis(const Pivot& pivot)
             rowOf(t)[rr] = rowOf(t)[last];
         m_basic[tp] = m_basic[last];
         m_basic.pop_back();
+        m_inverse.resize(last);
         if (tp < last)
             m_positionOfColumn[m_basic[tp]] = tp;
         m_tight[rr] = m_tight[last];
@@ -558,7 +561,7 @@ void CoverLp::changeBasis(const Pivot& pivot)
     if (pivot.enteringIsColumn) {
         // W grows by the row and the column: the bordered inverse, sigma its Schur complement.
         const double sigma = -pivot.alpha;
-        reserve(k + 1);
+        m_inverse.resize(k + 1);
         for (int t = 0; t < k; ++t) {
             const double f = m_w[t] / sigma;
             double* row = rowOf(t);
@@ -647,9 +650,10 @@ bool CoverLp::refactor()
         }
     }
     // The eliminations turned [W | I] into [I | W^-1] with W^-1 at (t, ri).
+    m_inverse.resize(k);
     for (int t = 0; t < k; ++t)
         for (int ri = 0; ri < k; ++ri)
-            inverse(t, ri) = at(inv, t, ri);
+            m_inverse(t, ri) = at(inv, t, ri);
     recomputeValues();
     recomputePrices();
     return true;
@@ -664,6 +668,7 @@ void CoverLp::resetToSlackBasis()
         m_positionOfRow[r] = -1;
     m_basic.clear();
     m_tight.clear();
+    m_inverse.resize(0);
     std::fill(m_price.begin(), m_price.end(), 0.0);
     m_reduced = m_cost;
     for (int j = 0; j < m_columns; ++j) {
@@ -691,7 +696,7 @@ void CoverLp::recomputeValues()
     for (int ri = 0; ri < k; ++ri)
         residual[ri] = rightSide(m_tight[ri]) - m_activity[m_tight[ri]];
     for (int t = 0; t < k; ++t) {
-        const double x = dot(&m_inverse[static_cast<std::size_t>(t) * m_stride], residual.data(), k);
+        const double x = dot(m_inverse.row(t), residual.data(), k);
         m_value[m_basic[t]] = x;
         addToRows(m_basic[t], x);
     }
@@ -705,7 +710,7 @@ void CoverLp::recomputePrices()
     for (int ri = 0; ri < k; ++ri) {
         double y = 0.0;
         for (int t = 0; t < k; ++t)
-            y += m_cost[m_basic[t]] * inverse(t, ri);
+            y += m_cost[m_basic[t]] * m_inverse(t, ri);
         m_price[m_tight[ri]] = y;
     }
     const double countPrice = m_hasCount ? m_price[m_rows] : 0.0;

@@ -3,6 +3,8 @@
 // given, exactly that many columns, each taken between 0 and 1 times.
 #pragma once
 
+#include "engine/BasisInverse.h"
+
 #include <limits>
 #include <memory>
 #include <vector>
@@ -38,6 +40,11 @@ public:
     /// pivots, or until the objective of its basis (a lower bound on the optimum, as every basis
     /// is dual feasible) passes \a cutoff.
     Status solve(int pivotLimit, double cutoff = std::numeric_limits<double>::infinity());
+    /// Solves as solve() does, for lowerBound() alone: after the last pivot the limit allows it says Stopped, whatever
+    /// the basis reached, and lowerBound() tells whether that passed \a cutoff. That pivot moves the values but skips
+    /// the work on the basis that only a later pivot would need: the relaxation is spent, fit for nothing but
+    /// lowerBound() until another is assigned to it.
+    Status probe(int pivotLimit, double cutoff);
 
     struct Prices {
         std::vector<double> rows; ///< of each row, never negative
@@ -56,12 +63,12 @@ public:
 private:
     struct Pivot; // the choice of one step of the dual simplex
 
+    Status runPivots(int pivotLimit, double cutoff, bool spendLast);
+
     int countRow() const { return m_hasCount ? m_rows : -1; }
     double rightSide(int row) const { return row == countRow() ? m_count : 1.0; }
     double slackUpper(int row) const { return row == countRow() ? 0.0 : std::numeric_limits<double>::infinity(); }
     double nonbasicValue(int column) const { return m_atUpper[column] ? m_upper[column] : m_lower[column]; }
-    double& inverse(int t, int ri) { return m_inverse[static_cast<std::size_t>(t) * m_stride + ri]; }
-    double inverse(int t, int ri) const { return m_inverse[static_cast<std::size_t>(t) * m_stride + ri]; }
     int basisSize() const { return static_cast<int>(m_basic.size()); }
 
     bool fixed(int column) const { return m_lower[column] == m_upper[column]; }
@@ -81,7 +88,6 @@ private:
     const std::vector<int>& freeColumns();
     void addFree(int column);
     void removeFree(int column);
-    void reserve(int size);
     bool refactor();
     void resetToSlackBasis();
     void recomputeValues();
@@ -110,34 +116,44 @@ private:
     std::vector<int> m_tight; ///< tight rows, by position ri
     std::vector<int> m_positionOfColumn; ///< t of each basic column, -1 when nonbasic
     std::vector<int> m_positionOfRow; ///< ri of each tight row, -1 when its slack is basic
-    std::vector<double> m_inverse;
-    int m_stride = 0; ///< of m_inverse's rows: the largest basis it has room for
+    BasisInverse m_inverse;
     // Dual steepest edge: the squared norm of each basic variable's row of B^-1, kept up to date by the pivots.
     std::vector<double> m_columnWeight; ///< of each basic column
     std::vector<double> m_rowWeight; ///< of each loose row's slack
     int m_pivotsSinceRefactor = 0;
+    bool m_spent = false; ///< a probe left its basis behind
     // The nonbasic columns not fixed, which the pivots price and move: deep in the search most columns are fixed.
     std::vector<int> m_free;
     std::vector<int> m_freePosition; ///< of each column in m_free, -1 when not there
     bool m_freeStale = true; ///< bounds have changed, or the basis was reset, since m_free was built
     bool m_valuesStale = false; ///< bounds have changed since the values were last computed
-    // Scratch space of a pivot, kept to spare an allocation per pivot.
-    std::vector<double> m_rho; ///< the pivot row of B^-1, by row
-    std::vector<double> m_alpha; ///< the pivot row times each column
-    std::vector<double> m_w; ///< B^-1 times the entering column, by basis position
-    std::vector<double> m_v; ///< the pivot row at the tight rows, by position
-    std::vector<double> m_row; ///< a row of W^-1 set apart while the others change
+    /// Working space of a pivot, kept to spare an allocation per pivot. Every pivot writes what it reads of it, so a
+    /// copy of the relaxation leaves it behind: the search copies relaxations at every node and every trial.
+    template <typename T>
+    struct Scratch : std::vector<T> {
+        Scratch() = default;
+        Scratch(const Scratch&) : std::vector<T>() {}
+        Scratch(Scratch&&) noexcept = default;
+        Scratch& operator=(const Scratch&) { return *this; }
+        Scratch& operator=(Scratch&&) noexcept = default;
+        ~Scratch() = default;
+    };
+    Scratch<double> m_rho; ///< the pivot row of B^-1, by row
+    Scratch<double> m_alpha; ///< the pivot row times each column
+    Scratch<double> m_w; ///< B^-1 times the entering column, by basis position
+    Scratch<double> m_v; ///< the pivot row at the tight rows, by position
+    Scratch<double> m_row; ///< a row of W^-1 set apart while the others change
     struct Candidate {
         double ratio; ///< its reduced cost over its pivot row entry: where the dual step reaches it
         double absAlpha;
         bool isColumn;
         int index;
     };
-    std::vector<Candidate> m_candidates; ///< of the ratio test
-    std::vector<int> m_flips; ///< columns the ratio test passed, to go to their other bounds
-    std::vector<double> m_tau; ///< B^-1 times the pivot row, at the basic columns
-    std::vector<double> m_rowSumW; ///< of each row: m_w summed over the basic columns covering it
-    std::vector<double> m_rowSumTau; ///< likewise m_tau
+    Scratch<Candidate> m_candidates; ///< of the ratio test
+    Scratch<int> m_flips; ///< columns the ratio test passed, to go to their other bounds
+    Scratch<double> m_tau; ///< B^-1 times the pivot row, at the basic columns
+    Scratch<double> m_rowSumW; ///< of each row: m_w summed over the basic columns covering it
+    Scratch<double> m_rowSumTau; ///< likewise m_tau
 };
 
 } // namespace tessel

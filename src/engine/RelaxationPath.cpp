@@ -137,7 +137,7 @@ std::optional<RelaxationPath::Trials> RelaxationPath::tryBranches(const SearchNo
     const auto rise = [&](int column, double at) {
         m_trial = lp;
         m_trial.setBounds(column, at, at);
-        const CoverLp::Status status = m_trial.solve(kTrialPivots, limit);
+        const CoverLp::Status status = m_trial.probe(kTrialPivots, limit);
         if (status == CoverLp::Status::Infeasible || status == CoverLp::Status::CutOff || m_trial.lowerBound() > limit)
             return std::numeric_limits<double>::infinity();
         return std::max(0.0, m_trial.lowerBound() - before);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -39,6 +40,45 @@ Instance randomInstance(std::mt19937& rng)
     if (std::uniform_int_distribution<int>(0, 1)(rng) == 1)
         in.count = std::uniform_int_distribution<int>(0, columns)(rng);
     return in;
+}
+
+/// A table the size of a dense map's after reduction, where the working basis grows past a few doublings of its room.
+Instance largeInstance(std::mt19937& rng)
+{
+    Instance in;
+    in.rows = std::uniform_int_distribution<int>(30, 60)(rng);
+    const int columns = std::uniform_int_distribution<int>(in.rows, 2 * in.rows)(rng);
+    for (int j = 0; j < columns; ++j) {
+        std::vector<int> rows;
+        for (int r = 0; r < in.rows; ++r)
+            if (std::uniform_int_distribution<int>(0, 9)(rng) == 0)
+                rows.push_back(r);
+        in.columnRows.push_back(rows);
+        in.cost.push_back(std::uniform_int_distribution<int>(3, 6)(rng));
+        in.bounds.push_back({0.0, 1.0});
+    }
+    // Every row coverable, as in a prime table.
+    for (int r = 0; r < in.rows; ++r)
+        in.columnRows[std::uniform_int_distribution<int>(0, columns - 1)(rng)].push_back(r);
+    for (auto& rows : in.columnRows) {
+        std::sort(rows.begin(), rows.end());
+        rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    }
+    in.count = std::uniform_int_distribution<int>(0, 1)(rng) == 1 ? in.rows / 3 : -1;
+    return in;
+}
+
+/// Holds a few columns at 0 or 1, as a search node does.
+void fixSome(Instance& in, std::mt19937& rng, std::vector<CoverLp*> lps)
+{
+    for (std::size_t j = 0; j < in.bounds.size(); ++j) {
+        const int kind = std::uniform_int_distribution<int>(0, 9)(rng);
+        if (kind > 1)
+            continue;
+        in.bounds[j] = {static_cast<double>(kind), static_cast<double>(kind)};
+        for (CoverLp* lp : lps)
+            lp->setBounds(static_cast<int>(j), in.bounds[j].first, in.bounds[j].second);
+    }
 }
 
 CoverLp solved(const Instance& in, CoverLp::Status& status)
@@ -162,6 +202,70 @@ TEST(CoverLp, AWarmStartAfterNewBoundsMatchesAFreshSolve)
             EXPECT_NEAR(warm.objective(), fresh.objective(), 1e-6) << "instance " << i;
         }
     }
+}
+
+// The search copies a relaxation at every node and every trial, into relaxations of other sizes and states: a copy
+// must go on exactly as its original would.
+TEST(CoverLp, ACopyGoesOnExactlyAsItsOriginal)
+{
+    std::mt19937 rng(406);
+    for (int i = 0; i < 60; ++i) {
+        Instance in = largeInstance(rng);
+        CoverLp::Status status;
+        CoverLp original = solved(in, status);
+        ASSERT_EQ(status, CoverLp::Status::Optimal) << "instance " << i;
+        CoverLp constructed = original;
+        // Assigned over a relaxation of another table, smaller or larger, solved to its own basis.
+        const Instance otherTable = i % 2 == 0 ? randomInstance(rng) : largeInstance(rng);
+        CoverLp assigned = solved(otherTable, status);
+        assigned = original;
+        fixSome(in, rng, {&original, &constructed, &assigned});
+        const CoverLp::Status expected = original.solve(10000);
+        for (CoverLp* copy : {&constructed, &assigned}) {
+            ASSERT_EQ(copy->solve(10000), expected) << "instance " << i;
+            EXPECT_EQ(copy->lowerBound(), original.lowerBound()) << "instance " << i;
+            for (std::size_t j = 0; j < in.columnRows.size(); ++j)
+                EXPECT_EQ(copy->columnValue(static_cast<int>(j)), original.columnValue(static_cast<int>(j)))
+                    << "instance " << i << " column " << j;
+        }
+        if (expected == CoverLp::Status::Optimal) {
+            CoverLp::Status freshStatus;
+            const CoverLp fresh = solved(in, freshStatus);
+            EXPECT_NEAR(original.objective(), fresh.objective(), 1e-6) << "instance " << i;
+        }
+    }
+}
+
+// Trying a branch takes a few pivots for the bound alone: a probe must reach the bound a solve reaches in as many
+// pivots, and never call a relaxation that has covers infeasible.
+TEST(CoverLp, AProbeReachesTheBoundOfASolveOfAsManyPivots)
+{
+    std::mt19937 rng(407);
+    int stoppedAtTheLimit = 0;
+    for (int i = 0; i < 200; ++i) {
+        Instance in = largeInstance(rng);
+        CoverLp::Status status;
+        const CoverLp node = solved(in, status);
+        ASSERT_EQ(status, CoverLp::Status::Optimal) << "instance " << i;
+        const int pivots = std::uniform_int_distribution<int>(1, 4)(rng);
+        const double cutoff = i % 3 == 0 ? node.lowerBound() + 0.5 : std::numeric_limits<double>::infinity();
+        CoverLp solving = node;
+        CoverLp probing = node;
+        fixSome(in, rng, {&solving, &probing});
+        const CoverLp::Status solvedStatus = solving.solve(pivots, cutoff);
+        const CoverLp::Status probedStatus = probing.probe(pivots, cutoff);
+        if (solvedStatus == CoverLp::Status::Infeasible) {
+            EXPECT_EQ(probedStatus, CoverLp::Status::Infeasible) << "instance " << i;
+            continue;
+        }
+        EXPECT_NE(probedStatus, CoverLp::Status::Infeasible) << "instance " << i;
+        EXPECT_NEAR(probing.lowerBound(), solving.lowerBound(), 1e-9) << "instance " << i;
+        if (solvedStatus == CoverLp::Status::CutOff) {
+            EXPECT_TRUE(probedStatus == CoverLp::Status::CutOff || probing.lowerBound() > cutoff) << "instance " << i;
+        }
+        stoppedAtTheLimit += probedStatus == CoverLp::Status::Stopped;
+    }
+    EXPECT_GT(stoppedAtTheLimit, 20);
 }
 
 } // namespace

@@ -366,15 +366,14 @@ TEST(ExactMinimum, TheSlowestMapsFoundAreProvenAtTheirLeastCost)
 }
 
 /// Maps whose search for the fewest literals runs long enough to go on as two searches side by side. On the first,
-/// the split's incumbent is the cheapest; on the second, a subtree below the split holds a cheaper cover, one of
-/// several of its cost. Which of them the two searches come to first changes from run to run: the cover given
-/// must not.
+/// the split's incumbent is the cheapest; on the second, subtrees below the split hold covers three literals
+/// cheaper. Which cover the two searches come to first changes from run to run: the cover given must not.
 TEST(ExactMinimum, ASearchSplitInTwoGivesTheSameCoverEveryRun)
 {
     const SlowMap maps[] = {
         kSlowMaps[2],
-        {"ff3feb3bdfbf6fbcebdf77fae95bf7fefdfff647befdf7f7cfdf6e37ffb7cf5c",
-         "00400440004010410400000012a008010000002001000808302011c8000800a1", 26, 113},
+        {"bfffbfd7f4ef77fffdffbebedff9ef7fffceffbbdf76ffeffff35fef7fe0fc35",
+         "0000400008000000000000002002008000010040200000000008001000020000", 28, 128},
     };
     for (const SlowMap& map : maps) {
         SCOPED_TRACE(map.ones);
