@@ -9,7 +9,9 @@
 #include <cassert>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <span>
+#include <system_error>
 #include <thread>
 
 namespace tessel {
@@ -87,15 +89,19 @@ struct NodeBound {
 /// sooner: they end as a search alone does ...
 constexpr long kParallelAfterNodes = 128;
 /// ... and a longer one then searches the rest of the tree down to this level alone and hands the nodes there out
-/// in turn: deep enough that the two searches end close together, and that the branches above are chosen by what
+/// in turn: deep enough that the searches end close together, and that the branches above are chosen by what
 /// the trials of a stretch of search have learnt, as they are when one search goes depth first.
 constexpr int kParallelLevel = 7;
+/// Searches side by side: one per core, two at least as on the machines this was measured on, and no more than
+/// the subtrees at that level keep busy.
+constexpr int kFewestParallelSearches = 2;
+constexpr int kMostParallelSearches = 8;
 
 /// What the searches of one parallel search share.
 struct SharedSearch {
     std::atomic<std::size_t> next {0}; ///< the next node put off to take up
     std::atomic<long> nodes {0}; ///< nodes spent by all the searches
-    std::atomic<int> leastCost {0}; ///< of the cheapest cover either search has found
+    std::atomic<int> leastCost {0}; ///< of the cheapest cover any of the searches has found
     std::atomic<bool> stopped {false}; ///< at the node limit, or asked to stop
 };
 
@@ -150,11 +156,11 @@ public:
         return {m_bestCover, m_incumbent.cost, m_hitLimit, m_stopAsked, m_nodes};
     }
 
-    /// The cheapest cover, from the cheaper of a greedy cover and \a start, by two searches side by side below the
-    /// top of the tree. Which cheapest cover they come to first depends on their timing; the cover given does not.
+    /// The cheapest cover, from the cheaper of a greedy cover and \a start, by \a searches searches side by side
+    /// below the top of the tree. Which cheapest cover they come to first depends on their timing; the cover given does not.
     /// It is the incumbent at the split unless a subtree holds a cheaper one. Else it is the first cover of the
     /// least cost in the first subtree that holds one, searched again alone from the split for it.
-    CheapestCover searchInParallel(std::vector<int> start);
+    CheapestCover searchInParallel(std::vector<int> start, int searches);
 
     /// Every cover of the incumbent's cost, up to \a limit of them.
     CoversOfCost listEvery(int limit)
@@ -166,7 +172,7 @@ public:
     }
 
 private:
-    /// The search beside \a first in a parallel search, from the state the first has reached.
+    /// A search beside \a first in a parallel search, from the state the first has reached.
     CoverSearch(const CoverSearch& first, SharedSearch& shared)
         : m_table(first.m_table), m_rows(first.m_rows), m_options(first.m_options), m_incumbent(first.m_incumbent),
           m_relaxation(first.m_relaxation), m_nodes(first.m_nodes), m_root(first.m_root), m_rootBound(first.m_rootBound),
@@ -262,9 +268,9 @@ private:
     /// settling every node that cannot hold one proves far sooner that none has it than the incumbent does.
     std::optional<int> m_aim;
     SharedSearch* m_shared = nullptr; ///< of the parallel search this search is a part of
-    bool m_reportsProgress = true; ///< false for the second search of a parallel search
-    /// Prunes only what cannot hold a cover as cheap as the cheapest either search of a parallel search has found,
-    /// so that every subtree holding a cover of the least cost finds one, and tells the other search its covers.
+    bool m_reportsProgress = true; ///< false for the searches beside the first in a parallel search
+    /// Prunes only what cannot hold a cover as cheap as the cheapest any search of a parallel search has found,
+    /// so that every subtree holding a cover of the least cost finds one, and tells the other searches its covers.
     bool m_sharesCosts = false;
     std::vector<PutOff>* m_putOff = nullptr; ///< where nodes at the parallel level go, while the tree above is searched
     bool m_stopped = false; ///< at the node limit, or with the covers asked for
@@ -289,7 +295,7 @@ void CoverSearch::start(std::vector<int> from)
     }
 }
 
-CheapestCover CoverSearch::searchInParallel(std::vector<int> from)
+CheapestCover CoverSearch::searchInParallel(std::vector<int> from, int searches)
 {
     SharedSearch shared;
     start(std::move(from));
@@ -302,9 +308,11 @@ CheapestCover CoverSearch::searchInParallel(std::vector<int> from)
         return {m_bestCover, m_incumbent.cost, m_hitLimit, m_stopAsked, shared.nodes};
     const Split split {{m_bestCover, m_incumbent.cost}, m_nodes, m_relaxation.history()};
     shared.leastCost = split.incumbent.cost;
-    CoverSearch second(*this, shared);
-    // A search that fails ends the other too, and its failure is passed on once both have ended.
-    std::array<std::exception_ptr, 2> failures;
+    std::vector<std::unique_ptr<CoverSearch>> beside;
+    for (int i = 1; i < searches; ++i)
+        beside.push_back(std::unique_ptr<CoverSearch>(new CoverSearch(*this, shared)));
+    // A search that fails ends the others too, and its failure is passed on once all have ended.
+    std::vector<std::exception_ptr> failures(beside.size() + 1);
     const auto guarded = [&shared, &putOff, &split](CoverSearch& search, std::exception_ptr& failure) {
         try {
             search.searchPutOff(putOff, split);
@@ -313,9 +321,17 @@ CheapestCover CoverSearch::searchInParallel(std::vector<int> from)
             failure = std::current_exception();
         }
     };
-    std::thread beside(guarded, std::ref(second), std::ref(failures[1]));
+    std::vector<std::thread> threads;
+    for (std::size_t i = 0; i < beside.size(); ++i) {
+        try {
+            threads.emplace_back(guarded, std::ref(*beside[i]), std::ref(failures[i + 1]));
+        } catch (const std::system_error&) {
+            break; // no thread to spare: the searches already started take its share
+        }
+    }
     guarded(*this, failures[0]);
-    beside.join();
+    for (std::thread& thread : threads)
+        thread.join();
     for (const std::exception_ptr& failure : failures)
         if (failure)
             std::rethrow_exception(failure);
@@ -339,8 +355,13 @@ CheapestCover CoverSearch::searchInParallel(std::vector<int> from)
     m_incumbent.cost = found.cost;
     m_bestCover = std::move(found.columns);
     assert(coversEveryRow(m_bestCover) && costOf(m_bestCover) == m_incumbent.cost);
-    return {m_bestCover, m_incumbent.cost, m_hitLimit || second.m_hitLimit, m_stopAsked || second.m_stopAsked,
-            shared.nodes};
+    bool hitLimit = m_hitLimit;
+    bool stopAsked = m_stopAsked;
+    for (const auto& search : beside) {
+        hitLimit = hitLimit || search->m_hitLimit;
+        stopAsked = stopAsked || search->m_stopAsked;
+    }
+    return {m_bestCover, m_incumbent.cost, hitLimit, stopAsked, shared.nodes};
 }
 
 /// Searches the nodes put off, taking the next one no other search has taken, until none is left or the search
@@ -369,7 +390,7 @@ void CoverSearch::searchFrom(const Split& split, SearchNode node, int floor, Cov
     solve(std::move(node), floor);
 }
 
-/// The incumbent has just become cheaper: the other search of a parallel search prunes by it too.
+/// The incumbent has just become cheaper: the other searches of a parallel search prune by it too.
 void CoverSearch::improved()
 {
     if (!m_sharesCosts)
@@ -775,12 +796,20 @@ void CoverSearch::record(const PartialCover& cover, [[maybe_unused]] int floor)
     m_covers.push_back(cover.chosen);
 }
 
-/// Whether a search runs as two side by side: the search for the fewest literals among covers of a known number
+/// Whether a search runs as several side by side: the search for the fewest literals among covers of a known number
 /// of terms, priced by the relaxation. It follows a quick search that did not settle the map, and its start is
-/// nearly always the cheapest cover already, so the two searches mostly share a proof of that.
+/// nearly always the cheapest cover already, so the searches mostly share a proof of that.
 bool searchesInParallel(const SearchOptions& options)
 {
     return options.pricing == Pricing::LinearRelaxation && options.termCount.has_value();
+}
+
+/// How many searches side by side: as the options say, else one per core.
+int parallelSearches(const SearchOptions& options)
+{
+    const int asked = options.parallelSearches > 0 ? options.parallelSearches
+                                                   : static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(asked, kFewestParallelSearches, kMostParallelSearches);
 }
 
 } // namespace
@@ -789,7 +818,7 @@ CheapestCover cheapestCover(const PrimeTable& table, const CellSet& rows, const 
                             std::vector<int> start)
 {
     CoverSearch search(table, rows, options, {SearchGoal::Cheapest, 0});
-    return searchesInParallel(options) ? search.searchInParallel(std::move(start))
+    return searchesInParallel(options) ? search.searchInParallel(std::move(start), parallelSearches(options))
                                        : search.findCheapest(std::move(start));
 }
 

@@ -24,8 +24,11 @@ struct SearchOptions {
     std::optional<int> termCount;
     std::function<void(long nodes)> onProgress; ///< told the nodes spent every few nodes
     /// Asked every few nodes whether to stop now; a stopped search ends as at its node limit. A search that runs as
-    /// two side by side asks from both threads, and tells its progress from the calling thread alone.
+    /// several side by side asks from all their threads, and tells its progress from the calling thread alone.
     std::function<bool()> shouldStop;
+    /// How many searches a long search for the fewest literals runs side by side, each on a thread of its own; 0 for
+    /// one per core. Between 2 and 8 whatever is asked; the cover found is the same for any number.
+    int parallelSearches = 0;
 };
 
 struct CheapestCover {
@@ -38,7 +41,7 @@ struct CheapestCover {
 
 /// The cheapest cover of \a rows, starting from the cheaper of a greedy cover and \a start. With the number
 /// of terms known, \a start is a cover of that many terms, and a long search priced by the relaxation goes on as
-/// two side by side, which give the same cover on every run.
+/// several side by side, which give the same cover on every run.
 CheapestCover cheapestCover(const PrimeTable& table, const CellSet& rows, const SearchOptions& options,
                             std::vector<int> start = {});
 

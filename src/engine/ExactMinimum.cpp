@@ -65,7 +65,8 @@ ExactResult minimumOver(const GlueInput& input, const std::vector<Cube>& primes,
             std::function<void(long)> progress;
             if (options.onProgress)
                 progress = [&options, before = spent, most](long nodes) { options.onProgress(before + nodes, most); };
-            const SearchOptions searchOptions {limit, pricing, termCount, std::move(progress), options.shouldStop};
+            const SearchOptions searchOptions {limit, pricing, termCount, std::move(progress), options.shouldStop,
+                                               options.parallelSearches};
             CheapestCover found = cheapestCover(over, input.targets, searchOptions, std::move(from));
             spent += std::min(found.nodes, limit);
             return found;

@@ -25,9 +25,12 @@ struct ExactOptions {
     std::function<void(long spent, long most)> onProgress;
     /// Asked every few nodes whether to stop now (the user cancelled, or a time allowance ran out): the
     /// searches then end as at their node limits, with a correct cover that is not proven minimum. A long search
-    /// runs as two side by side, which both ask: it must be safe to call from two threads at once. Progress is
-    /// told from the calling thread alone.
+    /// runs as several side by side, which all ask: it must be safe to call from several threads at once. Progress
+    /// is told from the calling thread alone.
     std::function<bool()> shouldStop;
+    /// Searches a long search for the fewest literals runs side by side: 0 for one per core (2 to 8). The terms
+    /// found do not depend on it.
+    int parallelSearches = 0;
 };
 
 struct ExactResult {

@@ -365,10 +365,11 @@ TEST(ExactMinimum, TheSlowestMapsFoundAreProvenAtTheirLeastCost)
     }
 }
 
-/// Maps whose search for the fewest literals runs long enough to go on as two searches side by side. On the first,
-/// the split's incumbent is the cheapest; on the second, subtrees below the split hold covers three literals
-/// cheaper. Which cover the two searches come to first changes from run to run: the cover given must not.
-TEST(ExactMinimum, ASearchSplitInTwoGivesTheSameCoverEveryRun)
+/// Maps whose search for the fewest literals runs long enough to go on as several searches side by side. On the
+/// first, the split's incumbent is the cheapest; on the second, subtrees below the split hold covers three literals
+/// cheaper. Which cover the searches come to first changes from run to run and with their number: the cover given
+/// must not.
+TEST(ExactMinimum, ASplitSearchGivesTheSameCoverEveryRunWithAnyNumberOfSearches)
 {
     const SlowMap maps[] = {
         kSlowMaps[2],
@@ -382,8 +383,11 @@ TEST(ExactMinimum, ASearchSplitInTwoGivesTheSameCoverEveryRun)
         ASSERT_GT(first.literalNodes, 200);
         EXPECT_EQ(first.literals, map.literals);
         EXPECT_TRUE(coversTheTargets(in, first.terms));
-        for (int run = 0; run < 3; ++run)
-            EXPECT_EQ(exactMinimum(in).terms, first.terms) << run;
+        for (int searches : {2, 3, 8}) {
+            ExactOptions options;
+            options.parallelSearches = searches;
+            EXPECT_EQ(exactMinimum(in, options).terms, first.terms) << searches << " searches";
+        }
     }
 }
 
