@@ -3,15 +3,14 @@
 #include "engine/CoverBounds.h"
 #include "engine/CoverLocalSearch.h"
 #include "engine/RelaxationPath.h"
+#include "engine/SideBySide.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cassert>
-#include <exception>
 #include <functional>
 #include <memory>
 #include <span>
-#include <system_error>
 #include <thread>
 
 namespace tessel {
@@ -311,30 +310,10 @@ CheapestCover CoverSearch::searchInParallel(std::vector<int> from, int searches)
     std::vector<std::unique_ptr<CoverSearch>> beside;
     for (int i = 1; i < searches; ++i)
         beside.push_back(std::unique_ptr<CoverSearch>(new CoverSearch(*this, shared)));
-    // A search that fails ends the others too, and its failure is passed on once all have ended.
-    std::vector<std::exception_ptr> failures(beside.size() + 1);
-    const auto guarded = [&shared, &putOff, &split](CoverSearch& search, std::exception_ptr& failure) {
-        try {
-            search.searchPutOff(putOff, split);
-        } catch (...) {
-            shared.stopped = true;
-            failure = std::current_exception();
-        }
-    };
-    std::vector<std::thread> threads;
-    for (std::size_t i = 0; i < beside.size(); ++i) {
-        try {
-            threads.emplace_back(guarded, std::ref(*beside[i]), std::ref(failures[i + 1]));
-        } catch (const std::system_error&) {
-            break; // no thread to spare: the searches already started take its share
-        }
-    }
-    guarded(*this, failures[0]);
-    for (std::thread& thread : threads)
-        thread.join();
-    for (const std::exception_ptr& failure : failures)
-        if (failure)
-            std::rethrow_exception(failure);
+    // A search that fails ends the others too.
+    runSideBySide(
+        searches, [&](int i) { (i == 0 ? *this : *beside[i - 1]).searchPutOff(putOff, split); },
+        [&shared] { shared.stopped = true; });
     const bool stopped = shared.stopped;
     Cover found = split.incumbent;
     PutOff* first = nullptr; // the first subtree holding a cover of the least cost
@@ -567,19 +546,23 @@ bool CoverSearch::searchLocally(int steps, std::optional<int> enoughCost)
         for (unsigned seed : seeds)
             m_localSearches.push_back(std::make_unique<FewerPrimes>(m_table, m_root, seed));
     }
-    // The searches take their steps in turn, a slice at a time: once one finds a cover of enough primes, the others
-    // are spared the rest of their share.
+    // The searches take their steps side by side, each on a thread of its own, a slice at a time: once one finds a
+    // cover of enough primes, the others are spared the rest of their share. Each goes on from its own state alone, and
+    // the first of the smallest covers in their order is taken, so the timing of the threads changes nothing.
     std::vector<int> fewer;
-    const int share = steps / static_cast<int>(m_localSearches.size());
+    const int searches = static_cast<int>(m_localSearches.size());
+    const int share = steps / searches;
     const auto foundEnough = [&] { return !fewer.empty() && static_cast<int>(fewer.size()) <= enough; };
+    std::vector<std::vector<int>> found(m_localSearches.size());
     for (int done = 0; done < share && !foundEnough(); done += kLocalSearchSlice) {
-        for (const auto& search : m_localSearches) {
-            std::vector<int> found = search->run(m_bestCover, std::min(kLocalSearchSlice, share - done), enough);
-            if (fewer.empty() || found.size() < fewer.size())
-                fewer = std::move(found);
-            if (foundEnough())
-                break;
-        }
+        const int slice = std::min(kLocalSearchSlice, share - done);
+        runSideBySide(searches, [&](int i) {
+            const auto at = static_cast<std::size_t>(i);
+            found[at] = m_localSearches[at]->run(m_bestCover, slice, enough);
+        });
+        for (std::vector<int>& cover : found)
+            if (fewer.empty() || cover.size() < fewer.size())
+                fewer = std::move(cover);
     }
     fewer.insert(fewer.end(), m_root.chosen.begin(), m_root.chosen.end());
     const int before = m_incumbent.cost;
