@@ -40,9 +40,17 @@ std::vector<double> perturbed(std::vector<double> cost)
     return cost;
 }
 
+// The two loops the pivots spend most of their time in run in the widest vector instructions the processor has.
+// Without fused multiply-adds, which round differently, they give the same sums in the same order on every machine.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
+#else
+#define WIDE_VECTORS
+#endif
+
 /// y -= f * x over n entries. x is never a part of y, and four entries at a time let the compiler use vector
 /// instructions at -O2: the pivots spend most of their time here.
-void subtractScaled(double* __restrict y, const double* __restrict x, double f, int n)
+WIDE_VECTORS void subtractScaled(double* __restrict y, const double* __restrict x, double f, int n)
 {
     int i = 0;
     for (; i + 4 <= n; i += 4) {
@@ -56,7 +64,7 @@ void subtractScaled(double* __restrict y, const double* __restrict x, double f, 
 }
 
 /// x . y over n entries, in four sums side by side for vector instructions.
-double dot(const double* x, const double* y, int n)
+WIDE_VECTORS double dot(const double* x, const double* y, int n)
 {
     double s0 = 0.0, s1 = 0.0, s2 = 0.0, s3 = 0.0;
     int i = 0;
