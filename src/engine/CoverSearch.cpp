@@ -156,9 +156,9 @@ public:
     }
 
     /// The cheapest cover, from the cheaper of a greedy cover and \a start, by \a searches searches side by side
-    /// below the top of the tree. Which cheapest cover they come to first depends on their timing; the cover given does not.
-    /// It is the incumbent at the split unless a subtree holds a cheaper one. Else it is the first cover of the
-    /// least cost in the first subtree that holds one, searched again alone from the split for it.
+    /// below the top of the tree. Which cheapest cover they come to first depends on their timing and number; the
+    /// cover given does not. It is the incumbent at the split unless a subtree holds a cheaper one. Else it is the
+    /// first cover of the least cost in the first subtree that holds one, searched again alone from the split for it.
     CheapestCover searchInParallel(std::vector<int> start, int searches);
 
     /// Every cover of the incumbent's cost, up to \a limit of them.
@@ -547,8 +547,8 @@ bool CoverSearch::searchLocally(int steps, std::optional<int> enoughCost)
             m_localSearches.push_back(std::make_unique<FewerPrimes>(m_table, m_root, seed));
     }
     // The searches take their steps side by side, each on a thread of its own, a slice at a time: once one finds a
-    // cover of enough primes, the others are spared the rest of their share. Each goes on from its own state alone, and
-    // the first of the smallest covers in their order is taken, so the timing of the threads changes nothing.
+    // cover of enough primes, the others are spared the rest of their share. Each goes on from its own state alone,
+    // and the first of the smallest covers in their order is taken, so the timing of the threads changes nothing.
     std::vector<int> fewer;
     const int searches = static_cast<int>(m_localSearches.size());
     const int share = steps / searches;
@@ -779,9 +779,9 @@ void CoverSearch::record(const PartialCover& cover, [[maybe_unused]] int floor)
     m_covers.push_back(cover.chosen);
 }
 
-/// Whether a search runs as several side by side: the search for the fewest literals among covers of a known number
-/// of terms, priced by the relaxation. It follows a quick search that did not settle the map, and its start is
-/// nearly always the cheapest cover already, so the searches mostly share a proof of that.
+/// Whether a search runs as several side by side: the search for the fewest literals among covers of a known
+/// number of terms, priced by the relaxation. It follows a quick search that did not settle the map, and its start
+/// is nearly always the cheapest cover already, so the searches mostly share a proof of that.
 bool searchesInParallel(const SearchOptions& options)
 {
     return options.pricing == Pricing::LinearRelaxation && options.termCount.has_value();

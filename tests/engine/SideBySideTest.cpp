@@ -27,7 +27,8 @@ TEST(SideBySide, EveryTaskRunsOnceTheFirstOnTheCallingThread)
         for (const auto& n : runs)
             EXPECT_EQ(n, 1) << count;
         EXPECT_EQ(where[0], std::this_thread::get_id()) << count;
-        EXPECT_EQ(std::set<std::thread::id>(where.begin(), where.end()).size(), static_cast<std::size_t>(count)) << count;
+        const std::set<std::thread::id> threads(where.begin(), where.end());
+        EXPECT_EQ(threads.size(), static_cast<std::size_t>(count)) << count;
     }
 }
 
