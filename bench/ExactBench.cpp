@@ -6,7 +6,7 @@
 // from, every symmetric function, the stored slowest maps) and report the
 // median, the 90th percentile, the slowest map in milliseconds on the clock and
 // how many stopped at the node limit. Times are on the clock throughout, as a long
-// search runs as two side by side.
+// search runs as several side by side.
 #include "HardMaps.h"
 #include "engine/ExactMinimum.h"
 
