@@ -61,7 +61,22 @@ public:
     double lowerBound() const { return basisObjective(); }
 
 private:
-    struct Pivot; // the choice of one step of the dual simplex
+    /// One step of the dual simplex: a basic column or a loose row's slack leaves, a nonbasic column or a tight
+    /// row's slack enters.
+    struct Pivot {
+        bool leavingIsColumn = false;
+        int leaving = -1; ///< the column, or the row whose slack leaves
+        bool toLower = false; ///< the leaving variable goes to its lower bound, else to its upper one
+        double leavingValue = 0.0;
+        double target = 0.0; ///< the bound it goes to
+        bool enteringIsColumn = false;
+        int entering = -1; ///< the column, or the tight row whose slack enters
+        double alpha = 0.0; ///< the pivot element
+        double theta = 0.0; ///< the entering variable's reduced cost over the pivot element
+    };
+
+    /// The smallest pivot element taken.
+    static constexpr double kPivot = 1e-9;
 
     Status runPivots(int pivotLimit, double cutoff, bool spendLast);
 
