@@ -4,6 +4,7 @@
 // of map and the slowest maps as hex planes, ready to be stored. With --check it reads maps (a line each,
 // the "1" plane then the "*" plane) and prints each one's result, for comparing two builds.
 #include "HardMaps.h"
+#include "map/HexText.h"
 
 #include <algorithm>
 #include <climits>
@@ -75,7 +76,7 @@ Timed timeMap(const GlueInput& in, std::string kind, const ExactOptions& options
 std::string lineOf(const Timed& t)
 {
     std::ostringstream line;
-    line << hexOf(t.ones) << ' ' << hexOf(t.dontCares) << ' ' << t.result.terms.size() << ' ' << t.result.literals
+    line << hexOfCells(t.ones) << ' ' << hexOfCells(t.dontCares) << ' ' << t.result.terms.size() << ' ' << t.result.literals
          << ' ' << (t.result.proven ? 1 : 0) << ' ' << t.result.termNodes << '+' << t.result.literalNodes << ' ' << t.ms << ' '
          << t.kind;
     return line.str();
@@ -125,7 +126,7 @@ public:
     const std::vector<Timed>& maps() const { return m_maps; }
 
 private:
-    static std::string keyOf(const Timed& t) { return hexOf(t.ones) + hexOf(t.dontCares); }
+    static std::string keyOf(const Timed& t) { return hexOfCells(t.ones) + hexOfCells(t.dontCares); }
 
     int m_size;
     std::vector<Timed> m_maps;

@@ -1,5 +1,7 @@
 #include "HardMaps.h"
 
+#include "map/HexText.h"
+
 #include <algorithm>
 #include <bit>
 #include <chrono>
@@ -10,34 +12,6 @@ namespace tessel::bench {
 namespace {
 
 constexpr int kCells = 256;
-constexpr int kHexDigits = kCells / 4;
-
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-std::optional<CellSet> cellsOf(std::string_view hex)
-{
-    if (hex.size() != kHexDigits)
-        return std::nullopt;
-    CellSet cells;
-    for (int i = 0; i < kHexDigits; ++i) {
-        const int digit = hexValue(hex[i]);
-        if (digit < 0)
-            return std::nullopt;
-        for (int b = 0; b < 4; ++b)
-            if (digit & (1 << b))
-                cells.set(4 * i + b);
-    }
-    return cells;
-}
 
 } // namespace
 
@@ -50,24 +24,11 @@ GlueInput mapOf(const CellSet& ones, const CellSet& dontCares)
 
 std::optional<GlueInput> mapOf(std::string_view ones, std::string_view dontCares)
 {
-    const std::optional<CellSet> o = cellsOf(ones);
-    const std::optional<CellSet> d = cellsOf(dontCares);
+    const std::optional<CellSet> o = cellsFromHex(ones);
+    const std::optional<CellSet> d = cellsFromHex(dontCares);
     if (!o || !d)
         return std::nullopt;
     return mapOf(*o, *d);
-}
-
-std::string hexOf(const CellSet& cells)
-{
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string hex;
-    for (int i = 0; i < kHexDigits; ++i) {
-        int digit = 0;
-        for (int b = 0; b < 4; ++b)
-            digit |= cells.test(4 * i + b) ? 1 << b : 0;
-        hex += kDigits[digit];
-    }
-    return hex;
 }
 
 GlueInput randomMap(unsigned seed, double ones, double dontCares)

@@ -23,8 +23,6 @@ struct HexMap {
 GlueInput mapOf(const CellSet& ones, const CellSet& dontCares);
 /// The map of a stored one; nothing when a plane is not 64 hex digits.
 std::optional<GlueInput> mapOf(std::string_view ones, std::string_view dontCares);
-/// The 64 hex digits of a cell set.
-std::string hexOf(const CellSet& cells);
 
 /// The dense range the slowest maps come from: 70 to 95 % "1" and up to 20 % "*".
 struct DenseRange {

@@ -3,6 +3,7 @@
 // for both kinds of analysis.
 #include "engine/ExactMinimum.h"
 #include "engine/ResultCheck.h"
+#include "map/HexText.h"
 #include "support/MapBuilder.h"
 
 #include <gtest/gtest.h>
@@ -298,16 +299,11 @@ TEST(ExactMinimum, EightVariableMapsMatchAnExhaustiveSearchOverThePrimes)
 /// 4i + 3, the lowest cell in its lowest bit.
 GlueInput hexMap(std::string_view ones, std::string_view dontCares = {})
 {
-    const auto has = [](std::string_view hex, int m) {
-        if (hex.empty())
-            return false;
-        const char digit = hex[m / 4];
-        const int value = digit <= '9' ? digit - '0' : digit - 'a' + 10;
-        return (value & (1 << (m % 4))) != 0;
-    };
+    const CellSet one = *cellsFromHex(ones);
+    const CellSet star = dontCares.empty() ? CellSet {} : *cellsFromHex(dontCares);
     std::vector<int> cls(256, 2);
     for (int m = 0; m < 256; ++m)
-        cls[m] = has(ones, m) ? 0 : has(dontCares, m) ? 1 : 2;
+        cls[m] = one.test(m) ? 0 : star.test(m) ? 1 : 2;
     return inputOf(8, cls);
 }
 
