@@ -84,10 +84,11 @@ void BranchAndBound::solve(SearchNode node, int floor)
         return;
     if (!enterNode())
         return;
-    // A search that runs long may be missing a least cover: the local search gets another turn.
+    // A search that runs long may be missing a least cover: the local search gets another turn. Not in a subtree
+    // searched alone, whose outcome must not depend on what the local search has seen before.
     const auto lateTurn = [&](const auto& turns) {
         for (const LocalSearchTurn& turn : turns)
-            if (m_nodes == turn.node)
+            if (m_nodes == turn.node && !m_alone)
                 searchLocally(turn.steps);
     };
     if (m_options.pricing == Pricing::LinearRelaxation)
@@ -125,9 +126,13 @@ bool BranchAndBound::enterNode()
         m_stopped = true;
         return false;
     }
+    if (m_alone && m_shared->firstOfLeast < m_item) {
+        m_stopped = true; // an earlier subtree holds a cover this one cannot beat: its search ends here
+        return false;
+    }
     if (m_sharesCosts)
         m_incumbent.cost = std::min(m_incumbent.cost, m_shared->leastCost + 1);
-    const long before = m_shared ? m_shared->nodes++ : m_nodes;
+    const long before = m_shared ? m_shared->nodes++ : m_spent++;
     ++m_nodes;
     const bool stopAsked = before % kProgressInterval == 0 && m_options.shouldStop && m_options.shouldStop();
     if (before + 1 > m_options.nodeLimit || stopAsked) {

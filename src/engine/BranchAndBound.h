@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <cassert>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -35,6 +36,9 @@ struct SharedSearch {
     std::atomic<long> nodes {0}; ///< nodes spent by all the searches
     std::atomic<int> leastCost {0}; ///< of the cheapest cover any of the searches has found
     std::atomic<bool> stopped {false}; ///< at the node limit, or asked to stop
+    /// Of the searches for the fewest primes: the first node put off whose search found a cover of the least cost
+    /// the root's bound leaves possible. No later one can give a better cover, and their searches end.
+    std::atomic<std::size_t> firstOfLeast {std::numeric_limits<std::size_t>::max()};
 };
 
 /// A node whose search is put off, with the relaxation it starts from.
@@ -43,6 +47,7 @@ struct PutOff {
     int floor;
     CoverLp relaxation;
     std::optional<Cover> cheaper; ///< the cheapest cover below it, when cheaper than the incumbent at the split
+    long nodes = 0; ///< its search took, searched on its own from the split
 };
 
 /// What a parallel search knows where it splits the tree: each subtree below is searched from this.
@@ -51,6 +56,18 @@ struct Split {
     long nodes;
     BranchHistory history;
 };
+
+/// What the subtrees of a pass come to when each was searched on its own from the split.
+struct PassOutcome {
+    Cover cover; ///< the cheapest found, or the split's incumbent
+    long nodes = 0; ///< of the search at the split and of the subtrees the cover rests on
+};
+
+/// The outcome of the subtrees \a putOff, in their order, up to the one at \a firstOfLeast, which found a cover of the
+/// least possible cost (past the last when none did): the cheapest cover below the split's incumbent, the first
+/// among equals, and the nodes of those subtrees. The subtrees after it count for nothing, as their searches are cut
+/// short at a time that differs from run to run.
+PassOutcome outcomeOfAlone(const Split& split, const std::vector<PutOff>& putOff, std::size_t firstOfLeast);
 
 /// Branch and bound over the prime table: essential primes, row and column dominance, a lower bound from
 /// pairwise disjoint rows, and a Lagrangian bound whose prices come from subgradient steps or from the linear
@@ -67,19 +84,21 @@ public:
     {
     }
 
-    /// The cheapest cover, from the cheaper of a greedy one and \a start.
-    CheapestCover findCheapest(std::vector<int> start)
+    /// The cheapest cover, from the cheaper of a greedy one and \a start. A search for the fewest primes priced by
+    /// the relaxation searches each pass below the top of its tree as \a searches searches side by side when that is
+    /// more than one; the cover it gives does not depend on their number or timing.
+    CheapestCover findCheapest(std::vector<int> start, int searches = 1)
     {
         this->start(std::move(start));
-        solve(root(), 0);
+        pass(0, searches);
         // No cover costs what the search aimed at: the next pass aims a term higher, from a root bounded by it.
         while (m_aim && !m_stopped && *m_aim + kTermWeight < m_incumbent.cost) {
             *m_aim += kTermWeight;
             m_rootBound = *m_aim;
-            solve(root(), *m_aim);
+            pass(*m_aim, searches);
         }
         assert(coversEveryRow(m_bestCover) && costOf(m_bestCover) == m_incumbent.cost);
-        return {m_bestCover, m_incumbent.cost, m_hitLimit, m_stopAsked, m_nodes};
+        return {m_bestCover, m_incumbent.cost, m_hitLimit, m_stopAsked, m_spent};
     }
 
     /// The cheapest cover, from the cheaper of a greedy cover and \a start, by \a searches searches side by side
@@ -94,7 +113,7 @@ public:
         assert(m_incumbent.goal == SearchGoal::EveryCheapest);
         m_limit = limit;
         solve(root(), 0);
-        return {m_covers, m_more, m_hitLimit, m_nodes};
+        return {m_covers, m_more, m_hitLimit, m_spent};
     }
 
 private:
@@ -102,13 +121,18 @@ private:
     BranchAndBound(const BranchAndBound& first, SharedSearch& shared)
         : m_table(first.m_table), m_rows(first.m_rows), m_options(first.m_options), m_incumbent(first.m_incumbent),
           m_relaxation(first.m_relaxation), m_nodes(first.m_nodes), m_root(first.m_root), m_rootBound(first.m_rootBound),
-          m_shared(&shared), m_reportsProgress(false)
+          m_aim(first.m_aim), m_shared(&shared), m_reportsProgress(false)
     {
         m_bestCover = first.m_bestCover;
     }
 
     void start(std::vector<int> from);
+    void pass(int floor, int searches);
+    void passSideBySide(int floor, int searches);
+    void searchSideBySide(int searches, SharedSearch& shared, std::vector<PutOff>& putOff, const Split& split,
+                          void (BranchAndBound::*work)(std::vector<PutOff>&, const Split&));
     void searchPutOff(std::vector<PutOff>& putOff, const Split& split);
+    void searchPutOffAlone(std::vector<PutOff>& putOff, const Split& split);
     void searchFrom(const Split& split, SearchNode node, int floor, CoverLp relaxation);
     bool enterNode();
     void improved();
@@ -132,6 +156,11 @@ private:
         return incumbent.goal == SearchGoal::EveryCheapest ? incumbent.cost : incumbent.cost - 1;
     }
     void aimAtRootBound();
+    /// The least cost the root's bound leaves possible in this pass: its aim, when it has one.
+    int leastPossible() const
+    {
+        return m_aim ? *m_aim : (m_rootBound + kTermWeight - 1) / kTermWeight * kTermWeight;
+    }
     /// Whether the search looks for one cover of the fewest primes: a table priced by terms alone, their number
     /// not known yet.
     bool seeksFewestPrimes() const
@@ -185,7 +214,11 @@ private:
     std::vector<int> m_bestCover; ///< of the incumbent's cost, when looking for the cheapest
     RelaxationPath m_relaxation;
     LagrangianRelaxation m_lagrangian;
+    /// Nodes the search has come to, by which its steps are timed (the turns of the local search, the cover
+    /// heuristic). A pass searched side by side counts the nodes of the subtrees its outcome rests on, so that the
+    /// passes after it run alike whatever the timing of the searches.
     long m_nodes = 0;
+    long m_spent = 0; ///< nodes spent, against the node limit: with those of the searches beside it
     PartialCover m_root; ///< the root once reduced
     std::vector<std::unique_ptr<FewerPrimes>> m_localSearches; ///< over the root, kept between their turns
     int m_rootBound = 0;
@@ -198,6 +231,11 @@ private:
     /// so that every subtree holding a cover of the least cost finds one, and tells the other searches its covers.
     bool m_sharesCosts = false;
     std::vector<PutOff>* m_putOff = nullptr; ///< where nodes at the parallel level go, while the tree above is searched
+    /// Searches a node put off on its own, sharing nothing with the other searches: its outcome is the same
+    /// whichever search takes it and whenever. It ends early once an earlier node's search has found a cover of
+    /// the least possible cost.
+    bool m_alone = false;
+    std::size_t m_item = 0; ///< the node put off that a search alone works on
     bool m_stopped = false; ///< at the node limit, or with the covers asked for
     bool m_hitLimit = false;
     bool m_stopAsked = false; ///< it stopped because it was asked to, not at its node limit

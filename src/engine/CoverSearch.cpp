@@ -22,6 +22,13 @@ bool searchesInParallel(const SearchOptions& options)
     return options.pricing == Pricing::LinearRelaxation && options.termCount.has_value();
 }
 
+/// Whether the passes of a search run as several side by side below the top of its tree: the search for the fewest
+/// terms priced by the relaxation, which follows a quick search that did not settle the map.
+bool passesSideBySide(const PrimeTable& table, const SearchOptions& options)
+{
+    return options.pricing == Pricing::LinearRelaxation && !options.termCount && table.maxLiterals == 0;
+}
+
 /// How many searches side by side: as the options say, else one per core.
 int parallelSearches(const SearchOptions& options)
 {
@@ -36,8 +43,9 @@ CheapestCover cheapestCover(const PrimeTable& table, const CellSet& rows, const 
                             std::vector<int> start)
 {
     detail::BranchAndBound search(table, rows, options, {SearchGoal::Cheapest, 0});
-    return searchesInParallel(options) ? search.searchInParallel(std::move(start), parallelSearches(options))
-                                       : search.findCheapest(std::move(start));
+    if (searchesInParallel(options))
+        return search.searchInParallel(std::move(start), parallelSearches(options));
+    return search.findCheapest(std::move(start), passesSideBySide(table, options) ? parallelSearches(options) : 1);
 }
 
 CoversOfCost coversOfCost(const PrimeTable& table, const CellSet& rows, int cost, int limit,

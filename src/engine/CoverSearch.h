@@ -26,8 +26,10 @@ struct SearchOptions {
     /// Asked every few nodes whether to stop now; a stopped search ends as at its node limit. A search that runs as
     /// several side by side asks from all their threads, and tells its progress from the calling thread alone.
     std::function<bool()> shouldStop;
-    /// How many searches a long search for the fewest literals runs side by side, each on a thread of its own; 0 for
-    /// one per core. Between 2 and 8 whatever is asked; the cover found is the same for any number.
+    /// How many searches a long search priced by the relaxation runs side by side below the top of its tree, each on
+    /// a thread of its own: the search for the fewest literals among covers of a known number of terms, and each pass
+    /// of the search for the fewest terms. 0 for one per core; between 2 and 8 whatever is asked. The cover found is
+    /// the same for any number.
     int parallelSearches = 0;
 };
 

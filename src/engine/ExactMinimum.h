@@ -28,8 +28,8 @@ struct ExactOptions {
     /// runs as several side by side, which all ask: it must be safe to call from several threads at once. Progress
     /// is told from the calling thread alone.
     std::function<bool()> shouldStop;
-    /// Searches a long search for the fewest literals runs side by side: 0 for one per core (2 to 8). The terms
-    /// found do not depend on it.
+    /// Searches a long search for the fewest terms or for the fewest literals runs side by side: 0 for one per core
+    /// (2 to 8). The terms found do not depend on it.
     int parallelSearches = 0;
 };
 

@@ -2,6 +2,8 @@
 
 #include "engine/SideBySide.h"
 
+#include <algorithm>
+
 namespace tessel::detail {
 
 namespace {
@@ -29,13 +31,7 @@ CheapestCover BranchAndBound::searchInParallel(std::vector<int> from, int search
         return {m_bestCover, m_incumbent.cost, m_hitLimit, m_stopAsked, shared.nodes};
     const Split split {{m_bestCover, m_incumbent.cost}, m_nodes, m_relaxation.history()};
     shared.leastCost = split.incumbent.cost;
-    std::vector<std::unique_ptr<BranchAndBound>> beside;
-    for (int i = 1; i < searches; ++i)
-        beside.push_back(std::unique_ptr<BranchAndBound>(new BranchAndBound(*this, shared)));
-    // A search that fails ends the others too.
-    runSideBySide(
-        searches, [&](int i) { (i == 0 ? *this : *beside[i - 1]).searchPutOff(putOff, split); },
-        [&shared] { shared.stopped = true; });
+    searchSideBySide(searches, shared, putOff, split, &BranchAndBound::searchPutOff);
     const bool stopped = shared.stopped;
     Cover found = split.incumbent;
     PutOff* first = nullptr; // the first subtree holding a cover of the least cost
@@ -56,13 +52,78 @@ CheapestCover BranchAndBound::searchInParallel(std::vector<int> from, int search
     m_incumbent.cost = found.cost;
     m_bestCover = std::move(found.columns);
     assert(coversEveryRow(m_bestCover) && costOf(m_bestCover) == m_incumbent.cost);
-    bool hitLimit = m_hitLimit;
-    bool stopAsked = m_stopAsked;
+    return {m_bestCover, m_incumbent.cost, m_hitLimit, m_stopAsked, shared.nodes};
+}
+
+/// Searches the nodes \a putOff by \a work as this search and \a searches - 1 searches beside it, each on a thread of
+/// its own; a search that fails ends the others too. This search then says it stopped at the limit, or was asked
+/// to stop, when any of them did.
+void BranchAndBound::searchSideBySide(int searches, SharedSearch& shared, std::vector<PutOff>& putOff,
+                                      const Split& split, void (BranchAndBound::*work)(std::vector<PutOff>&, const Split&))
+{
+    std::vector<std::unique_ptr<BranchAndBound>> beside;
+    for (int i = 1; i < searches; ++i)
+        beside.push_back(std::unique_ptr<BranchAndBound>(new BranchAndBound(*this, shared)));
+    runSideBySide(
+        searches, [&](int i) { ((i == 0 ? *this : *beside[i - 1]).*work)(putOff, split); },
+        [&shared] { shared.stopped = true; });
     for (const auto& search : beside) {
-        hitLimit = hitLimit || search->m_hitLimit;
-        stopAsked = stopAsked || search->m_stopAsked;
+        m_hitLimit = m_hitLimit || search->m_hitLimit;
+        m_stopAsked = m_stopAsked || search->m_stopAsked;
     }
-    return {m_bestCover, m_incumbent.cost, hitLimit, stopAsked, shared.nodes};
+}
+
+/// One pass over the whole tree, from a root bounded by \a floor: below the top of the tree as \a searches
+/// searches side by side when there are more than one.
+void BranchAndBound::pass(int floor, int searches)
+{
+    if (searches > 1)
+        passSideBySide(floor, searches);
+    else
+        solve(root(), floor);
+}
+
+/// A pass of the search for the fewest primes whose nodes at the split are searched side by side, each on its own
+/// from what the search knew at the split: none depends on another, so the outcome is the cheapest cover found
+/// in them, the first in their order among equals, whichever search took which node and when. A node whose
+/// search finds a cover of the least possible cost ends the searches of the nodes after it, which cannot give a
+/// better one; the nodes of the subtrees before it and of its own count towards the search's nodes, so that the
+/// passes after it run alike on every run.
+void BranchAndBound::passSideBySide(int floor, int searches)
+{
+    assert(seeksFewestPrimes());
+    std::vector<PutOff> putOff;
+    m_putOff = &putOff;
+    solve(root(), floor);
+    m_putOff = nullptr;
+    if (m_stopped || putOff.empty())
+        return;
+    const Split split {{m_bestCover, m_incumbent.cost}, m_nodes, m_relaxation.history()};
+    SharedSearch shared;
+    shared.nodes = m_spent;
+    m_shared = &shared;
+    searchSideBySide(searches, shared, putOff, split, &BranchAndBound::searchPutOffAlone);
+    m_shared = nullptr;
+    PassOutcome outcome = outcomeOfAlone(split, putOff, shared.firstOfLeast);
+    m_incumbent.cost = outcome.cover.cost;
+    m_bestCover = std::move(outcome.cover.columns);
+    m_nodes = outcome.nodes;
+    m_spent = shared.nodes;
+    m_relaxation.restoreHistory(split.history);
+    m_stopped = shared.stopped;
+    assert(coversEveryRow(m_bestCover) && costOf(m_bestCover) == m_incumbent.cost);
+}
+
+PassOutcome outcomeOfAlone(const Split& split, const std::vector<PutOff>& putOff, std::size_t firstOfLeast)
+{
+    PassOutcome outcome {split.incumbent, split.nodes};
+    const std::size_t end = firstOfLeast < putOff.size() ? firstOfLeast + 1 : putOff.size();
+    for (std::size_t i = 0; i < end; ++i) {
+        outcome.nodes += putOff[i].nodes;
+        if (putOff[i].cheaper && putOff[i].cheaper->cost < outcome.cover.cost)
+            outcome.cover = *putOff[i].cheaper;
+    }
+    return outcome;
 }
 
 /// Searches the nodes put off, taking the next one no other search has taken, until none is left or the search
@@ -77,6 +138,24 @@ void BranchAndBound::searchPutOff(std::vector<PutOff>& putOff, const Split& spli
             item.cheaper = Cover {m_bestCover, cost};
     }
     m_sharesCosts = false;
+}
+
+/// Searches the nodes put off in their order, taking the next one no other search has taken, each on its own from
+/// the split, until none is left that could give a better cover than an earlier one or the search stops.
+void BranchAndBound::searchPutOffAlone(std::vector<PutOff>& putOff, const Split& split)
+{
+    m_alone = true;
+    for (std::size_t next = m_shared->next++; next < putOff.size() && !m_shared->stopped; next = m_shared->next++) {
+        if (next > m_shared->firstOfLeast)
+            break; // the nodes are taken in order: every later one comes after it too
+        m_item = next;
+        PutOff& item = putOff[next];
+        searchFrom(split, item.node, item.floor, item.relaxation);
+        item.nodes = m_nodes - split.nodes;
+        if (const int cost = costOf(m_bestCover); cost < split.incumbent.cost)
+            item.cheaper = Cover {m_bestCover, cost};
+    }
+    m_alone = false;
 }
 
 /// Searches below \a node, which starts from \a relaxation, from what the search knew at the split.
@@ -102,9 +181,15 @@ bool BranchAndBound::putsOff(SearchNode& node, int floor)
     return true;
 }
 
-/// The incumbent has just become cheaper: the other searches of a parallel search prune by it too.
+/// The incumbent has just become cheaper: the other searches of a parallel search prune by it too, or, searching a
+/// node put off alone, end theirs once it reaches the least possible cost.
 void BranchAndBound::improved()
 {
+    if (m_alone && m_incumbent.cost <= leastPossible()) {
+        std::size_t first = m_shared->firstOfLeast;
+        while (m_item < first && !m_shared->firstOfLeast.compare_exchange_weak(first, m_item)) {
+        }
+    }
     if (!m_sharesCosts)
         return;
     int least = m_shared->leastCost;

@@ -2,9 +2,19 @@
 
 namespace tessel::detail {
 
+#if defined(__SANITIZE_THREAD__)
+#define TESSEL_THREAD_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define TESSEL_THREAD_SANITIZER 1
+#endif
+#endif
+
 // The two loops the pivots spend most of their time in run in the widest vector instructions the processor has.
 // Without fused multiply-adds, which round differently, they give the same sums in the same order on every machine.
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+// Not under ThreadSanitizer: it instruments the resolver that picks the clone, which runs while the program is
+// loaded, before the sanitizer is set up.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && !defined(TESSEL_THREAD_SANITIZER)
 #define WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
 #else
 #define WIDE_VECTORS

@@ -1,7 +1,9 @@
 // The exact analysis: prime implicants, proven minimum covers against
 // independent brute-force searches, all minimum covers, and the result check
 // for both kinds of analysis.
+#include "engine/CoverSearch.h"
 #include "engine/ExactMinimum.h"
+#include "engine/PrimeTable.h"
 #include "engine/ResultCheck.h"
 #include "map/HexText.h"
 #include "support/MapBuilder.h"
@@ -384,6 +386,33 @@ TEST(ExactMinimum, ASplitSearchGivesTheSameCoverEveryRunWithAnyNumberOfSearches)
             options.parallelSearches = searches;
             EXPECT_EQ(exactMinimum(in, options).terms, first.terms) << searches << " searches";
         }
+    }
+}
+
+/// A map whose search for the fewest terms, priced by the relaxation, runs long enough that a pass below the top of
+/// its tree goes on as several searches side by side; each searches its subtrees on its own, and the cover given
+/// must be the same for any number of them, on every run, and of the fewest terms the search alone finds.
+TEST(ExactMinimum, TheFewestTermsSearchedSideBySideGiveTheSameCoverEveryRunWithAnyNumberOfSearches)
+{
+    const GlueInput in = hexMap("cff3f7effffefdfeff7dbfefff7ffff33fff7fdfffdffbfbf6bfbdfffdef6ffe",
+                                "2008000000000000000000000000000040000000000000000000400000100000");
+    const PrimeTable table = buildTable(in, primeImplicants(in), PrimeCost::Term);
+    const auto search = [&](int searches) {
+        SearchOptions options;
+        options.nodeLimit = 100000;
+        options.pricing = Pricing::LinearRelaxation;
+        options.parallelSearches = searches;
+        return cheapestCover(table, in.targets, options);
+    };
+    const CheapestCover first = search(2);
+    ASSERT_FALSE(first.hitLimit);
+    ASSERT_GT(first.nodes, 300); // the pass splits its tree
+    EXPECT_EQ(first.columns.size(), 29U);
+    EXPECT_TRUE(in.targets.isSubsetOf(coveredRows(table, first.columns)));
+    for (int searches : {2, 3, 8}) {
+        const CheapestCover again = search(searches);
+        EXPECT_EQ(again.columns, first.columns) << searches << " searches";
+        EXPECT_FALSE(again.hitLimit) << searches << " searches";
     }
 }
 
