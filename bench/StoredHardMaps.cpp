@@ -3,7 +3,9 @@
 // few "*"), slowest first, then a few of other shapes that once took long too. hard21 on are the slowest found
 // since the searches priced by the linear relaxation branch on single primes, slowest first in each of two runs;
 // hard36 on, since the local search for fewer terms keeps its row weights between turns; hard41 on, since the
-// primes whose branches are tried are chosen by what earlier trials gained.
+// primes whose branches are tried are chosen by what earlier trials gained; hard46 on, the slowest of a search
+// since a long search for the fewest literals runs one search per core (hard46 and hard48 spend most of their time
+// on the fewest terms).
 #include "HardMaps.h"
 
 namespace tessel::bench {
@@ -101,6 +103,12 @@ const std::vector<HexMap>& storedHardMaps()
          "0000000000000000000000000002080000010000200000010008001000000080"},
         {"hard45", "bfeffed7fdef77fffdffbabefff9e75fdecefffbdf76ffeefff35fef7f62fc3d",
          "0000000000000000000000000002088000010000200000010008001000000080"},
+        {"hard46", "cff3f7effffefdfeff7dbfefff7ffff33fff7fdfffdffbfbf6bfbdfffdef6ffe",
+         "2008000000000000000000000000000040000000000000000000400000100000"},
+        {"hard47", "cffbf7effffffefeff7dbfeffffffff37fff7fdfffdffbfbf6bfbdfffdeeeffe",
+         "2000000000000000000000000000000000000000000000000000400000110000"},
+        {"hard48", "cffbf7efbffffffeff7dbfeffffffff37fff7fdfffdffbfbf6bfbdfffdefeffe",
+         "2000000000000000000000000000000000000000000000000000400000100000"},
     };
     return kMaps;
 }
