@@ -76,9 +76,9 @@ Timed timeMap(const GlueInput& in, std::string kind, const ExactOptions& options
 std::string lineOf(const Timed& t)
 {
     std::ostringstream line;
-    line << hexOfCells(t.ones) << ' ' << hexOfCells(t.dontCares) << ' ' << t.result.terms.size() << ' ' << t.result.literals
-         << ' ' << (t.result.proven ? 1 : 0) << ' ' << t.result.termNodes << '+' << t.result.literalNodes << ' ' << t.ms << ' '
-         << t.kind;
+    line << hexOfCells(t.ones) << ' ' << hexOfCells(t.dontCares) << ' ' << t.result.terms.size() << ' '
+         << t.result.literals << ' ' << (t.result.proven ? 1 : 0) << ' ' << t.result.termNodes << '+'
+         << t.result.literalNodes << ' ' << t.ms << ' ' << t.kind;
     return line.str();
 }
 

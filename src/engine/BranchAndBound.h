@@ -130,9 +130,8 @@ private:
     void pass(int floor, int searches);
     void passSideBySide(int floor, int searches);
     void searchSideBySide(int searches, SharedSearch& shared, std::vector<PutOff>& putOff, const Split& split,
-                          void (BranchAndBound::*work)(std::vector<PutOff>&, const Split&));
-    void searchPutOff(std::vector<PutOff>& putOff, const Split& split);
-    void searchPutOffAlone(std::vector<PutOff>& putOff, const Split& split);
+                          bool alone);
+    void searchPutOff(std::vector<PutOff>& putOff, const Split& split, bool alone);
     void searchFrom(const Split& split, SearchNode node, int floor, CoverLp relaxation);
     bool enterNode();
     void improved();

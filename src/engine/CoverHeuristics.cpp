@@ -80,4 +80,5 @@ std::optional<Cover> lagrangianCover(const PrimeTable& table, const PartialCover
     }
     return cover;
 }
+
 } // namespace tessel

@@ -31,7 +31,7 @@ CheapestCover BranchAndBound::searchInParallel(std::vector<int> from, int search
         return {m_bestCover, m_incumbent.cost, m_hitLimit, m_stopAsked, shared.nodes};
     const Split split {{m_bestCover, m_incumbent.cost}, m_nodes, m_relaxation.history()};
     shared.leastCost = split.incumbent.cost;
-    searchSideBySide(searches, shared, putOff, split, &BranchAndBound::searchPutOff);
+    searchSideBySide(searches, shared, putOff, split, false);
     const bool stopped = shared.stopped;
     Cover found = split.incumbent;
     PutOff* first = nullptr; // the first subtree holding a cover of the least cost
@@ -55,17 +55,17 @@ CheapestCover BranchAndBound::searchInParallel(std::vector<int> from, int search
     return {m_bestCover, m_incumbent.cost, m_hitLimit, m_stopAsked, shared.nodes};
 }
 
-/// Searches the nodes \a putOff by \a work as this search and \a searches - 1 searches beside it, each on a thread of
-/// its own; a search that fails ends the others too. This search then says it stopped at the limit, or was asked
-/// to stop, when any of them did.
+/// Searches the nodes \a putOff as this search and \a searches - 1 searches beside it, each on a thread of its own,
+/// \a alone or not (searchPutOff); a search that fails ends the others too. This search then says it stopped at
+/// the limit, or was asked to stop, when any of them did.
 void BranchAndBound::searchSideBySide(int searches, SharedSearch& shared, std::vector<PutOff>& putOff,
-                                      const Split& split, void (BranchAndBound::*work)(std::vector<PutOff>&, const Split&))
+                                      const Split& split, bool alone)
 {
     std::vector<std::unique_ptr<BranchAndBound>> beside;
     for (int i = 1; i < searches; ++i)
         beside.push_back(std::unique_ptr<BranchAndBound>(new BranchAndBound(*this, shared)));
     runSideBySide(
-        searches, [&](int i) { ((i == 0 ? *this : *beside[i - 1]).*work)(putOff, split); },
+        searches, [&](int i) { (i == 0 ? *this : *beside[i - 1]).searchPutOff(putOff, split, alone); },
         [&shared] { shared.stopped = true; });
     for (const auto& search : beside) {
         m_hitLimit = m_hitLimit || search->m_hitLimit;
@@ -102,7 +102,7 @@ void BranchAndBound::passSideBySide(int floor, int searches)
     SharedSearch shared;
     shared.nodes = m_spent;
     m_shared = &shared;
-    searchSideBySide(searches, shared, putOff, split, &BranchAndBound::searchPutOffAlone);
+    searchSideBySide(searches, shared, putOff, split, true);
     m_shared = nullptr;
     PassOutcome outcome = outcomeOfAlone(split, putOff, shared.firstOfLeast);
     m_incumbent.cost = outcome.cover.cost;
@@ -126,27 +126,16 @@ PassOutcome outcomeOfAlone(const Split& split, const std::vector<PutOff>& putOff
     return outcome;
 }
 
-/// Searches the nodes put off, taking the next one no other search has taken, until none is left or the search
-/// stops, each from the split.
-void BranchAndBound::searchPutOff(std::vector<PutOff>& putOff, const Split& split)
+/// Searches the nodes put off in their order, taking the next one no other search has taken, each from the split,
+/// until none is left or the search stops. Not \a alone, it prunes by the cheapest cover any of the searches has
+/// found. \a alone, it shares nothing with them, so that what it finds below a node does not depend on which search
+/// took the node or when, and it leaves the nodes after one whose search found a cover of the least possible cost.
+void BranchAndBound::searchPutOff(std::vector<PutOff>& putOff, const Split& split, bool alone)
 {
-    m_sharesCosts = true;
+    m_alone = alone;
+    m_sharesCosts = !alone;
     for (std::size_t next = m_shared->next++; next < putOff.size() && !m_shared->stopped; next = m_shared->next++) {
-        PutOff& item = putOff[next];
-        searchFrom(split, item.node, item.floor, item.relaxation);
-        if (const int cost = costOf(m_bestCover); cost < split.incumbent.cost)
-            item.cheaper = Cover {m_bestCover, cost};
-    }
-    m_sharesCosts = false;
-}
-
-/// Searches the nodes put off in their order, taking the next one no other search has taken, each on its own from
-/// the split, until none is left that could give a better cover than an earlier one or the search stops.
-void BranchAndBound::searchPutOffAlone(std::vector<PutOff>& putOff, const Split& split)
-{
-    m_alone = true;
-    for (std::size_t next = m_shared->next++; next < putOff.size() && !m_shared->stopped; next = m_shared->next++) {
-        if (next > m_shared->firstOfLeast)
+        if (alone && next > m_shared->firstOfLeast)
             break; // the nodes are taken in order: every later one comes after it too
         m_item = next;
         PutOff& item = putOff[next];
@@ -156,6 +145,7 @@ void BranchAndBound::searchPutOffAlone(std::vector<PutOff>& putOff, const Split&
             item.cheaper = Cover {m_bestCover, cost};
     }
     m_alone = false;
+    m_sharesCosts = false;
 }
 
 /// Searches below \a node, which starts from \a relaxation, from what the search knew at the split.

@@ -1,7 +1,5 @@
 #include "engine/VectorKernels.h"
 
-namespace tessel::detail {
-
 #if defined(__SANITIZE_THREAD__)
 #define TESSEL_THREAD_SANITIZER 1
 #elif defined(__has_feature)
@@ -19,6 +17,8 @@ namespace tessel::detail {
 #else
 #define WIDE_VECTORS
 #endif
+
+namespace tessel::detail {
 
 /// y -= f * x over n entries. x is never a part of y, and four entries at a time let the compiler use vector
 /// instructions at -O2: the pivots spend most of their time here.
