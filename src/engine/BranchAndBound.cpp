@@ -395,8 +395,9 @@ void BranchAndBound::record(const PartialCover& cover, [[maybe_unused]] int floo
         if (cover.cost < m_incumbent.cost) {
             // The bounds above it never exceed what a cover below them costs.
             assert(cover.cost >= floor && coversEveryRow(cover.chosen));
-            m_incumbent.cost = cover.cost;
-            m_bestCover = cover.chosen;
+            Cover found = polished({cover.chosen, cover.cost});
+            m_incumbent.cost = found.cost;
+            m_bestCover = std::move(found.columns);
             improved();
         }
         return;

@@ -188,9 +188,21 @@ private:
     {
         if (cover.cost >= m_incumbent.cost || !coversEveryRow(cover.columns))
             return;
+        cover = polished(std::move(cover));
         m_incumbent.cost = cover.cost;
         m_bestCover = std::move(cover.columns);
         improved();
+    }
+
+    /// \a cover made cheaper by swapping its primes, when the search looks for the fewest literals of a known number
+    /// of terms and \a cover has that many: the covers the search comes across are seldom the cheapest near them,
+    /// and a cheaper incumbent found early prunes far more of the search. Only a new incumbent is worth it: a cover
+    /// at or above the incumbent's cost hardly ever swaps below it.
+    Cover polished(Cover cover) const
+    {
+        if (!m_options.termCount || static_cast<int>(cover.columns.size()) != *m_options.termCount)
+            return cover;
+        return cheaperBySwaps(m_table, m_rows, std::move(cover));
     }
 
     void solve(SearchNode node, int floor);

@@ -81,4 +81,97 @@ std::optional<Cover> lagrangianCover(const PrimeTable& table, const PartialCover
     return cover;
 }
 
+namespace {
+
+/// The rows a cover's primes hold exactly once and exactly twice.
+struct Holdings {
+    CellSet once;
+    CellSet twice;
+
+    Holdings(const PrimeTable& table, const std::vector<int>& columns)
+    {
+        CellSet atLeastOnce, atLeastTwice, atLeastThrice;
+        for (int c : columns) {
+            const CellSet& held = table.covers[c];
+            atLeastThrice |= atLeastTwice & held;
+            atLeastTwice |= atLeastOnce & held;
+            atLeastOnce |= held;
+        }
+        once = atLeastOnce & ~atLeastTwice;
+        twice = atLeastTwice & ~atLeastThrice;
+    }
+
+    /// The rows of \a rows that no prime of the cover holds but \a a and \a b (\a a == \a b for one prime).
+    CellSet heldOnlyBy(const PrimeTable& table, const CellSet& rows, int a, int b) const
+    {
+        if (a == b)
+            return rows & once & table.covers[a];
+        return rows & ((once & (table.covers[a] | table.covers[b])) | (twice & table.covers[a] & table.covers[b]));
+    }
+};
+
+/// Puts a cheaper prime, or pair, for the primes at \a a and \a b of \a columns that alone hold \a only; true
+/// when it found one.
+bool swapPair(const PrimeTable& table, const CellSet& only, std::vector<int>& columns, std::size_t a, std::size_t b)
+{
+    if (only.none())
+        return false;
+    const int budget = table.cost[columns[a]] + (a != b ? table.cost[columns[b]] : 0);
+    bool swapped = false;
+    table.primesOf[only.first()].forEach([&](int q1) {
+        if (swapped || table.cost[q1] >= budget)
+            return;
+        const CellSet rest = only & ~table.covers[q1];
+        if (a == b) {
+            if (rest.none()) {
+                columns[a] = q1;
+                swapped = true;
+            }
+            return;
+        }
+        if (rest.none())
+            return; // one prime for two: fewer terms, which a fixed count does not allow
+        table.primesOf[rest.first()].forEach([&](int q2) {
+            if (swapped || table.cost[q1] + table.cost[q2] >= budget || !rest.isSubsetOf(table.covers[q2]))
+                return;
+            columns[a] = q1;
+            columns[b] = q2;
+            swapped = true;
+        });
+    });
+    return swapped;
+}
+
+} // namespace
+
+Cover cheaperBySwaps(const PrimeTable& table, const CellSet& rows, Cover cover)
+{
+    // The pairs (a, b), a <= b, go round in order; a swap changes the holdings, and the round goes on from where it
+    // was until every pair has been looked at since the last swap.
+    const std::size_t n = cover.columns.size();
+    const std::size_t pairs = n * (n + 1) / 2;
+    Holdings holdings(table, cover.columns);
+    std::size_t a = 0;
+    std::size_t b = 0;
+    std::size_t unchanged = 0;
+    while (unchanged < pairs) {
+        const CellSet only = holdings.heldOnlyBy(table, rows, cover.columns[a], cover.columns[b]);
+        if (swapPair(table, only, cover.columns, a, b)) {
+            // Every swap lowers the cost, so the rounds end; the same pair may swap again.
+            holdings = Holdings(table, cover.columns);
+            unchanged = 0;
+            continue;
+        }
+        ++unchanged;
+        if (++b == n) {
+            a = (a + 1) % n;
+            b = a;
+        }
+    }
+    cover.cost = 0;
+    for (int c : cover.columns)
+        cover.cost += table.cost[c];
+    return cover;
+}
+
 } // namespace tessel

@@ -1,5 +1,5 @@
-// Quick covers of the prime table for the exact search to prune against: a greedy one at its start, and one
-// rounded from the Lagrangian solution of a node.
+// Quick covers of the prime table for the exact search to prune against: a greedy one at its start, one rounded
+// from the Lagrangian solution of a node, and any cover made cheaper by swapping its primes.
 #pragma once
 
 #include "engine/PrimeTable.h"
@@ -24,5 +24,9 @@ Cover greedyCover(const PrimeTable& table, const CellSet& rows);
 /// cannot cover its active rows.
 std::optional<Cover> lagrangianCover(const PrimeTable& table, const PartialCover& part,
                                      const std::vector<double>& reduced);
+
+/// \a cover of \a rows made cheaper by putting a cheaper prime in place of one of its primes, or a cheaper pair in
+/// place of two, while any such swap keeps every row covered. The number of primes stays the same.
+Cover cheaperBySwaps(const PrimeTable& table, const CellSet& rows, Cover cover);
 
 } // namespace tessel

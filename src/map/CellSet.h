@@ -65,6 +65,14 @@ public:
     }
     constexpr bool none() const { return (m_words[0] | m_words[1] | m_words[2] | m_words[3]) == 0; }
     constexpr bool any() const { return !none(); }
+    /// The lowest member, or -1 when there is none.
+    constexpr int first() const
+    {
+        for (int w = 0; w < 4; ++w)
+            if (m_words[w])
+                return 64 * w + std::countr_zero(m_words[w]);
+        return -1;
+    }
     constexpr bool isSubsetOf(const CellSet& other) const { return (*this & ~other).none(); }
     constexpr bool intersects(const CellSet& other) const { return (*this & other).any(); }
 
