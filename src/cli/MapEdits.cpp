@@ -1,5 +1,8 @@
 #include "cli/MapEdits.h"
 
+#include "input/SetList.h"
+
+#include <string>
 
 namespace tessel {
 
@@ -19,6 +22,19 @@ std::string formulaErrorLine(int position)
     if (lineBreak != std::string::npos)
         text.replace(lineBreak, 2, " ");
     return text;
+}
+
+/// Warns of each item of \a list that the map leaves out because it names sets the map does not have: a typing
+/// slip such as "0-16" on a map of 4 variables would otherwise quietly write nothing.
+void warnOfItemsOutside(const MapEdits::SetList& list, CliSession& session)
+{
+    const int variables = session.grid.VariableCount();
+    for (const std::string& item : itemsOutsideMap(list.text, variables)) {
+        session.messages.showMessage(MessageKind::Warning,
+                                     std::string(list.option) + ": \"" + item + "\" names sets outside 0 to "
+                                         + std::to_string((1 << variables) - 1) + " and is left out",
+                                     MessageButtons::Ok);
+    }
 }
 
 } // namespace
@@ -41,7 +57,7 @@ Result<MapEdits> mapEditsFrom(const ParsedArguments& arguments)
     const std::pair<std::string_view, char> lists[] = {{kOnes, '1'}, {kZeros, '0'}, {kDontCares, '*'}};
     for (const auto& [option, symbol] : lists) {
         if (std::optional<std::string> text = arguments.option(option))
-            edits.lists.push_back({symbol, std::move(*text)});
+            edits.lists.push_back({option, symbol, std::move(*text)});
     }
     const std::optional<std::string> dnf = arguments.option(kDnf);
     const std::optional<std::string> knf = arguments.option(kKnf);
@@ -62,6 +78,8 @@ bool applyMapEdits(const MapEdits& edits, CliSession& session)
         if (const Status applied = session.grid.ApplySetList(list.text, list.symbol); !applied) {
             session.reportError(applied.error());
             allApplied = false;
+        } else {
+            warnOfItemsOutside(list, session);
         }
     }
     if (edits.formula) {

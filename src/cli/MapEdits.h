@@ -10,12 +10,14 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tessel {
 
 struct MapEdits {
     struct SetList {
+        std::string_view option; ///< that gave the list
         char symbol; ///< the value written into the cells the list names
         std::string text;
     };
@@ -34,8 +36,8 @@ Result<MapEdits> mapEditsFrom(const ParsedArguments& arguments);
 
 /// Applies every set list, then the formula, to the session's grid. A list with a bad character
 /// is reported and writes nothing, and the other lists still go in, as in the set input dialog;
-/// a formula that fails the check is reported and writes nothing. False when anything was
-/// refused: the map is then not what was asked for, and the command must not go on with it.
+/// a formula that fails the check is reported and writes nothing. An item naming sets outside the map is left
+/// out, as the dialog leaves it out, with a warning. False when anything was refused: the map is then not what was asked for, and the command must not go on with it.
 bool applyMapEdits(const MapEdits& edits, CliSession& session);
 
 } // namespace tessel

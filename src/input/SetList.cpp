@@ -6,6 +6,7 @@
 #include <optional>
 #include <cassert>
 #include <string>
+#include <utility>
 
 namespace tessel {
 
@@ -24,26 +25,46 @@ bool hasOnlyListCharacters(std::string_view text)
     return std::all_of(text.begin(), text.end(), [](char c) { return isDigit(c) || c == '-' || c == ','; });
 }
 
-/// The range an item names, or nothing when it is empty or leaves the map.
-std::optional<SetRange> readItem(std::string_view item, std::int64_t largest)
+/// The bounds an item names, low first, or nothing when it is empty.
+std::optional<std::pair<std::int64_t, std::int64_t>> itemBounds(std::string_view item)
 {
     if (item.empty())
         return std::nullopt;
-    std::int64_t low = 0;
-    std::int64_t high = 0;
     // A range is cut at its first "-"; the high text may hold further "-".
     const std::size_t dash = item.find('-');
     if (dash == std::string_view::npos) {
-        low = high = readSetNumber(item);
-    } else {
-        low = readSetNumber(item.substr(0, dash));
-        high = readSetNumber(item.substr(dash + 1));
-        if (low > high)
-            std::swap(low, high);
+        const std::int64_t number = readSetNumber(item);
+        return std::pair {number, number};
     }
-    if (low < 0 || high > largest)
-        return std::nullopt;
-    return SetRange {static_cast<int>(low), static_cast<int>(high)};
+    std::int64_t low = readSetNumber(item.substr(0, dash));
+    std::int64_t high = readSetNumber(item.substr(dash + 1));
+    if (low > high)
+        std::swap(low, high);
+    return std::pair {low, high};
+}
+
+bool liesInside(const std::pair<std::int64_t, std::int64_t>& bounds, std::int64_t largest)
+{
+    return bounds.first >= 0 && bounds.second <= largest;
+}
+
+/// Calls \a f with every item of \a text, a list with its blanks removed, in the order written.
+template <typename F> void forEachItem(std::string_view text, F&& f)
+{
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t comma = text.find(',', start);
+        if (comma == std::string_view::npos)
+            comma = text.size();
+        f(text.substr(start, comma - start));
+        start = comma + 1;
+    }
+}
+
+std::int64_t largestSet(int variableCount)
+{
+    assert(variableCount >= 0 && variableCount <= 30);
+    return (std::int64_t {1} << variableCount) - 1;
 }
 
 } // namespace
@@ -62,23 +83,33 @@ std::int64_t readSetNumber(std::string_view text)
 
 Result<std::vector<SetRange>> parseSetList(std::string_view list, int variableCount)
 {
-    assert(variableCount >= 0 && variableCount <= 30);
+    const std::int64_t largest = largestSet(variableCount);
     const std::string text = removeBlanks(list);
     if (!hasOnlyListCharacters(text))
         return Error {std::string(kInvalidSetListSymbol), ErrorCode::InvalidSymbol};
 
-    const std::int64_t largest = (std::int64_t {1} << variableCount) - 1;
     std::vector<SetRange> ranges;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t comma = text.find(',', start);
-        if (comma == std::string::npos)
-            comma = text.size();
-        if (auto range = readItem(std::string_view(text).substr(start, comma - start), largest))
-            ranges.push_back(*range);
-        start = comma + 1;
-    }
+    forEachItem(text, [&](std::string_view item) {
+        const auto bounds = itemBounds(item);
+        if (bounds && liesInside(*bounds, largest))
+            ranges.push_back({static_cast<int>(bounds->first), static_cast<int>(bounds->second)});
+    });
     return ranges;
+}
+
+std::vector<std::string> itemsOutsideMap(std::string_view list, int variableCount)
+{
+    const std::int64_t largest = largestSet(variableCount);
+    const std::string text = removeBlanks(list);
+    std::vector<std::string> outside;
+    if (!hasOnlyListCharacters(text))
+        return outside;
+    forEachItem(text, [&](std::string_view item) {
+        const auto bounds = itemBounds(item);
+        if (bounds && !liesInside(*bounds, largest))
+            outside.emplace_back(item);
+    });
+    return outside;
 }
 
 std::vector<int> expandSetRanges(const std::vector<SetRange>& ranges)

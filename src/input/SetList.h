@@ -5,6 +5,7 @@
 #include "map/Result.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -31,6 +32,11 @@ std::int64_t readSetNumber(std::string_view text);
 /// items are left out silently. A character outside "0123456789-," gives an error.
 /// Lists of any length are read whole.
 Result<std::vector<SetRange>> parseSetList(std::string_view list, int variableCount);
+
+/// The items of a set list, as written without their blanks, that name a set outside a map of \a variableCount
+/// variables: parseSetList leaves them out without a word, and the command line warns of them. None for a list
+/// with a bad character, which writes nothing anyway.
+std::vector<std::string> itemsOutsideMap(std::string_view list, int variableCount);
 
 /// Every set number of \a ranges, in write order.
 std::vector<int> expandSetRanges(const std::vector<SetRange>& ranges);

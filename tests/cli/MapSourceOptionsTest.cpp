@@ -115,6 +115,24 @@ TEST(CliMapSources, EmptyFormulaIsValidAndWritesNothing)
     EXPECT_EQ(run.out, "X1*X2\n");
 }
 
+// An item naming sets the map lacks is left out, as the dialog leaves it out, but the terminal says so: "0-16" on a
+// map of 4 variables used to write nothing and analyse an empty map without a word.
+TEST(CliMapSources, ItemsOutsideTheMapAreLeftOutWithAWarning)
+{
+    const CliRun run({"analyze", "--formula", "--vars", "2", "--ones", "0-4,3, 7 ,1--2", "--dc", "2,-9"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "X1\n"); // set 3 is "1" and set 2 "*"
+    EXPECT_EQ(run.err, "warning: --ones: \"0-4\" names sets outside 0 to 3 and is left out\n"
+                       "warning: --ones: \"7\" names sets outside 0 to 3 and is left out\n"
+                       "warning: --ones: \"1--2\" names sets outside 0 to 3 and is left out\n"
+                       "warning: --dc: \"-9\" names sets outside 0 to 3 and is left out\n"
+                       "information: Analyze Complete.\n");
+
+    const CliRun inside({"show", "--vars", "8", "--zeros", "0-255,-,5-", "--dc", ",,"});
+    EXPECT_EQ(inside.status, 0);
+    EXPECT_EQ(inside.err, "");
+}
+
 TEST(CliMapSources, UsageListsTheEditsInTheOrderTheyApply)
 {
     const std::string usage = cliUsage();

@@ -86,6 +86,29 @@ TEST(SetListReading, ListsLongerThan255CharactersAreReadWhole)
     EXPECT_EQ(ranges->back(), (SetRange {200, 200}));
 }
 
+// The items the reading leaves out for lying outside the map, and only those: never an empty item, and nothing
+// of a list refused for a bad character.
+TEST(SetListReading, NamesTheItemsLeftOutForLyingOutsideTheMap)
+{
+    struct Case {
+        int variables;
+        std::string_view list;
+        std::vector<std::string> outside;
+    };
+    const Case cases[] = {
+        {4, "1,16,2-17, 1 0 - 2 0 ,,15", {"16", "2-17", "10-20"}},
+        {4, "1--3,-,5-,0-15", {"1--3"}},
+        {2, "99999999999999999999999,-4", {"99999999999999999999999", "-4"}},
+        {8, "0-255,256", {"256"}},
+        {4, "16,x", {}},
+        {4, "", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.list);
+        EXPECT_EQ(itemsOutsideMap(c.list, c.variables), c.outside);
+    }
+}
+
 TEST(SetNumberReading, FollowsTheLenientDecimalRule)
 {
     const std::vector<std::pair<std::string_view, std::int64_t>> cases = {
