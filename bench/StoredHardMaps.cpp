@@ -5,7 +5,8 @@
 // hard36 on, since the local search for fewer terms keeps its row weights between turns; hard41 on, since the
 // primes whose branches are tried are chosen by what earlier trials gained; hard46 on, the slowest of a search
 // since a long search for the fewest literals runs one search per core (hard46 and hard48 spend most of their time
-// on the fewest terms).
+// on the fewest terms); hard49 on, the slowest of a search since a new best cover of the fewest literals is first
+// made cheaper by swapping primes (hard50 needs the most nodes for the fewest literals of any map found).
 #include "HardMaps.h"
 
 namespace tessel::bench {
@@ -109,6 +110,10 @@ const std::vector<HexMap>& storedHardMaps()
          "2000000000000000000000000000000000000000000000000000400000110000"},
         {"hard48", "cffbf7efbffffffeff7dbfeffffffff37fff7fdfffdffbfbf6bfbdfffdefeffe",
          "2000000000000000000000000000000000000000000000000000400000100000"},
+        {"hard49", "baf7be7fffbff79f6fffffebfffdffffffff7fffabfffffbdbf6ff7fffffeef7",
+         "0500408000000040100000100000000000000000000000002001000000000000"},
+        {"hard50", "baf6fe7bffbff79f6ffff7fbeffdffffffff7fffabfffffbdbf6ff77fffbeeb7",
+         "0501008400000040100008001000000000000000000000002001000000040040"},
     };
     return kMaps;
 }
