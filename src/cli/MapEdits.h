@@ -37,7 +37,8 @@ Result<MapEdits> mapEditsFrom(const ParsedArguments& arguments);
 /// Applies every set list, then the formula, to the session's grid. A list with a bad character
 /// is reported and writes nothing, and the other lists still go in, as in the set input dialog;
 /// a formula that fails the check is reported and writes nothing. An item naming sets outside the map is left
-/// out, as the dialog leaves it out, with a warning. False when anything was refused: the map is then not what was asked for, and the command must not go on with it.
+/// out, as the dialog leaves it out, with a warning. False when anything was refused: the map is then not what
+/// was asked for, and the command must not go on with it.
 bool applyMapEdits(const MapEdits& edits, CliSession& session);
 
 } // namespace tessel
