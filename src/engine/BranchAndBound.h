@@ -171,13 +171,7 @@ private:
         return m_incumbent.goal == SearchGoal::EveryCheapest ? EqualPrimes::KeepBoth : EqualPrimes::KeepOne;
     }
 
-    int costOf(const std::vector<int>& columns) const
-    {
-        int cost = 0;
-        for (int c : columns)
-            cost += m_table.cost[c];
-        return cost;
-    }
+    int costOf(const std::vector<int>& columns) const { return tessel::costOf(m_table, columns); }
     bool coversEveryRow(const std::vector<int>& columns) const
     {
         return m_rows.isSubsetOf(coveredRows(m_table, columns));

@@ -168,9 +168,7 @@ Cover cheaperBySwaps(const PrimeTable& table, const CellSet& rows, Cover cover)
             b = a;
         }
     }
-    cover.cost = 0;
-    for (int c : cover.columns)
-        cover.cost += table.cost[c];
+    cover.cost = costOf(table, cover.columns);
     return cover;
 }
 

@@ -157,15 +157,20 @@ void PartialCover::take(const PrimeTable& table, int column)
     cost += table.cost[column];
 }
 
-bool isConsistent(const PrimeTable& table, const PartialCover& cover)
+int costOf(const PrimeTable& table, const std::vector<int>& columns)
 {
     int cost = 0;
-    for (int c : cover.chosen) {
-        if (cover.available.test(c))
-            return false;
+    for (int c : columns)
         cost += table.cost[c];
-    }
-    return cost == cover.cost && !coveredRows(table, cover.chosen).intersects(cover.active);
+    return cost;
+}
+
+bool isConsistent(const PrimeTable& table, const PartialCover& cover)
+{
+    const bool noneAvailable = std::none_of(cover.chosen.begin(), cover.chosen.end(),
+                                            [&](int c) { return cover.available.test(c); });
+    return noneAvailable && costOf(table, cover.chosen) == cover.cost
+        && !coveredRows(table, cover.chosen).intersects(cover.active);
 }
 
 bool reduce(const PrimeTable& table, PartialCover& cover, DominancePasses passes, EqualPrimes equalPrimes)

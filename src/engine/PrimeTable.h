@@ -107,6 +107,9 @@ PrimeTable buildTable(const GlueInput& input, std::vector<Cube> primes, PrimeCos
 /// The rows the columns \a columns cover together.
 CellSet coveredRows(const PrimeTable& table, const std::vector<int>& columns);
 
+/// What the columns \a columns cost together.
+int costOf(const PrimeTable& table, const std::vector<int>& columns);
+
 /// A part of the table still to cover: the primes taken so far, the rows they leave open and the primes
 /// that may still be taken.
 struct PartialCover {

@@ -13,14 +13,6 @@ namespace {
 
 constexpr int kTables = 300;
 
-int costOf(const PrimeTable& table, const std::vector<int>& columns)
-{
-    int cost = 0;
-    for (int c : columns)
-        cost += table.cost[c];
-    return cost;
-}
-
 TEST(CoverHeuristics, TheGreedyCoverCoversEveryRowAtItsStatedCost)
 {
     std::mt19937 rng(5);
