@@ -108,6 +108,7 @@ AnalysisRun runAnalysis(const MapSnapshot& map, const AnalysisRequest& request)
         checkMinimality(input, request, summary);
     run.termTexts = termTextsOf(run.state, map, request.method);
     run.resultFormula = joined(run.termTexts, request.method);
+    run.map = map;
     return run;
 }
 

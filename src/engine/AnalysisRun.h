@@ -31,6 +31,7 @@ struct AnalysisRequest {
 
 /// Everything one analysis leaves behind.
 struct AnalysisRun {
+    MapSnapshot map; ///< the map the analysis ran on
     AnalysisState state;
     AnalysisSummary summary;
     std::string resultFormula; ///< the term texts joined by "+" (DNF) or "*" (KNF)

@@ -15,6 +15,7 @@ const std::string kEmptyText;
 TTesselGrid::TTesselGrid()
 {
     SetVariableCount(4);
+    m_fileMap = Snapshot(); // a new map is what an empty file would hold
 }
 
 bool TTesselGrid::SetVariableCount(int n)

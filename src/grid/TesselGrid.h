@@ -137,8 +137,9 @@ public:
     /// Takes in an analysis run on a snapshot of this map (perhaps on another thread), as Glue does.
     void TakeAnalysis(AnalysisRun run);
     /// The second half of Test, for the analysis taken in last: the result check, then the result lines
-    /// and "Analyze Complete."; false, after its message, when the result does not give the map back.
-    bool ReportAnalysis();
+    /// and, when \a announce, "Analyze Complete."; false, after its message, when the result does not give
+    /// the map back.
+    bool ReportAnalysis(bool announce = true);
     /// The formula text of one term with the current names, method and shape.
     std::string TermText(const TTerm& term) const;
     /// The formula text of a sub-cube of the map, such as one term of a minimum cover.
@@ -156,6 +157,21 @@ public:
     /// Every cover with the fewest terms and, among those, the fewest literals, up to \a limit covers,
     /// with the current method; the map must have passed ValidateCard.
     AllCovers AllMinimumCovers(int limit) const;
+
+    // --- the map against its analysis and its file -------------------------
+    /// The map the last analysis ran on, with its cells, shape and names; none before the first analysis.
+    const std::optional<MapSnapshot>& AnalysedMap() const { return m_analysedMap; }
+    /// True once the map is not the one the last analysis ran on: a cell, the variable count or the name of
+    /// one of its variables has changed since. False before any analysis, and again when an undo has brought
+    /// the analysed map back.
+    bool ResultsOutOfDate() const;
+    /// True when the cells or the shape differ from the map file as it was last loaded or saved, or, before
+    /// either, from the empty map the grid starts with; always after ForgetFileState. Names are no part of a
+    /// map file and do not count.
+    bool DiffersFromFile() const;
+    /// Nothing is known of what the map's file holds any more: the map differs from it until the next load
+    /// or save (a map brought back from a recovery copy).
+    void ForgetFileState() { m_fileMap.reset(); }
 
     // --- input (set lists, formulas) ----------------------------------------
     /// Writes \a symbol into every cell that the set list names; "Invalid symbol in string." writes nothing.
@@ -241,6 +257,8 @@ private:
     std::vector<std::string> m_resultTexts;
     AnalysisState m_analysis;
     AnalysisSummary m_summary;
+    std::optional<MapSnapshot> m_analysedMap;
+    std::optional<MapSnapshot> m_fileMap; ///< what the map's file holds; none when that is not known
     MapHistory m_history;
     int m_openSteps = 0; ///< EditStep objects alive
     StoredMap m_stepStart; ///< the map when the outermost EditStep began

@@ -40,6 +40,12 @@ void TTesselGrid::TakeAnalysis(AnalysisRun run)
     m_summary = run.summary;
     m_resultFormula = std::move(run.resultFormula);
     m_resultTexts = std::move(run.termTexts);
+    m_analysedMap = std::move(run.map);
+}
+
+bool TTesselGrid::ResultsOutOfDate() const
+{
+    return m_analysedMap && !m_analysedMap->sameMapAs(Snapshot());
 }
 
 bool TTesselGrid::Test()
@@ -50,7 +56,7 @@ bool TTesselGrid::Test()
     return ReportAnalysis();
 }
 
-bool TTesselGrid::ReportAnalysis()
+bool TTesselGrid::ReportAnalysis(bool announce)
 {
     if (!m_summary.checked) {
         // Never show a formula that does not give the map back.
@@ -62,7 +68,8 @@ bool TTesselGrid::ReportAnalysis()
         for (const TTerm& term : m_analysis.results)
             ListBox->addLine(resultLine(++number, TermText(term)));
     }
-    ShowMessage(MessageKind::Information, "Analyze Complete.");
+    if (announce)
+        ShowMessage(MessageKind::Information, "Analyze Complete.");
     return true;
 }
 

@@ -32,7 +32,14 @@ Status TTesselGrid::SaveToFile(const std::string& fileName)
     const Status written = writeFileAtomically(fileName, encodeMapFile(imageOfMap(Snapshot(), BitSave)));
     if (!written)
         ShowMessage(MessageKind::Error, written.error());
+    else
+        m_fileMap = Snapshot();
     return written;
+}
+
+bool TTesselGrid::DiffersFromFile() const
+{
+    return !m_fileMap || !m_fileMap->sameCellsAs(Snapshot());
 }
 
 // The whole file is checked first: a refused file shows "File type mistmatch." (or the shape's own
@@ -70,6 +77,7 @@ Status TTesselGrid::LoadMapFileBytes(std::string_view bytes, const std::string& 
         SetCell(place.col, place.row, image->cells[k]);
     }
     FileLoaded = 2;
+    m_fileMap = Snapshot();
     Repaint();
     return {};
 }

@@ -24,6 +24,20 @@ struct MapSnapshot {
     std::string rowLabel(int row) const { return axisLabel(row - 1, shape.rowVars()); }
     /// The variable names in axis order, as the map hint shows them.
     std::string variablesText() const { return tessel::variablesText(names, shape.variableCount); }
+
+    /// The same shape and the same text in every data cell: the same function as far as the map shows it.
+    bool sameCellsAs(const MapSnapshot& other) const { return shape == other.shape && cells == other.cells; }
+    /// sameCellsAs, and the map's own variables named alike; names past the variable count do not count.
+    bool sameMapAs(const MapSnapshot& other) const
+    {
+        if (!sameCellsAs(other))
+            return false;
+        for (int i = 1; i <= shape.variableCount; ++i) {
+            if (names[static_cast<std::size_t>(i)] != other.names[static_cast<std::size_t>(i)])
+                return false;
+        }
+        return true;
+    }
 };
 
 } // namespace tessel

@@ -62,6 +62,7 @@ const std::vector<OptionKey>& optionKeys()
         {"GlueMethod", &OptionSettings::glueMethod, "DNF", "KNF", true},
         {"ExactMinimum", &OptionSettings::exactMinimum, "true", "false", false},
         {"TermLoops", &OptionSettings::termLoops, "true", "false", true},
+        {"AnalyzeWhileTyping", &OptionSettings::analyzeWhileTyping, "true", "false", false},
     };
     return keys;
 }

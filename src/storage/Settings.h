@@ -34,6 +34,7 @@ struct OptionSettings {
     TGlueMethod glueMethod = gmDNF; ///< gluing method of the analysis
     bool exactMinimum = false; ///< the analysis searches a proven minimum instead of gluing by the map rule
     bool termLoops = true; ///< the map draws a loop around every result term
+    bool analyzeWhileTyping = false; ///< every change of the map runs the analysis in the background
 
     friend bool operator==(const OptionSettings&, const OptionSettings&) = default;
 };

@@ -34,6 +34,13 @@ bool isUserInput(QEvent::Type type)
     }
 }
 
+/// The search ended before it could say that its cover is the smallest: an exact search without its proof,
+/// or the map rule's cover before the look for the minimum was done.
+bool cutShort(const AnalysisSummary& summary)
+{
+    return summary.exact ? !summary.proven : !summary.minimumKnown;
+}
+
 } // namespace
 
 /// The worker's progress port: it writes, the interface thread reads; one writer, so plain atomics do.
@@ -80,6 +87,11 @@ AnalysisRunner::AnalysisRunner(
     window.addAction(m_stopAction);
     connect(m_stopAction, &QAction::triggered, this, &AnalysisRunner::Stop);
 
+    // A text no menu shows: a component whose caption a language file can replace.
+    m_stoppedText = new QAction(
+        QStringLiteral("Анализ остановлен: показанный результат верен, но его минимальность не доказана."), &window);
+    m_stoppedText->setObjectName(QStringLiteral("AnalysisStoppedText"));
+
     m_progressTimer.setInterval(kProgressInterval);
     connect(&m_progressTimer, &QTimer::timeout, this, &AnalysisRunner::showProgress);
     m_revealTimer.setSingleShot(true);
@@ -97,48 +109,92 @@ AnalysisRunner::~AnalysisRunner()
         QApplication::restoreOverrideCursor();
 }
 
+QString AnalysisRunner::StoppedText() const
+{
+    return m_stoppedText->text();
+}
+
 bool AnalysisRunner::Start()
 {
-    if (Running())
+    if (Running() && !m_background)
         return false;
     // The offending cell is in view before its message appears.
     if (const auto bad = m_grid.FirstInvalidCell())
         m_view.SetCurrentCell(bad->col, bad->row);
     if (!m_grid.ValidateCard())
         return false;
+    // Go wants the map as it is now: an analysis in the background is of an earlier one, or ends soon anyway.
+    dropRunning();
+    launch(false);
+    m_stopAction->setEnabled(true);
+    qApp->installEventFilter(this);
+    m_revealTimer.start(RevealDelay);
+    return true;
+}
 
+bool AnalysisRunner::StartInBackground()
+{
+    if ((Running() && !m_background) || m_grid.FirstInvalidCell())
+        return false;
+    if (Running()) {
+        // Overtaken: the worker is asked to end, and finish() starts this one with the map as it is then.
+        m_overtaken = true;
+        m_stop->store(true, std::memory_order_relaxed);
+        return true;
+    }
+    launch(true);
+    return true;
+}
+
+bool AnalysisRunner::Covers(const MapSnapshot& map, TGlueMethod method, bool exact) const
+{
+    const auto same = [&](const Job& job) {
+        return job.method == method && job.exact == exact && job.map.sameMapAs(map);
+    };
+    if (RunningInBackground())
+        return !m_overtaken && same(m_job);
+    return m_taken && same(*m_taken);
+}
+
+void AnalysisRunner::launch(bool background)
+{
     m_stop = std::make_shared<std::atomic<bool>>(false);
     m_progress = std::make_shared<SharedProgress>();
     // The map's own request (method, exact option, minimality check) with the worker's progress and stop.
     AnalysisRequest request = m_grid.Request();
     request.progress = m_progress.get();
     request.shouldStop = [stop = m_stop] { return stop->load(std::memory_order_relaxed); };
+    m_job = { m_grid.Snapshot(), request.method, request.exact };
     // The worker owns its snapshot and shares only the progress and the stop flag.
-    m_watcher.setFuture(QtConcurrent::run([analyse = Analyse, map = m_grid.Snapshot(), request,
-                                              progress = m_progress] { return analyse(map, request); }));
-
+    m_watcher.setFuture(QtConcurrent::run(
+        [analyse = Analyse, map = m_job.map, request, progress = m_progress] { return analyse(map, request); }));
     m_running = true;
-    m_stopAction->setEnabled(true);
-    qApp->installEventFilter(this);
+    m_background = background;
+    m_overtaken = false;
+    m_stopAsked = false;
     m_progressTimer.start();
-    m_revealTimer.start(RevealDelay);
-    return true;
 }
 
 void AnalysisRunner::Stop()
 {
-    if (m_stop)
-        m_stop->store(true, std::memory_order_relaxed);
+    if (!m_stop)
+        return;
+    m_stopAsked = true;
+    m_stop->store(true, std::memory_order_relaxed);
+}
+
+void AnalysisRunner::dropRunning()
+{
+    if (!Running())
+        return;
+    m_stop->store(true, std::memory_order_relaxed);
+    m_watcher.waitForFinished();
+    endRun(); // its finished signal, still to come, finds nothing running
 }
 
 void AnalysisRunner::Abandon()
 {
-    if (!Running())
-        return;
-    Stop();
-    m_watcher.waitForFinished();
-    endRun(); // its finished signal, still to come, finds nothing running
-
+    dropRunning();
 }
 
 void AnalysisRunner::reveal()
@@ -162,6 +218,7 @@ void AnalysisRunner::showProgress()
 void AnalysisRunner::endRun()
 {
     m_running = false;
+    m_overtaken = false;
     m_progressTimer.stop();
     m_revealTimer.stop();
     qApp->removeEventFilter(this);
@@ -176,14 +233,31 @@ void AnalysisRunner::endRun()
 
 void AnalysisRunner::finish()
 {
-    if (!m_running)
+    // A signal of a run dropped before it came finds nothing running, or the next run still at work.
+    if (!m_running || !m_watcher.isFinished())
         return;
     showProgress();
+    const bool background = m_background;
+    const bool overtaken = m_overtaken;
+    const bool stopAsked = m_stopAsked;
     endRun();
-    m_grid.TakeAnalysis(m_watcher.result());
     m_progress.reset();
     m_stop.reset();
-    emit Finished(m_grid.ReportAnalysis());
+    if (overtaken) {
+        if (!StartInBackground())
+            m_shown.setPosition(0);
+        return;
+    }
+    AnalysisRun run = m_watcher.result();
+    const bool stopped = stopAsked && cutShort(run.summary);
+    m_taken = m_job;
+    if (background && m_grid.ListBox)
+        m_grid.ListBox->clear(); // the lines of the earlier map stay until these replace them
+    m_grid.TakeAnalysis(std::move(run));
+    const bool reported = m_grid.ReportAnalysis(!background && !stopped);
+    if (reported && stopped && !background)
+        m_grid.ShowMessage(MessageKind::Information, m_stoppedText->text().toStdString());
+    emit Finished(reported);
 }
 
 bool AnalysisRunner::eventFilter(QObject* watched, QEvent* event)

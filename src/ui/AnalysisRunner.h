@@ -2,8 +2,10 @@
 // check runs here (a bad cell is selected before its message); the analysis
 // runs in a worker on a snapshot of the map and reports its progress through
 // atomic values that a timer shows; the map object takes the result in and
-// reports it on this thread again. While a search runs, a "Стоп" button takes
-// the place of Go, Esc stops it, and the window takes no other input.
+// reports it on this thread again. While a search started by Go runs, a "Стоп"
+// button takes the place of Go, Esc stops it, and the window takes no other
+// input. An analysis in the background (while the user types) holds nothing
+// back and says nothing; a newer one overtakes it.
 #pragma once
 
 #include "engine/AnalysisRun.h"
@@ -15,6 +17,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QToolButton;
@@ -38,10 +41,23 @@ public:
     ~AnalysisRunner() override;
 
     bool Running() const { return m_running; }
+    /// An analysis started by StartInBackground is running.
+    bool RunningInBackground() const { return m_running && m_background; }
     /// Checks the cells, then starts the analysis with the map's GlueMethod and ExactMinimum. False, and
-    /// nothing starts, when a check failed or an analysis runs already.
+    /// nothing starts, when a check failed or an analysis started by Go runs already. An analysis running in
+    /// the background is stopped and its result dropped first.
     bool Start();
-    /// Asks a running exact search to end with the best cover it has, not proven minimum.
+    /// Starts the analysis of the map as it is now while the user goes on: no message, no stop button, no
+    /// busy cursor, and input is not held back. Its result lines replace the list's when it ends, without
+    /// "Analyze Complete.". A background analysis still running is overtaken: asked to stop, its result
+    /// dropped, and this one started when it has ended. False, and nothing starts, when a cell is bad or an
+    /// analysis started by Go runs.
+    bool StartInBackground();
+    /// True when the analysis running in the background, or else the one taken in last, is of \a map with
+    /// \a method and \a exact: another one would find nothing new.
+    bool Covers(const MapSnapshot& map, TGlueMethod method, bool exact) const;
+    /// Asks a running exact search to end with the best cover it has, not proven minimum; the box at its
+    /// end then says that it was stopped.
     void Stop();
     /// Stops, waits for the worker and drops its result (the window is closing).
     void Abandon();
@@ -54,6 +70,9 @@ public:
     int RevealDelay = 150;
     /// The analysis that the worker runs; tests put a slower one of their own here.
     std::function<AnalysisRun(const MapSnapshot&, const AnalysisRequest&)> Analyse = runAnalysis;
+    /// "Анализ остановлен: ...": said instead of "Analyze Complete." when Stop cut the analysis short. A
+    /// component of the window, so that a language file translates it.
+    QString StoppedText() const;
 
 signals:
     /// The map object has taken the analysis in and reported it; \a reported is ReportAnalysis's answer.
@@ -65,6 +84,16 @@ protected:
 private:
     class SharedProgress;
 
+    /// What one run analyses: the map, and the method and exact choice it was started with.
+    struct Job {
+        MapSnapshot map;
+        TGlueMethod method = gmDNF;
+        bool exact = false;
+    };
+
+    void launch(bool background);
+    /// Asks the worker to end at once and waits for it; its result is dropped.
+    void dropRunning();
     void finish();
     void reveal();
     void showProgress();
@@ -82,7 +111,13 @@ private:
     std::shared_ptr<SharedProgress> m_progress;
     QTimer m_progressTimer;
     QTimer m_revealTimer;
+    QAction* m_stoppedText = nullptr;
+    Job m_job; ///< the run going on, or the one that ended last
+    std::optional<Job> m_taken; ///< what the analysis taken in last was of
     bool m_running = false;
+    bool m_background = false;
+    bool m_overtaken = false; ///< a newer background analysis waits for this one to end
+    bool m_stopAsked = false; ///< the user stopped this run
     bool m_revealed = false;
 };
 

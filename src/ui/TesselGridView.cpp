@@ -51,6 +51,12 @@ void TesselGridView::Repaint()
     viewport()->update();
 }
 
+void TesselGridView::mapRepaint()
+{
+    Repaint();
+    emit MapChanged();
+}
+
 void TesselGridView::SelectTerm(int index)
 {
     const auto& results = m_grid.Results();
@@ -85,11 +91,30 @@ void TesselGridView::SetSelectedLoop(int term)
     viewport()->update();
 }
 
+void TesselGridView::SetHoveredLoop(int term)
+{
+    if (term == m_hoveredLoop)
+        return;
+    m_hoveredLoop = term;
+    viewport()->update();
+}
+
 std::vector<ShownLoop> TesselGridView::Loops() const
 {
-    if (!m_loopsVisible || !m_resultLinesShown)
+    // Loops of an earlier map would surround cells that no longer hold what they were drawn for.
+    if (!m_resultLinesShown || m_grid.ResultsOutOfDate())
         return {};
-    return shownLoops(m_grid, m_geometry);
+    std::vector<ShownLoop> loops = shownLoops(m_grid, m_geometry);
+    if (!m_loopsVisible)
+        std::erase_if(loops, [this](const ShownLoop& loop) { return loop.term != m_hoveredLoop; });
+    return loops;
+}
+
+void TesselGridView::SetCellGrowth(bool on)
+{
+    m_cellGrowth = on;
+    applySizes();
+    Repaint();
 }
 
 void TesselGridView::SetDrawFocus(bool on)
@@ -123,6 +148,7 @@ void TesselGridView::ScrollTo(int leftCol, int topRow)
 
 void TesselGridView::SetColWidth(int col, int width)
 {
+    m_userSized = true;
     m_geometry.setColWidth(col, width);
     updateScrollBars();
     Repaint();
@@ -130,6 +156,7 @@ void TesselGridView::SetColWidth(int col, int width)
 
 void TesselGridView::SetRowHeight(int row, int height)
 {
+    m_userSized = true;
     m_geometry.setRowHeight(row, height);
     updateScrollBars();
     Repaint();
@@ -155,6 +182,7 @@ void TesselGridView::syncShape()
     m_geometry.reset(m_grid.DataColumns() + 1, m_grid.DataRows() + 1);
     m_current = QPoint(std::min(m_current.x(), m_grid.DataColumns()), std::min(m_current.y(), m_grid.DataRows()));
     m_anchor = m_current;
+    m_userSized = false;
     adaptWidths();
 }
 
@@ -194,19 +222,53 @@ void TesselGridView::adaptWidths()
 {
     const QFontMetrics metrics(font());
     const int rowLabelWidth = metrics.horizontalAdvance(QString::fromStdString(m_grid.RowLabel(1)));
-    int width = m_geometry.defaultColWidth();
+    int width = m_ruleColWidth;
     for (int next = adaptDefaultColWidth(rowLabelWidth, width); next != width;
          next = adaptDefaultColWidth(rowLabelWidth, width))
         width = next;
-    if (width != m_geometry.defaultColWidth())
-        m_geometry.setDefaultColWidth(width);
+    m_ruleColWidth = width;
     const int colLabelWidth = metrics.horizontalAdvance(QString::fromStdString(m_grid.ColumnLabel(1)));
-    const int dataWidth = adaptedDataColumnWidth(colLabelWidth, width);
-    if (dataWidth > 0) {
+    m_ruleDataWidth = adaptedDataColumnWidth(colLabelWidth, width);
+    applySizes();
+}
+
+// The rules' sizes times the growth. A new default re-lays out every column (or row), so it is set only when it
+// changes: a column the user resized keeps its width until the rules or the growth move the default.
+void TesselGridView::applySizes()
+{
+    if (!m_userSized)
+        m_growth = growth();
+    const int colWidth = static_cast<int>(m_ruleColWidth * m_growth);
+    if (colWidth != m_geometry.defaultColWidth())
+        m_geometry.setDefaultColWidth(colWidth);
+    const int rowHeight = static_cast<int>(kDefaultSize * m_growth);
+    if (rowHeight != m_geometry.defaultRowHeight())
+        m_geometry.setDefaultRowHeight(rowHeight);
+    if (m_ruleDataWidth > 0) {
         for (int c = 1; c < m_geometry.colCount(); ++c)
-            m_geometry.setColWidth(c, dataWidth);
+            m_geometry.setColWidth(c, static_cast<int>(m_ruleDataWidth * m_growth));
     }
     updateScrollBars();
+}
+
+double TesselGridView::growth() const
+{
+    if (!m_cellGrowth)
+        return 1.0;
+    const int line = GridGeometry::kLineWidth;
+    const int dataWidth = m_ruleDataWidth > 0 ? m_ruleDataWidth : m_ruleColWidth;
+    const double mapWidth = (m_ruleColWidth + line) + m_grid.DataColumns() * (dataWidth + line);
+    const double mapHeight = (m_grid.DataRows() + 1) * (kDefaultSize + line);
+    const QSize room = maximumViewportSize();
+    const double fits = std::min(room.width() / mapWidth, room.height() / mapHeight);
+    return std::clamp(fits, 1.0, kMaxGrowth);
+}
+
+void TesselGridView::resizeEvent(QResizeEvent* event)
+{
+    if (m_cellGrowth && !m_userSized && growth() != m_growth)
+        applySizes();
+    CellGridView::resizeEvent(event);
 }
 
 void TesselGridView::paintEvent(QPaintEvent*)
@@ -219,9 +281,10 @@ void TesselGridView::paintEvent(QPaintEvent*)
     drawLabels(painter);
     const std::vector<ShownLoop> loops = Loops();
     const QRect dataCells = dataCellArea(m_grid.Shape(), m_geometry);
-    paintLoops(painter, loops, m_selectedLoop, dataCells, LoopLayer::Fills);
+    const int topLoop = m_hoveredLoop >= 0 ? m_hoveredLoop : m_selectedLoop;
+    paintLoops(painter, loops, topLoop, dataCells, LoopLayer::Fills);
     drawHighlight(painter);
-    paintLoops(painter, loops, m_selectedLoop, dataCells, LoopLayer::Outlines);
+    paintLoops(painter, loops, topLoop, dataCells, LoopLayer::Outlines);
 }
 
 void TesselGridView::drawCells(QPainter& painter)
@@ -273,8 +336,13 @@ void TesselGridView::drawLabels(QPainter& painter)
 
 void TesselGridView::drawHighlight(QPainter& painter)
 {
-    for (const TTermCell& cell : m_highlight)
-        painter.fillRect(m_geometry.cellRect(cell.Col, cell.Row), m_highlightColor);
+    // The fill is opaque; the value goes over it again in a colour that stands out from the fill.
+    painter.setPen(readableTextOn(m_highlightColor));
+    for (const TTermCell& cell : m_highlight) {
+        const QRect rect = m_geometry.cellRect(cell.Col, cell.Row);
+        painter.fillRect(rect, m_highlightColor);
+        painter.drawText(rect, Qt::AlignCenter, cellText(m_grid, cell.Col, cell.Row));
+    }
 }
 
 // --- keyboard and in-place editing -------------------------------------------------
@@ -337,6 +405,7 @@ void TesselGridView::startEdit(const QString& text, EditMode mode)
     m_editor->show();
     m_editor->setFocus();
     m_editor->end(false);
+    emit MapChanged();
 }
 
 void TesselGridView::commitEdit()
@@ -362,6 +431,7 @@ void TesselGridView::cancelEdit()
     m_editor->hide();
     setFocus();
     Repaint();
+    emit MapChanged();
 }
 
 bool TesselGridView::handleEditorKey(QKeyEvent* event)
@@ -401,6 +471,7 @@ bool TesselGridView::handleEditorKey(QKeyEvent* event)
 void TesselGridView::writeCell(int col, int row, const std::string& text)
 {
     m_grid.SetCell(col, row, text);
+    emit MapChanged();
 }
 
 bool TesselGridView::editorEvent(QEvent* event)

@@ -27,7 +27,7 @@ public:
 
     /// Draws the map again at once; any term highlight goes.
     void Repaint();
-    void mapRepaint() override { Repaint(); }
+    void mapRepaint() override;
 
     /// Fills the cells of result term \a index (from 0) in the term colour until the next repaint.
     void SelectTerm(int index);
@@ -35,8 +35,8 @@ public:
     const std::vector<TTermCell>& HighlightedCells() const { return m_highlight; }
     QColor HighlightColor() const { return m_highlightColor; }
 
-    /// Loops around the result terms: drawn while they are switched on (the "Контуры термов" setting) and the
-    /// result lines they belong to are shown.
+    /// Loops around the result terms: drawn while they are switched on (the "Контуры термов" setting), the
+    /// result lines they belong to are shown and those lines still describe the map on screen.
     bool LoopsVisible() const { return m_loopsVisible; }
     void SetLoopsVisible(bool on);
     void SetResultLinesShown(bool shown);
@@ -44,8 +44,17 @@ public:
     /// The term of the selected result line, drawn above the others; -1 for none.
     void SetSelectedLoop(int term);
     int SelectedLoop() const { return m_selectedLoop; }
-    /// The loops as they are drawn now; empty while they are hidden.
+    /// The term of the result line under the mouse, -1 for none: its loop is drawn above the others, thicker,
+    /// and also while the loops are switched off.
+    void SetHoveredLoop(int term);
+    int HoveredLoop() const { return m_hoveredLoop; }
+    /// The loops as they are drawn now; empty while they are hidden or the map has changed since the analysis.
     std::vector<ShownLoop> Loops() const;
+
+    /// The cells grow with the view, up to kMaxGrowth times their size, as long as the whole map fits; a row
+    /// or column resized by the user ends that until the variable count changes. Off: the map keeps its sizes.
+    void SetCellGrowth(bool on);
+    static constexpr double kMaxGrowth = 1.6;
 
     /// Focused cell drawn like the rest of the selection (true) or as an ordinary cell with a focus frame.
     bool DrawFocus() const { return m_drawFocus; }
@@ -74,6 +83,9 @@ public:
 signals:
     /// A key went down in the map, before the map acts on it.
     void KeyDown(QKeyEvent* event);
+    /// The map's cells, shape or names may have changed: an edit of the map object, or a keystroke that the
+    /// cell editor wrote into a cell.
+    void MapChanged();
     /// The mouse moved onto data cell (col, row), or off the data cells (0, 0).
     void CellHovered(int col, int row);
 
@@ -88,6 +100,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
+    void resizeEvent(QResizeEvent* event) override;
+
     void writeCell(int col, int row, const std::string& text) override;
     bool editorEvent(QEvent* event) override;
     void fontChanged() override;
@@ -101,6 +115,10 @@ private:
 
     void syncShape();
     void adaptWidths();
+    /// Lays out the columns and rows at the sizes the width rules gave, grown to the view when growth is on.
+    void applySizes();
+    /// How many times their size the cells can take in the view: 1 to kMaxGrowth.
+    double growth() const;
     void drawCells(QPainter& painter);
     void drawLabels(QPainter& painter);
     void drawHighlight(QPainter& painter);
@@ -129,6 +147,12 @@ private:
     bool m_loopsVisible = true;
     bool m_resultLinesShown = false;
     int m_selectedLoop = -1;
+    int m_hoveredLoop = -1;
+    bool m_cellGrowth = false;
+    bool m_userSized = false; ///< a row or column was resized by hand since the shape last changed
+    int m_ruleColWidth = kDefaultSize; ///< the default column width as the width rules leave it
+    int m_ruleDataWidth = 0; ///< the data column width the rules gave; 0 when they kept the default
+    double m_growth = 1.0; ///< the factor the sizes were laid out with
     QPoint m_hovered;
     QColor m_highlightColor;
     Drag m_drag = Drag::None;

@@ -36,9 +36,9 @@ protected:
 };
 
 OptionSettings options(bool movable, bool sizing, bool focus, bool bitSave, TGlueMethod method, bool exact = false,
-                       bool loops = true)
+                       bool loops = true, bool whileTyping = false)
 {
-    return OptionSettings {movable, sizing, focus, bitSave, method, exact, loops};
+    return OptionSettings {movable, sizing, focus, bitSave, method, exact, loops, whileTyping};
 }
 
 struct OptionsCase {
@@ -67,6 +67,8 @@ const OptionsCase kOptionsCases[] = {
     {"ExactMinimumOnlyForExactlyTrue", "[Options]\r\nExactMinimum=True\r\n", options(false, false, true, false, gmDNF, false)},
     {"TermLoopsOff", "[Options]\r\ntermloops=false\r\n", options(false, false, true, false, gmDNF, false, false)},
     {"TermLoopsOffForAnyOtherValue", "[Options]\r\nTermLoops=yes\r\n", options(false, false, true, false, gmDNF, false, false)},
+    {"AnalyzeWhileTypingOn", "[Options]\r\nAnalyzeWhileTyping=true\r\n",
+     options(false, false, true, false, gmDNF, false, true, true)},
 };
 
 TEST_F(SettingsTest, ReadsTheOptionKeys)
@@ -89,7 +91,7 @@ TEST_F(SettingsTest, WritesEveryOptionKeyInItsOrderAndReadsItBack)
     ASSERT_TRUE(writeOptions(ini, written));
     EXPECT_EQ(folder.read("tessel.ini"),
         "[Options]\r\nMovableColRow=true\r\nSizingColRow=false\r\nDrawFocus=false\r\nBitSave=true\r\nGlueMethod=KNF\r\n"
-        "ExactMinimum=false\r\nTermLoops=true\r\n");
+        "ExactMinimum=false\r\nTermLoops=true\r\nAnalyzeWhileTyping=false\r\n");
     EXPECT_EQ(readOptions(ini), written);
 
     ASSERT_TRUE(writeOptions(ini, OptionSettings {}));
@@ -102,7 +104,7 @@ TEST_F(SettingsTest, RewritingKeepsTheSpellingOfAHandWrittenKey)
     ASSERT_TRUE(writeOptions(ini, OptionSettings {}));
     EXPECT_EQ(folder.read("tessel.ini"),
         "[OPTIONS]\r\nbitsave=false\r\nMovableColRow=false\r\nSizingColRow=false\r\nDrawFocus=true\r\nGlueMethod=DNF\r\n"
-        "ExactMinimum=false\r\nTermLoops=true\r\n; mine\r\n");
+        "ExactMinimum=false\r\nTermLoops=true\r\nAnalyzeWhileTyping=false\r\n; mine\r\n");
 }
 
 TEST_F(SettingsTest, OneKeyWrittenAloneKeepsTheOthers)
@@ -199,7 +201,7 @@ TEST_F(SettingsTest, KeysStandInTheOrderOfTheirFirstWriting)
         "DrawFocus=true\r\n"
         "BitSave=false\r\n"
         "GlueMethod=DNF\r\n"
-        "ExactMinimum=false\r\nTermLoops=true\r\n");
+        "ExactMinimum=false\r\nTermLoops=true\r\nAnalyzeWhileTyping=false\r\n");
     EXPECT_EQ(readCurrentLanguage(ini), "English.lng");
 }
 

@@ -131,7 +131,8 @@ void AnalysisRunnerTest::theWindowAnswersWhileTheAnalysisRuns()
     QVERIFY(!stop->isVisible());
     QCOMPARE(bar->value(), 0);
     QCOMPARE(lines(f), std::vector<std::string> { "Term (1)=\"\"" });
-    QCOMPARE(f.messages.texts(), std::vector<std::string> { "Analyze Complete." });
+    // Stopped before the look for the minimum was done: the box says so instead of "Analyze Complete.".
+    QCOMPARE(f.messages.texts(), std::vector<std::string> { f.form().Analysis().StoppedText().toStdString() });
     // The window takes input again.
     QTest::keyClick(f.form().MapView(), Qt::Key_0);
     QCOMPARE(f.form().MapView()->IsEditing(), true);

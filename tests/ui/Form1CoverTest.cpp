@@ -277,7 +277,11 @@ void Form1CoverTest::undoAsksAboutTheResultLinesAsTheEditDid()
     QVERIFY(f.messages.shown[0] == question && f.messages.shown[1] == question);
     QCOMPARE(resultList(f)->count(), 1);
     QCOMPARE(f.grid().CellOfSet(0), std::string("1")); // the typed cell, back before the fill
+    // The lines are kept, but they describe the map before the typed cell: no loops until that is undone too.
+    QVERIFY(view->Loops().empty());
+    trigger(f, "MenuUndo");
     QVERIFY(!view->Loops().empty());
+    trigger(f, "MenuRedo");
 
     // ...while OK to its redo drops them, and the loops go with them.
     f.messages.answers = { MessageAnswer::Ok };

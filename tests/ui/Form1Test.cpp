@@ -296,13 +296,22 @@ void Form1Test::f5AnalysesAndDoubleClickHighlightsTheTerm()
     QCOMPARE(highlightedSets(*view), (std::set<int> { 5, 7, 13, 15 }));
     QCOMPARE(f.grid().TermColor, TTesselGrid::kTeal);
 
-    // The fill covers exactly the term's cells on screen.
+    // The fill covers exactly the term's cells on screen, and their values stay readable on it: white on teal.
     const QImage shot = view->viewport()->grab().toImage();
     for (int c = 1; c <= 4; ++c) {
         for (int r = 1; r <= 4; ++r) {
             const bool inTerm = highlightedSets(*view).count(f.grid().Shape().setNumber(c, r)) > 0;
-            const QColor pixel = shot.pixelColor(view->CellRect(c, r).center());
-            QCOMPARE(pixel == QColor(0, 128, 128), inTerm);
+            const QRect cell = view->CellRect(c, r);
+            const QPoint besideTheValue(cell.left() + cell.width() / 4, cell.center().y());
+            QCOMPARE(shot.pixelColor(besideTheValue) == QColor(0, 128, 128), inTerm);
+            if (!inTerm)
+                continue;
+            bool whiteText = false;
+            for (int x = cell.left(); x <= cell.right(); ++x) {
+                for (int y = cell.top(); y <= cell.bottom(); ++y)
+                    whiteText = whiteText || shot.pixelColor(x, y) == QColor(Qt::white);
+            }
+            QVERIFY(whiteText);
         }
     }
 
