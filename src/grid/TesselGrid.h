@@ -33,6 +33,7 @@ struct AnalysisRun;
 struct Cube;
 struct MapPicture;
 struct PlaFunction;
+struct RecoveredMap;
 
 /// A data cell of the map: column and row, both from 1.
 struct CellPosition {
@@ -201,9 +202,17 @@ public:
     /// analysis, sums as off-set cubes after a KNF analysis. Refused when CheckPlaLabels refuses.
     Result<std::string> ResultPla() const;
 
+    // --- recovery copy -------------------------------------------------------
+    /// Everything the map holds (the whole cell store, the variable count, the names) for a recovery copy that
+    /// names \a mapFile as the map's file.
+    RecoveredMap RecoveryCopy(const std::string& mapFile) const;
+    /// Puts the map of a recovery copy back as one change (one undo takes it back); the result lines are
+    /// offered to be dropped as by a load. Nothing is known of its file afterwards: the map differs from it.
+    void Restore(const RecoveredMap& copy);
+
     // --- pictures ----------------------------------------------------------
     /// The map as a picture; with \a withCover also the loops and formula of the last analysis, when there
-    /// was one and it ran on a map of the current shape.
+    /// was one and it ran on the map as it is now.
     MapPicture Picture(bool withCover) const;
     /// Writes Picture(withCover) to \a fileName in the format its extension asks for, atomically; shows the
     /// error, which names the file, and returns it.

@@ -8,9 +8,9 @@ namespace tessel {
 MapPicture TTesselGrid::Picture(bool withCover) const
 {
     std::optional<PictureCover> cover;
-    // Every analysis leaves its chain of group lists; one of another shape has nothing to draw on this map.
+    // Every analysis leaves its chain of group lists; one of another map has nothing true to draw on this one.
     const bool analysed = m_analysis.groups.listCount() > 0;
-    if (withCover && analysed && m_analysis.shape == m_shape) {
+    if (withCover && analysed && m_analysis.shape == m_shape && !ResultsOutOfDate()) {
         const TGlueMethod method = m_analysis.targetKind == kKindZero ? gmKNF : gmDNF;
         cover = PictureCover {m_analysis.results, m_resultTexts, method};
     }

@@ -148,8 +148,9 @@ bool AnalysisRunner::StartInBackground()
 
 bool AnalysisRunner::Covers(const MapSnapshot& map, TGlueMethod method, bool exact) const
 {
+    // An exact analysis answers a request for the map rule's too: its cover is as small or smaller.
     const auto same = [&](const Job& job) {
-        return job.method == method && job.exact == exact && job.map.sameMapAs(map);
+        return job.method == method && (job.exact || !exact) && job.map.sameMapAs(map);
     };
     if (RunningInBackground())
         return !m_overtaken && same(m_job);

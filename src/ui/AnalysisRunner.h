@@ -54,7 +54,7 @@ public:
     /// analysis started by Go runs.
     bool StartInBackground();
     /// True when the analysis running in the background, or else the one taken in last, is of \a map with
-    /// \a method and \a exact: another one would find nothing new.
+    /// \a method and \a exact (or exact where the map rule is asked for): another one would find nothing new.
     bool Covers(const MapSnapshot& map, TGlueMethod method, bool exact) const;
     /// Asks a running exact search to end with the best cover it has, not proven minimum; the box at its
     /// end then says that it was stopped.

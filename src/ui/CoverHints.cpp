@@ -44,7 +44,8 @@ QAction* CoverHints::addText(const char* name, const QString& text)
 
 QString CoverHints::CellTerms(const TTesselGrid& grid, int col, int row) const
 {
-    if (grid.Analysis().shape != grid.Shape())
+    // Terms of an earlier map would name cells for what they held then.
+    if (grid.Analysis().shape != grid.Shape() || grid.ResultsOutOfDate())
         return {};
     QStringList terms;
     const std::vector<TTerm>& results = grid.Results();

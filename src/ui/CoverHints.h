@@ -22,7 +22,7 @@ public:
     explicit CoverHints(QWidget* window);
 
     /// "Термы клетки: (1) X2*X4; (3) |X1*X4": the result terms of the last analysis that cover data cell
-    /// (col, row); empty when none does or the analysis ran on a map of another shape.
+    /// (col, row); empty when none does or the analysis ran on another map.
     QString CellTerms(const TTesselGrid& grid, int col, int row) const;
     /// "Не минимально: минимум 5 термов, 19 литералов (по карте 9 и 41)" after a map-rule analysis that
     /// missed the minimum; empty otherwise.

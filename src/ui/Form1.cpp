@@ -10,11 +10,14 @@
 #include "ui/InputForm.h"
 #include "ui/InputFormula.h"
 #include "ui/MainWindowRules.h"
+#include "ui/MapDocument.h"
 #include "ui/MapPictures.h"
 #include "ui/MenuCommand.h"
 #include "ui/Options.h"
 #include "ui/QuickToggles.h"
 #include "ui/RecentFiles.h"
+#include "ui/RecoveryCopy.h"
+#include "ui/ResultLines.h"
 #include "ui/SummaryTexts.h"
 #include "ui/TesselGridView.h"
 #include "ui/ToolIcons.h"
@@ -46,6 +49,7 @@ namespace {
 constexpr int kDesignWidth = 592;
 constexpr int kDesignHeight = 242;
 constexpr int kListLineHeight = 15;
+constexpr int kNoticeGap = 3; // between the result list and the notice under it
 
 /// Gives every line of the result list the same height.
 class FixedLineDelegate : public QStyledItemDelegate {
@@ -79,7 +83,6 @@ TForm1::TForm1(AppContext& context, const QStringList& arguments, QWidget* paren
     , m_context(context)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral(TESSEL_PRODUCT_NAME));
     setWindowIcon(icons::application());
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     RunModal = [](QDialog& dialog) { return dialog.exec(); };
@@ -95,6 +98,7 @@ TForm1::TForm1(AppContext& context, const QStringList& arguments, QWidget* paren
     createStatusBar();
     createDialogs();
     createAnalysis();
+    createDocument();
 
     setMinimumSize(600, 305);
     resize(600, 305);
@@ -110,6 +114,7 @@ TForm1::~TForm1()
     m_view = nullptr;
     // The list empties itself as it goes, after this window's members are gone: nothing may answer that.
     disconnect(m_list->model(), nullptr, this, nullptr);
+    disconnect(m_list->model(), nullptr, m_resultLines, nullptr);
     m_grid.ListBox = nullptr;
     m_grid.Progress = nullptr;
 }
@@ -120,6 +125,7 @@ void TForm1::createMapAndList()
     m_view = new TesselGridView(m_grid, client);
     m_view->setObjectName(QStringLiteral("TesselGrid1"));
     m_view->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_view->SetCellGrowth(true);
     connect(m_view, &TesselGridView::KeyDown, this, &TForm1::TesselGrid1KeyDown);
 
     m_list = new QListWidget(client);
@@ -136,15 +142,6 @@ void TForm1::createMapAndList()
     createCover();
     m_results = std::make_unique<ListBoxResultList>(m_list);
     m_grid.ListBox = m_results.get();
-    // The counts stand as long as the result lines they describe.
-    connect(m_list->model(), &QAbstractItemModel::modelReset, this, [this] {
-        if (m_hintPanel && !m_restingHint.isEmpty()) {
-            if (m_hintPanel->text() == m_restingHint)
-                m_hintPanel->clear();
-            m_hintPanel->setToolTip({});
-        }
-        m_restingHint.clear();
-    });
 }
 
 QToolButton* TForm1::addToolButton(const char* name, const QRect& place, const QString& hint, void (TForm1::*slot)())
@@ -423,13 +420,22 @@ void TForm1::layoutClient()
     m_label->adjustSize();
     // The caption ends just before the field even when the font is wider than the window was drawn for.
     m_label->move(std::min(fromRight(444), m_edit->x() - 4 - m_label->width()), 56 + (21 - m_label->height()) / 2);
-    m_list->setGeometry(fromRight(252), 80, 337, std::max(1, h - (kDesignHeight - 241)));
+    const int listBottom = h - (kDesignHeight - 241);
+    QLabel* notice = m_resultLines->Notice();
+    // The notice takes the bottom of the list's place while it has something to say, as many lines as it needs.
+    const int noticeHeight = notice->isHidden() ? 0 : notice->heightForWidth(337) + kNoticeGap;
+    m_list->setGeometry(fromRight(252), 80, 337, std::max(1, listBottom - 80 - noticeHeight));
+    notice->setGeometry(fromRight(252), listBottom - noticeHeight + kNoticeGap, 337, noticeHeight - kNoticeGap);
 }
 
 void TForm1::ShowHint(const QString& text)
 {
-    // Leaving a control brings back the counts of the last exact analysis instead of a blank panel.
-    m_hintPanel->setText(text.isEmpty() ? m_restingHint : text);
+    m_hintPanel->setText(text);
+}
+
+QString TForm1::NoticeText() const
+{
+    return m_resultLines->NoticeText();
 }
 
 QString TForm1::HintText() const
@@ -526,13 +532,16 @@ void TForm1::OpenMap(const QString& name)
 
 void TForm1::RememberMapFile(const QString& name)
 {
-    m_mapFile = name;
+    m_document->SetFileName(name);
     m_recent->Add(name);
+    m_recovery->Flush(); // the map is what its file holds now: no copy is needed
 }
 
 void TForm1::BitBtn2Click()
 {
-    m_saveDialog->SetFileName(proposedSaveName(m_saveCounter));
+    // A map with a file of its own is proposed under that name; a new one as "Card" and the counter.
+    const QString& current = m_document->FileName();
+    m_saveDialog->SetFileName(current.isEmpty() ? proposedSaveName(m_saveCounter) : current);
     if (RunModal(*m_saveDialog) == QDialog::Accepted && !m_saveDialog->FileName().isEmpty()) {
         const QString name = m_saveDialog->FileName();
         bool goAhead = true;
@@ -704,6 +713,7 @@ void TForm1::SpeedButton9Click()
     m_view->SetDrawFocus(settings.drawFocus);
     m_view->SetMoveColRow(settings.movableColRow);
     m_view->SetColRowSizing(settings.sizingColRow);
+    MapChanged(); // new names may make the result lines those of another map
 }
 
 void TForm1::N16Click()
@@ -780,6 +790,8 @@ void TForm1::closeEvent(QCloseEvent* event)
         = m_grid.ShowMessage(MessageKind::Information, "Do you really want to quit?", MessageButtons::YesNo);
     if (answer == MessageAnswer::Yes) {
         m_analysis->Abandon();
+        // An unsaved map stays in its recovery copy, offered at the next start.
+        m_recovery->Flush();
         storeWindowPlacement(*this, m_context);
         m_recent->Store();
         event->accept();

@@ -36,12 +36,16 @@ namespace tessel::ui {
 class AnalysisRunner;
 class CoverHints;
 class FileDialog;
+class LiveAnalysis;
 class ListBoxResultList;
 class MapClipboard;
+class MapDocument;
 class MapPictures;
 class QuickToggles;
 class ProgressBarIndicator;
 class RecentFiles;
+class RecoveryCopy;
+class ResultLines;
 class SummaryTexts;
 class TesselGridView;
 class TInputForm;
@@ -71,16 +75,25 @@ public:
     TTesselGrid& MapGrid() { return m_grid; }
     TesselGridView* MapView() const { return m_view; }
     AnalysisRunner& Analysis() const { return *m_analysis; }
+    LiveAnalysis& Live() const { return *m_live; }
     RecentFiles& Recent() const { return *m_recent; }
+    ResultLines& Results() const { return *m_resultLines; }
+    RecoveryCopy& Recovery() const { return *m_recovery; }
+    MapDocument& Document() const { return *m_document; }
     std::uint8_t SaveCounter() const { return m_saveCounter; }
     void SetSaveCounter(std::uint8_t counter) { m_saveCounter = counter; }
     const QString& ProgramFolder() const { return m_programFolder; }
     /// The text of the status bar's hint panel.
     QString HintText() const;
-    /// Shows \a text in the hint panel; an empty text brings back what stays after an analysis.
+    /// Shows \a text in the hint panel.
     void ShowHint(const QString& text);
+    /// The text of the notice line under the result list: the lines are out of date, or what the last
+    /// analysis says of its result. Empty when the line is hidden.
+    QString NoticeText() const;
     /// The map file that Save writes: the one opened or saved last; empty before either.
-    const QString& MapFileName() const { return m_mapFile; }
+    const QString& MapFileName() const;
+    /// Offers an unsaved map left by a program that ended or crashed; Yes puts it into the map.
+    void OfferRecovery();
 
     /// Shows a dialog modally and returns its result; tests put their own answer here.
     std::function<int(QDialog&)> RunModal;
@@ -122,6 +135,9 @@ public slots:
     void ListBox1DblClick();
     void ListBox1KeyDown(QKeyEvent* event);
     void TesselGrid1KeyDown(QKeyEvent* event);
+    /// The map's cells, shape or names may have changed: the title, the result lines, the recovery copy and the
+    /// analysis while typing follow.
+    void MapChanged();
 
 protected:
     bool event(QEvent* event) override;
@@ -144,6 +160,8 @@ private:
     /// The loops item and copying in the map's pop-up menu, copying in the result list's.
     void addCoverPopupCommands();
     void createAnalysis();
+    /// The window title, the recovery copy, and the way they follow the map.
+    void createDocument();
     void FormCreate(const QStringList& arguments);
     void layoutClient();
     QAction* addCommand(QMenu* menu, const char* name, const QString& caption, const QString& hint,
@@ -160,6 +178,8 @@ private:
     void ShowSummary();
     /// \a name becomes the map's file for Save and the first of the recent files.
     void RememberMapFile(const QString& name);
+    /// The method and the exact option of the settings go to the map, as before every analysis.
+    void ApplyAnalysisOptions();
     void FillMap(const char* value);
     /// Shows the formula dialog with the map's names; after OK the map takes the form chosen. True after OK.
     bool RunFormulaDialog(TInputFormula& dialog);
@@ -178,7 +198,6 @@ private:
     QLineEdit* m_edit = nullptr;
     UpDown* m_upDown = nullptr;
     QLabel* m_hintPanel = nullptr;
-    QString m_restingHint; ///< shown when no hint is under the mouse: the last exact analysis's counts
     QProgressBar* m_progressBar = nullptr;
     QMenu* m_popupMap = nullptr;
     QMenu* m_popupList = nullptr;
@@ -198,7 +217,10 @@ private:
     MapPictures* m_pictures = nullptr;
     MapClipboard* m_clipboard = nullptr;
     QuickToggles* m_toggles = nullptr;
-    QString m_mapFile;
+    ResultLines* m_resultLines = nullptr;
+    LiveAnalysis* m_live = nullptr;
+    MapDocument* m_document = nullptr;
+    RecoveryCopy* m_recovery = nullptr;
     bool m_exactOnce = false; ///< the next analysis is exact whatever the options say
 };
 

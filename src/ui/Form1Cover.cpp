@@ -5,10 +5,13 @@
 
 #include "storage/Settings.h"
 #include "ui/CoverHints.h"
+#include "ui/LiveAnalysis.h"
 #include "ui/MapClipboard.h"
+#include "ui/MapDocument.h"
 #include "ui/MapPictures.h"
 #include "ui/MenuCommand.h"
 #include "ui/QuickToggles.h"
+#include "ui/ResultLines.h"
 #include "ui/TesselGridView.h"
 
 #include <QAction>
@@ -25,6 +28,8 @@ void TForm1::createCover()
     m_pictures = new MapPictures(this, *m_view, RunModal);
     m_clipboard = new MapClipboard(this, *m_list, m_grid);
     m_toggles = new QuickToggles(this, *m_view);
+    m_resultLines = new ResultLines(m_grid, *m_view, *m_list, *this);
+    connect(m_resultLines, &ResultLines::NoticeChanged, this, &TForm1::layoutClient);
     // Over a covered cell the hint panel names the terms that cover it; elsewhere it shows the map's hint.
     connect(m_view, &TesselGridView::CellHovered, this, [this](int col, int row) {
         const QString terms = m_list->count() > 0 ? m_coverHints->CellTerms(m_grid, col, row) : QString();
@@ -41,6 +46,7 @@ void TForm1::SetWindows(const Windows& windows)
 {
     m_windows = windows;
     m_toggles->Bind(windows.Options);
+    m_live->Bind(windows.Options);
 }
 
 void TForm1::addCoverCommands(QMenu* map)
@@ -81,11 +87,14 @@ void TForm1::addCoverPopupCommands()
 
 void TForm1::SaveClick()
 {
-    if (m_mapFile.isEmpty())
+    const QString name = m_document->FileName();
+    if (name.isEmpty())
         return BitBtn2Click();
+    if (!m_document->ConfirmSave(name))
+        return;
     m_grid.BitSave = CurrentOptions().bitSave;
-    if (m_grid.SaveToFile(m_mapFile.toStdString()))
-        RememberMapFile(m_mapFile);
+    if (m_grid.SaveToFile(name.toStdString()))
+        RememberMapFile(name);
 }
 
 void TForm1::ExactAnalysisClick()

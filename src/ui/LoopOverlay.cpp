@@ -10,12 +10,6 @@ namespace tessel::ui {
 
 namespace {
 
-QColor colourOf(std::uint32_t rgb)
-{
-    return QColor(
-        static_cast<int>((rgb >> 16) & 0xFF), static_cast<int>((rgb >> 8) & 0xFF), static_cast<int>(rgb & 0xFF));
-}
-
 /// The edges of the cells from column \a firstCol to \a lastCol (rows alike), grid lines left out.
 LoopBox cellsBox(const GridGeometry& geometry, const LoopPiece& piece)
 {
@@ -41,6 +35,13 @@ void paintLoop(QPainter& painter, const ShownLoop& loop, LoopLayer layer, double
 
 } // namespace
 
+QColor loopColourOf(int term)
+{
+    const std::uint32_t rgb = loopColour(term);
+    return QColor(
+        static_cast<int>((rgb >> 16) & 0xFF), static_cast<int>((rgb >> 8) & 0xFF), static_cast<int>(rgb & 0xFF));
+}
+
 std::vector<ShownLoop> shownLoops(const TTesselGrid& grid, const GridGeometry& geometry)
 {
     std::vector<ShownLoop> loops;
@@ -49,7 +50,7 @@ std::vector<ShownLoop> shownLoops(const TTesselGrid& grid, const GridGeometry& g
     const std::vector<TTerm>& results = grid.Results();
     for (std::size_t k = 0; k < results.size(); ++k) {
         const int term = static_cast<int>(k);
-        ShownLoop loop { term, colourOf(loopColour(term)), {} };
+        ShownLoop loop { term, loopColourOf(term), {} };
         for (const LoopPiece& piece : termLoopPieces(grid.Shape(), results[k])) {
             const LoopBox box = loopOutline(cellsBox(geometry, piece), piece, term);
             loop.pieces.push_back(QRectF(QPointF(box.left, box.top), QPointF(box.right, box.bottom)));

@@ -22,6 +22,9 @@ struct ShownLoop {
     std::vector<QRectF> pieces; ///< outlines in view coordinates, before clipping
 };
 
+/// The colour of the loop of result term \a term (from 0), as the map draws it and a result line's swatch shows it.
+QColor loopColourOf(int term);
+
 /// The loops of the last analysis of \a grid on a view laid out by \a geometry; none when the analysis ran on
 /// a map of another shape.
 std::vector<ShownLoop> shownLoops(const TTesselGrid& grid, const GridGeometry& geometry);

@@ -257,8 +257,18 @@ void TOptions::StoreOption(std::string_view name)
 
 void TOptions::SetTermLoops(bool on)
 {
-    m_readSettings.termLoops = on;
-    StoreOption("TermLoops");
+    storeFlag(&OptionSettings::termLoops, "TermLoops", on);
+}
+
+void TOptions::SetAnalyzeWhileTyping(bool on)
+{
+    storeFlag(&OptionSettings::analyzeWhileTyping, "AnalyzeWhileTyping", on);
+}
+
+void TOptions::storeFlag(bool OptionSettings::*flag, std::string_view key, bool on)
+{
+    m_readSettings.*flag = on;
+    StoreOption(key);
 }
 
 QLineEdit* TOptions::NameEdit(int i) const

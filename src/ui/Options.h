@@ -48,6 +48,9 @@ public:
     /// Whether the map draws a loop around every result term: a setting without a control here, changed in
     /// the main window's menus and stored at once.
     void SetTermLoops(bool on);
+    /// Whether every change of the map starts the analysis in the background: a setting of the main window's
+    /// menu, stored at once.
+    void SetAnalyzeWhileTyping(bool on);
 
     QTabWidget* PageControl1 = nullptr;
     QWidget* TabSheet1 = nullptr;
@@ -108,6 +111,8 @@ private:
     /// Shows the name field of variable \a i with its text selected, for the user to correct.
     void focusNameField(int i);
     void applySettings(const OptionSettings& settings);
+    /// Sets a setting that has no control here and stores its key at once.
+    void storeFlag(bool OptionSettings::*flag, std::string_view key, bool on);
     /// The stored languages as they stand, the built-in language first unless stored, then every language
     /// file found that is not listed yet.
     void fillLanguageList(const std::vector<std::string>& stored);

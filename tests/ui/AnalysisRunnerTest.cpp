@@ -168,7 +168,9 @@ void AnalysisRunnerTest::stopAndEscEndTheSearchWithACoverNotProven()
     const AnalysisSummary& summary = f.grid().Summary();
     QVERIFY(!summary.proven);
     QVERIFY(summary.checked); // the cover gives the map back
-    QVERIFY(f.form().HintText().startsWith(QStringLiteral("Не доказано: ")));
+    QVERIFY(f.form().NoticeText().startsWith(QStringLiteral("Не доказано: ")));
+    // The box says the analysis was stopped, not that it is complete.
+    QCOMPARE(f.messages.texts(), std::vector<std::string> { f.form().Analysis().StoppedText().toStdString() });
     QCOMPARE(int(lines(f).size()), summary.terms);
     QVERIFY(summary.terms >= 1);
 }

@@ -542,25 +542,25 @@ void Form1CoverTest::noticeWhenTheMapRuleMissedTheMinimum()
     QCOMPARE(resultList(f)->count(), 7);
     QCOMPARE(f.messages.texts(), std::vector<std::string> { "Analyze Complete." });
     const QString notice = QStringLiteral("Не минимально: минимум 5 термов, 20 литералов (по карте 7 и 30)");
-    QCOMPARE(f.form().HintText(), notice);
-    QCOMPARE(child<QLabel>(f.form(), "HintPanel")->toolTip(), notice);
+    QCOMPARE(f.form().NoticeText(), notice);
+    QCOMPARE(child<QLabel>(f.form(), "ResultNotice")->toolTip(), notice);
 
     // The exact analysis, once: its lines and counts, the option left as it was.
     trigger(f, "MenuExactAnalysis");
     QCOMPARE(resultList(f)->count(), 5);
-    QCOMPARE(f.form().HintText(), QStringLiteral("Минимум: термов 5, литералов 20; по карте 7 и 30"));
+    QCOMPARE(f.form().NoticeText(), QStringLiteral("Минимум: термов 5, литералов 20; по карте 7 и 30"));
     QVERIFY(!f.app->Options().ExactMinimum->isChecked());
 
     // The notice goes with the result lines it is about.
     trigger(f, "N25");
-    QCOMPARE(f.form().HintText(), notice);
+    QCOMPARE(f.form().NoticeText(), notice);
     f.messages.answers = { MessageAnswer::Ok };
     trigger(f, "N24");
-    QCOMPARE(f.form().HintText(), QString());
+    QCOMPARE(f.form().NoticeText(), QString());
 
     // No notice where the map rule finds a minimum.
     analysed(f, 4, { 0, 2, 5, 7, 8, 10, 13, 15 });
-    QCOMPARE(f.form().HintText(), QString());
+    QCOMPARE(f.form().NoticeText(), QString());
 }
 
 void Form1CoverTest::quickTogglesAndTheOptionsDialogShowTheSameState()
@@ -587,7 +587,7 @@ void Form1CoverTest::quickTogglesAndTheOptionsDialogShowTheSameState()
     f.grid().SetCellOfSet(0, "0");
     trigger(f, "N25");
     QCOMPARE(lines(f), QStringList { QStringLiteral("Term (1)=\"X1+X2+X3+X4\"") });
-    QVERIFY(f.form().HintText().startsWith(QStringLiteral("Минимум")));
+    QVERIFY(f.form().NoticeText().startsWith(QStringLiteral("Минимум")));
 
     options.RadioButton1->setChecked(true);
     options.ExactMinimum->setChecked(false);

@@ -131,7 +131,8 @@ private slots:
 void Form1Test::startsWithFourVariablesAndTheMapHint()
 {
     AppFixture f;
-    QCOMPARE(f.form().windowTitle(), QStringLiteral("Tessel"));
+    QCOMPARE(f.form().windowTitle(), QStringLiteral("Новая карта[*] — Tessel"));
+    QVERIFY(!f.form().isWindowModified());
     QCOMPARE(f.grid().VariableCount(), 4);
     QCOMPARE(child<QLineEdit>(f.form(), "Edit1")->text(), QStringLiteral("4"));
     // The hint has been through the language template, which keeps no blanks at the ends.
@@ -309,7 +310,7 @@ void Form1Test::f5AnalysesAndDoubleClickHighlightsTheTerm()
             bool whiteText = false;
             for (int x = cell.left(); x <= cell.right(); ++x) {
                 for (int y = cell.top(); y <= cell.bottom(); ++y)
-                    whiteText = whiteText || shot.pixelColor(x, y) == QColor(Qt::white);
+                    whiteText = whiteText || qGray(shot.pixel(x, y)) > 200;
             }
             QVERIFY(whiteText);
         }
@@ -345,21 +346,21 @@ void Form1Test::exactAnalysisFollowsTheOptionsDialogAndTellsItsCounts()
     analysis->trigger();
     QVERIFY(f.analysisDone());
     QCOMPARE(list->count(), 4); // the map rule never forms the halves of an 8-variable map
-    QVERIFY(!f.form().HintText().startsWith(QStringLiteral("Минимум")));
+    QVERIFY(!f.form().NoticeText().startsWith(QStringLiteral("Минимум")));
 
     child<QCheckBox>(f.app->Options(), "ExactMinimum")->setChecked(true);
     analysis->trigger();
     QVERIFY(f.analysisDone());
     QCOMPARE(list->count(), 1);
     QCOMPARE(list->item(0)->text(), QStringLiteral("Term (1)=\"\""));
-    QCOMPARE(f.form().HintText(), QStringLiteral("Минимум: термов 1, литералов 0; по карте 4 и 8"));
-    // Passing over a control shows its hint; leaving it brings the counts back.
+    const QString counts = QStringLiteral("Минимум: термов 1, литералов 0; по карте 4 и 8");
+    QCOMPARE(f.form().NoticeText(), counts);
+    QCOMPARE(child<QLabel>(f.form(), "ResultNotice")->toolTip(), counts);
+    // The counts have a place of their own: hints passing through the status bar leave them alone.
     QStatusTipEvent over(QStringLiteral("Открыть карту"));
     QApplication::sendEvent(&f.form(), &over);
     QCOMPARE(f.form().HintText(), QStringLiteral("Открыть карту"));
-    QStatusTipEvent away {QString()};
-    QApplication::sendEvent(&f.form(), &away);
-    QCOMPARE(f.form().HintText(), QStringLiteral("Минимум: термов 1, литералов 0; по карте 4 и 8"));
+    QCOMPARE(f.form().NoticeText(), counts);
 
     // Highlighting works on the exact result as on any other.
     list->setCurrentRow(0);
@@ -371,8 +372,7 @@ void Form1Test::exactAnalysisFollowsTheOptionsDialogAndTellsItsCounts()
     child<QCheckBox>(f.app->Options(), "ExactMinimum")->setChecked(false);
     analysis->trigger();
     QVERIFY(f.analysisDone());
-    QApplication::sendEvent(&f.form(), &away);
-    QCOMPARE(f.form().HintText(), QStringLiteral("Не минимально: минимум 1 терм, 0 литералов (по карте 4 и 8)"));
+    QCOMPARE(f.form().NoticeText(), QStringLiteral("Не минимально: минимум 1 терм, 0 литералов (по карте 4 и 8)"));
 }
 
 void Form1Test::spaceUsesTheCurrentColourAndDoubleClickResetsItToTeal()

@@ -326,27 +326,27 @@ void LanguageFilesTest::theExactSummaryIsTranslatedAndShownWhole()
     form.MapGrid().SetCellOfSet(0, "0");
     form.BitBtn3Click();
     QVERIFY(QTest::qWaitFor([&form] { return !form.Analysis().Running(); }, 20000));
-    QVERIFY2(form.HintText().startsWith(QStringLiteral("Minimum: 8 terms, 8 literals; by the map ")),
-        qPrintable(form.HintText()));
-    // The narrowest window has room for it on one line; a larger font makes it too long for one line of the
-    // panel, which then takes the height of the wrapped text.
-    auto* panel = form.findChild<QLabel*>(QStringLiteral("HintPanel"));
-    QVERIFY(panel->fontMetrics().horizontalAdvance(form.HintText()) <= panel->contentsRect().width());
-    QFont larger = panel->font();
+    QVERIFY2(form.NoticeText().startsWith(QStringLiteral("Minimum: 8 terms, 8 literals; by the map ")),
+        qPrintable(form.NoticeText()));
+    // The narrowest window shows it whole; a larger font makes it too long for one line, and the notice then
+    // takes the height of the wrapped text.
+    auto* notice = form.findChild<QLabel*>(QStringLiteral("ResultNotice"));
+    QCOMPARE(notice->toolTip(), form.NoticeText());
+    QVERIFY(notice->height() >= notice->heightForWidth(notice->width()));
+    QFont larger = notice->font();
     larger.setPointSize(larger.pointSize() * 2);
-    panel->setFont(larger);
-    QVERIFY(panel->fontMetrics().horizontalAdvance(form.HintText()) > panel->contentsRect().width());
-    QTRY_VERIFY(panel->height() >= panel->heightForWidth(panel->width()));
-    QVERIFY(panel->height() > panel->fontMetrics().height() * 3 / 2);
+    notice->setFont(larger);
+    QVERIFY(notice->fontMetrics().horizontalAdvance(form.NoticeText()) > notice->contentsRect().width());
+    QTRY_VERIFY(notice->height() >= notice->heightForWidth(notice->width()));
+    QVERIFY(notice->height() > notice->fontMetrics().height() * 3 / 2);
 
-    // Switching back remakes the counts in the built-in language, also as the resting hint.
+    // Switching back remakes the counts in the built-in language; hints in the status bar leave them alone.
     shipped.switchTo(QStringLiteral("Русский"));
-    QVERIFY2(form.HintText().startsWith(QStringLiteral("Минимум: термов 8, литералов 8; по карте ")),
-        qPrintable(form.HintText()));
-    form.findChild<QLabel*>(QStringLiteral("HintPanel"))->clear();
-    QStatusTipEvent leave({});
-    QCoreApplication::sendEvent(&form, &leave);
-    QVERIFY(form.HintText().startsWith(QStringLiteral("Минимум:")));
+    QVERIFY2(form.NoticeText().startsWith(QStringLiteral("Минимум: термов 8, литералов 8; по карте ")),
+        qPrintable(form.NoticeText()));
+    QStatusTipEvent over(QStringLiteral("Открыть карту"));
+    QCoreApplication::sendEvent(&form, &over);
+    QVERIFY(form.NoticeText().startsWith(QStringLiteral("Минимум:")));
 }
 
 void LanguageFilesTest::theCountCaptionIsPlacedAgainForEachLanguage()

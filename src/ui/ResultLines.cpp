@@ -1,0 +1,116 @@
+#include "ui/ResultLines.h"
+
+#include "grid/TesselGrid.h"
+#include "ui/LoopOverlay.h"
+#include "ui/TesselGridView.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+
+namespace tessel::ui {
+
+namespace {
+
+/// Grey that still reads on white (a contrast of 4.6 to 1), but plainly not the black of current lines.
+const QColor kMutedText(118, 118, 118);
+constexpr int kSwatchSize = 10;
+
+} // namespace
+
+ResultLines::ResultLines(TTesselGrid& grid, TesselGridView& view, QListWidget& list, QWidget& window)
+    : QObject(&window)
+    , m_grid(grid)
+    , m_view(view)
+    , m_list(list)
+    , m_currentPalette(list.palette())
+{
+    // Wrapped onto as many lines as it needs, so that a long notice is read whole without its tool tip.
+    m_notice = new QLabel(list.parentWidget());
+    m_notice->setObjectName(QStringLiteral("ResultNotice"));
+    m_notice->setTextFormat(Qt::PlainText);
+    m_notice->setWordWrap(true);
+    m_notice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_notice->hide();
+    // A text no menu shows: a component whose caption a language file can replace.
+    m_outOfDateText
+        = new QAction(QStringLiteral("Карта изменена после анализа \u2014 F5 обновит результат"), &window);
+    m_outOfDateText->setObjectName(QStringLiteral("OutOfDateText"));
+    connect(m_outOfDateText, &QAction::changed, this, &ResultLines::Refresh);
+
+    m_list.setIconSize(QSize(kSwatchSize, kSwatchSize));
+    m_list.viewport()->setMouseTracking(true);
+    m_list.viewport()->installEventFilter(this);
+    connect(&view, &TesselGridView::MapChanged, this, &ResultLines::Refresh);
+    QAbstractItemModel* lines = m_list.model();
+    connect(lines, &QAbstractItemModel::rowsInserted, this, &ResultLines::Refresh);
+    connect(lines, &QAbstractItemModel::rowsRemoved, this, &ResultLines::Refresh);
+    connect(lines, &QAbstractItemModel::modelReset, this, [this] {
+        // What the last analysis said goes with the lines it said it of.
+        if (m_list.count() == 0)
+            m_analysisNote.clear();
+        Refresh();
+    });
+}
+
+QString ResultLines::NoticeText() const
+{
+    return m_notice->isHidden() ? QString() : m_notice->text();
+}
+
+void ResultLines::SetAnalysisNote(const QString& note)
+{
+    m_analysisNote = note;
+    Refresh();
+}
+
+void ResultLines::Refresh()
+{
+    const bool outOfDate = m_list.count() > 0 && m_grid.ResultsOutOfDate();
+    if (outOfDate != m_outOfDate) {
+        m_outOfDate = outOfDate;
+        QPalette palette = m_currentPalette;
+        if (outOfDate) {
+            palette.setColor(QPalette::Active, QPalette::Text, kMutedText);
+            palette.setColor(QPalette::Inactive, QPalette::Text, kMutedText);
+        }
+        m_list.setPalette(palette);
+    }
+    showSwatches(!outOfDate);
+    showNotice(outOfDate ? m_outOfDateText->text() : m_analysisNote);
+}
+
+void ResultLines::showSwatches(bool shown)
+{
+    for (int k = 0; k < m_list.count(); ++k) {
+        // Equal data is not set again, so this costs little when nothing changes.
+        m_list.item(k)->setData(Qt::DecorationRole, shown ? QVariant(loopColourOf(k)) : QVariant());
+    }
+}
+
+void ResultLines::showNotice(const QString& text)
+{
+    if (text == m_notice->text() && m_notice->isHidden() == text.isEmpty())
+        return;
+    m_notice->setText(text);
+    m_notice->setToolTip(text);
+    m_notice->setVisible(!text.isEmpty());
+    emit NoticeChanged();
+}
+
+bool ResultLines::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_list.viewport()) {
+        if (event->type() == QEvent::MouseMove) {
+            const QListWidgetItem* line = m_list.itemAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+            m_view.SetHoveredLoop(line ? m_list.row(line) : -1);
+        } else if (event->type() == QEvent::Leave) {
+            m_view.SetHoveredLoop(-1);
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace tessel::ui
