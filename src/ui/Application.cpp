@@ -12,6 +12,7 @@
 #include "ui/WindowPlacementKeeper.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStandardPaths>
@@ -63,6 +64,7 @@ Application::Application(const QString& programPath, const QStringList& argument
 {
     m_context.messages = messages ? messages : &m_port;
     m_context.files = locateFiles(programPath);
+    m_firstStart = !QFileInfo::exists(QString::fromStdString(m_context.files.settingsFileName));
     reportUnreadableFiles(m_context);
 
     m_form1 = std::make_unique<TForm1>(m_context, arguments);
@@ -101,19 +103,24 @@ Application::~Application()
 void Application::Show()
 {
     bool maximized = false;
-    if (restoreWindowPlacement(*m_form1, m_context, maximized)) {
-        if (maximized)
-            m_form1->showMaximized();
-        else
-            m_form1->show();
-        return;
+    if (!restoreWindowPlacement(*m_form1, m_context, maximized)) {
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QRect available = screen->availableGeometry();
+            // The frame's own edges and title bar come off the screen's room too.
+            const QSize frameEdges = m_form1->frameGeometry().size() - m_form1->geometry().size();
+            m_form1->resize(m_form1->FirstStartSize(available.size() - frameEdges));
+            QRect frame = m_form1->frameGeometry();
+            frame.moveCenter(available.center());
+            m_form1->move(frame.topLeft());
+        }
     }
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = m_form1->frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        m_form1->move(frame.topLeft());
-    }
-    m_form1->show();
+    if (maximized)
+        m_form1->showMaximized();
+    else
+        m_form1->show();
+    if (m_firstStart)
+        m_form1->OfferLanguage();
+    m_form1->OfferRecovery();
 }
 
 } // namespace tessel::ui

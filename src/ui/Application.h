@@ -39,12 +39,17 @@ public:
     TTruthTableForm& TruthTableForm() { return *m_truthTableForm; }
     THelp& Help() { return *m_help; }
 
-    /// Shows the main window; the caller then runs the event loop.
+    /// Shows the main window, at the size of the first start when no placement is stored; then, at the first
+    /// start, offers the interface language, and offers an unsaved map left by an earlier run. The caller then
+    /// runs the event loop.
     void Show();
+    /// No settings file existed when the program started.
+    bool FirstStart() const { return m_firstStart; }
 
 private:
     QtMessagePort m_port;
     AppContext m_context;
+    bool m_firstStart = false;
     // The main window goes last: the dialogs look at its map while they live.
     std::unique_ptr<TForm1> m_form1;
     std::unique_ptr<TInputForm> m_inputForm;

@@ -9,6 +9,7 @@
 #include "ui/HintPanel.h"
 #include "ui/InputForm.h"
 #include "ui/InputFormula.h"
+#include "ui/LanguageMenu.h"
 #include "ui/MainWindowRules.h"
 #include "ui/MapDocument.h"
 #include "ui/MapPictures.h"
@@ -99,6 +100,7 @@ TForm1::TForm1(AppContext& context, const QStringList& arguments, QWidget* paren
     createDialogs();
     createAnalysis();
     createDocument();
+    createLanguageMenu();
 
     setMinimumSize(600, 305);
     resize(600, 305);
@@ -333,6 +335,25 @@ void TForm1::createPopupMenus()
     addCoverPopupCommands();
     connect(m_list, &QWidget::customContextMenuRequested, this,
         [this](const QPoint& pos) { m_popupList->popup(m_list->mapToGlobal(pos)); });
+}
+
+void TForm1::createLanguageMenu()
+{
+    QMenu* settings = menuBar()->findChild<QMenu*>(QStringLiteral("SettingsMenu"));
+    settings->addSeparator();
+    m_language = new LanguageMenu(*this, *settings, RunModal);
+    connect(m_language->Menu(), &QMenu::hovered, this, [this](QAction* action) { ShowHint(action->statusTip()); });
+}
+
+QSize TForm1::FirstStartSize(const QSize& available) const
+{
+    // A 6-variable map whose cells have grown by a fifth, as far as the map's own width rules make them.
+    constexpr int kVariables = 6;
+    constexpr double kComfortableGrowth = 1.2;
+    const QSize map = m_view->WholeMapSize(kVariables, kComfortableGrowth);
+    const QSize client(map.width() + (kDesignWidth - 247), map.height() + (kDesignHeight - 238));
+    const QSize bars(0, menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
+    return (client + bars).boundedTo(available).expandedTo(minimumSize());
 }
 
 void TForm1::createStatusBar()

@@ -36,6 +36,7 @@ namespace tessel::ui {
 class AnalysisRunner;
 class CoverHints;
 class FileDialog;
+class LanguageMenu;
 class LiveAnalysis;
 class ListBoxResultList;
 class MapClipboard;
@@ -80,6 +81,7 @@ public:
     ResultLines& Results() const { return *m_resultLines; }
     RecoveryCopy& Recovery() const { return *m_recovery; }
     MapDocument& Document() const { return *m_document; }
+    LanguageMenu& Language() const { return *m_language; }
     std::uint8_t SaveCounter() const { return m_saveCounter; }
     void SetSaveCounter(std::uint8_t counter) { m_saveCounter = counter; }
     const QString& ProgramFolder() const { return m_programFolder; }
@@ -94,6 +96,11 @@ public:
     const QString& MapFileName() const;
     /// Offers an unsaved map left by a program that ended or crashed; Yes puts it into the map.
     void OfferRecovery();
+    /// Asks for the interface language (the first start) when there is more than one.
+    void OfferLanguage();
+    /// The size of the first start on a screen of \a available size: a whole map of 6 variables at cells of a
+    /// comfortable size beside the result list, never larger than the screen nor smaller than the minimum.
+    QSize FirstStartSize(const QSize& available) const;
 
     /// Shows a dialog modally and returns its result; tests put their own answer here.
     std::function<int(QDialog&)> RunModal;
@@ -162,6 +169,8 @@ private:
     void createAnalysis();
     /// The window title, the recovery copy, and the way they follow the map.
     void createDocument();
+    /// "Язык" at the end of the settings menu.
+    void createLanguageMenu();
     void FormCreate(const QStringList& arguments);
     void layoutClient();
     QAction* addCommand(QMenu* menu, const char* name, const QString& caption, const QString& hint,
@@ -221,6 +230,7 @@ private:
     LiveAnalysis* m_live = nullptr;
     MapDocument* m_document = nullptr;
     RecoveryCopy* m_recovery = nullptr;
+    LanguageMenu* m_language = nullptr;
     bool m_exactOnce = false; ///< the next analysis is exact whatever the options say
 };
 

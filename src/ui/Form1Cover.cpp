@@ -5,6 +5,7 @@
 
 #include "storage/Settings.h"
 #include "ui/CoverHints.h"
+#include "ui/LanguageMenu.h"
 #include "ui/LiveAnalysis.h"
 #include "ui/MapClipboard.h"
 #include "ui/MapDocument.h"
@@ -47,6 +48,7 @@ void TForm1::SetWindows(const Windows& windows)
     m_windows = windows;
     m_toggles->Bind(windows.Options);
     m_live->Bind(windows.Options);
+    m_language->Bind(windows.Options);
 }
 
 void TForm1::addCoverCommands(QMenu* map)

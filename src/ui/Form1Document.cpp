@@ -5,6 +5,7 @@
 #include "ui/Form1.h"
 
 #include "storage/RecoveryFile.h"
+#include "ui/LanguageMenu.h"
 #include "ui/LiveAnalysis.h"
 #include "ui/MapDocument.h"
 #include "ui/RecoveryCopy.h"
@@ -31,6 +32,11 @@ void TForm1::MapChanged()
     m_recovery->MapChanged();
     m_resultLines->Refresh();
     m_live->Refresh();
+}
+
+void TForm1::OfferLanguage()
+{
+    m_language->OfferChoice();
 }
 
 void TForm1::OfferRecovery()

@@ -1,13 +1,37 @@
 #include "ui/Help.h"
 
+#include "storage/IniFile.h"
 #include "storage/SafeFile.h"
+#include "storage/Settings.h"
+#include "ui/ComponentText.h"
+#include "ui/VoxLanguage.h"
 
+#include <QAction>
+#include <QFileInfo>
 #include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 
 namespace tessel::ui {
+
+namespace {
+
+/// The first page that the language file \a fileName names for its help, relative to the program folder; empty
+/// when it names none, or names a place outside the data folders.
+std::string namedPages(const std::string& fileName)
+{
+    for (const auto& [key, value] : IniFile(fileName).ReadSection(kTranslationsSection)) {
+        if (!equalsIgnoringAsciiCase(QString::fromStdString(key), QString::fromLatin1(kHelpPagesKey)))
+            continue;
+        const QString path = QString::fromStdString(value).trimmed();
+        const bool inside = !path.startsWith(QLatin1Char('/')) && !path.split(QLatin1Char('/')).contains(QStringLiteral(".."));
+        return inside ? path.toStdString() : std::string();
+    }
+    return {};
+}
+
+} // namespace
 
 THelp::THelp(AppContext& context, QWidget* parent)
     : QDialog(parent)
@@ -23,6 +47,9 @@ THelp::THelp(AppContext& context, QWidget* parent)
     WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
     // Pages on the web open in the desktop's browser; help pages open here.
     WebBrowser1->setOpenExternalLinks(true);
+    // Not shown: the pages of the built-in language, where a language file names its own in this component.
+    m_builtInPages = new QAction(QStringLiteral("help/ru/index.htm"), this);
+    m_builtInPages->setObjectName(QStringLiteral("HelpPages"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(WebBrowser1);
@@ -33,9 +60,21 @@ THelp::THelp(AppContext& context, QWidget* parent)
     FormCreate();
 }
 
+std::string THelp::IndexPage() const
+{
+    const std::string current = readCurrentLanguage(IniFile(m_context.files.settingsFileName));
+    const std::string wanted = current.empty() ? m_builtInPages->text().toStdString()
+                                               : namedPages(findLanguageFile(m_context.files, current));
+    if (!wanted.empty()) {
+        if (std::string page = findDataFile(m_context.files, wanted); fileExists(page))
+            return page;
+    }
+    return findDataFile(m_context.files, kHelpIndexPage);
+}
+
 void THelp::FormCreate()
 {
-    const std::string page = findDataFile(m_context.files, kHelpIndexPage);
+    const std::string page = IndexPage();
     if (fileExists(page)) {
         WebBrowser1->setSource(QUrl::fromLocalFile(QString::fromStdString(page)));
         return;
@@ -49,6 +88,11 @@ void THelp::FormCreate()
 
 void THelp::showEvent(QShowEvent* event)
 {
+    // The language may have changed since the pages were loaded: the first page of its own pages then opens.
+    const QUrl index = QUrl::fromLocalFile(QString::fromStdString(IndexPage()));
+    if (WebBrowser1->source().isEmpty() || QFileInfo(WebBrowser1->source().toLocalFile()).absolutePath()
+            != QFileInfo(index.toLocalFile()).absolutePath())
+        FormCreate();
     // The window always opens maximized; its normal size is what it returns to.
     setWindowState(windowState() | Qt::WindowMaximized);
     QDialog::showEvent(event);

@@ -412,6 +412,25 @@ void TOptions::ComboBox1Change()
     m_switchingLanguage = false;
 }
 
+QStringList TOptions::Languages() const
+{
+    QStringList languages;
+    for (int i = 0; i < ComboBox1->count(); ++i)
+        languages << ComboBox1->itemText(i);
+    return languages;
+}
+
+QString TOptions::CurrentLanguage() const
+{
+    return ComboBox1->currentText();
+}
+
+void TOptions::SwitchLanguage(const QString& language)
+{
+    ComboBox1->setEditText(language);
+    ComboBox1Change();
+}
+
 void TOptions::Button1Click()
 {
     const QString name = Edit1->text();

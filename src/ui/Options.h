@@ -51,6 +51,12 @@ public:
     /// Whether every change of the map starts the analysis in the background: a setting of the main window's
     /// menu, stored at once.
     void SetAnalyzeWhileTyping(bool on);
+    /// The languages the language box offers, the built-in one among them, in its order.
+    QStringList Languages() const;
+    /// The language the windows show now, as the language box names it.
+    QString CurrentLanguage() const;
+    /// Switches every window to \a language and stores the choice, as choosing it in the language box does.
+    void SwitchLanguage(const QString& language);
 
     QTabWidget* PageControl1 = nullptr;
     QWidget* TabSheet1 = nullptr;

@@ -264,6 +264,23 @@ double TesselGridView::growth() const
     return std::clamp(fits, 1.0, kMaxGrowth);
 }
 
+QSize TesselGridView::WholeMapSize(int variableCount, double growth) const
+{
+    const MapShape shape { variableCount };
+    const QFontMetrics metrics(font());
+    const int rowLabelWidth = metrics.horizontalAdvance(QString(shape.rowVars(), QLatin1Char('0')));
+    const int colLabelWidth = metrics.horizontalAdvance(QString(shape.colVars(), QLatin1Char('0')));
+    int width = kDefaultSize;
+    for (int next = adaptDefaultColWidth(rowLabelWidth, width); next != width;
+         next = adaptDefaultColWidth(rowLabelWidth, width))
+        width = next;
+    const int ruleDataWidth = adaptedDataColumnWidth(colLabelWidth, width);
+    const int dataWidth = ruleDataWidth > 0 ? ruleDataWidth : width;
+    const auto grown = [growth](int size) { return static_cast<int>(size * growth) + GridGeometry::kLineWidth; };
+    return { grown(width) + shape.width() * grown(dataWidth) + 2 * frameWidth(),
+        (shape.height() + 1) * grown(kDefaultSize) + 2 * frameWidth() };
+}
+
 void TesselGridView::resizeEvent(QResizeEvent* event)
 {
     if (m_cellGrowth && !m_userSized && growth() != m_growth)

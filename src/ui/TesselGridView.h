@@ -55,6 +55,9 @@ public:
     /// or column resized by the user ends that until the variable count changes. Off: the map keeps its sizes.
     void SetCellGrowth(bool on);
     static constexpr double kMaxGrowth = 1.6;
+    /// The size the view needs to show a whole map of \a variableCount variables with its sizes grown \a growth
+    /// times, for the current font.
+    QSize WholeMapSize(int variableCount, double growth) const;
 
     /// Focused cell drawn like the rest of the selection (true) or as an ordinary cell with a focus frame.
     bool DrawFocus() const { return m_drawFocus; }

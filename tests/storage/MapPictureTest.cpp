@@ -130,6 +130,7 @@ TEST(SvgPicture, OneTitledGroupPerTermAndEscapedTexts)
     Diagonals map;
     map.grid.SetVarName(1, "A<&\"1");
     map.grid.SetVarName(3, std::string("B\x01", 2));
+    map.analyze(gmDNF); // the cover is drawn only for the map as it is, names included
     const std::string svg = svgPictureText(map.grid.Picture(true));
     EXPECT_EQ(svg.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\"", 0), 0U);
     EXPECT_EQ(occurrences(svg, "<title>"), 2U);

@@ -3,9 +3,12 @@
 // screen that is there.
 #include "AppFixture.h"
 
+#include "ui/TesselGridView.h"
+
 #include "storage/Settings.h"
 #include "ui/FileDialog.h"
 #include "ui/RecentFiles.h"
+#include "ui/TesselGridView.h"
 #include "ui/WindowPlacementKeeper.h"
 
 #include <QAction>
@@ -155,7 +158,17 @@ void MainWindowPlacesTest::sizePlaceAndMaximisedStateComeBack()
     AppFixture f;
     f.app->Show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.form()));
-    QCOMPARE(f.form().size(), QSize(600, 305)); // the first start: the specified size
+    // The first start: a whole map of 6 variables beside the result list, at cells grown past their 25 pixels.
+    QVERIFY(f.form().width() > 600 && f.form().height() > 305);
+    f.form().findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("6"));
+    ui::TesselGridView* view = f.form().MapView();
+    QTRY_VERIFY(view->Geometry().totalSize().width() <= view->viewport()->width());
+    QVERIFY(view->Geometry().totalSize().height() <= view->viewport()->height());
+    QVERIFY(view->Geometry().rowHeight(1) > 25);
+    QCOMPARE(f.form().findChild<QListWidget*>(QStringLiteral("ListBox1"))->width(), 337);
+    // Never larger than the screen, never smaller than the window's minimum.
+    QCOMPARE(f.form().FirstStartSize(QSize(620, 320)), QSize(620, 320));
+    QCOMPARE(f.form().FirstStartSize(QSize(320, 200)), QSize(600, 305));
     f.form().resize(720, 460); // the offscreen screen is 800 × 600
     f.form().move(40, 30);
     f.form().close(); // answered Yes: the place is stored
