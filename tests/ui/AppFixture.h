@@ -21,8 +21,12 @@ namespace tessel::testing {
 
 class AppFixture {
 public:
-    explicit AppFixture(const QStringList& arguments = {})
+    explicit AppFixture(const QStringList& arguments = {}) { restart(arguments); }
+
+    /// Ends the application, if one runs, and starts it again in the same folder, as the next start would.
+    void restart(const QStringList& arguments = {})
     {
+        app.reset();
         app = std::make_unique<ui::Application>(dir.filePath(QStringLiteral("tessel")), arguments, &messages);
         form().RunModal = [this](QDialog& dialog) {
             ranDialogs.push_back(dialog.objectName());

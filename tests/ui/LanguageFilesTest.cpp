@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -117,6 +118,7 @@ private slots:
     void switchingToEnglishChangesEveryWindowAndBack();
     void languageAndSettingsPersistAcrossRestart();
     void firstStartOffersEveryLanguageAndOneClickSwitches();
+    void theFirstStartAsksForTheLanguageAndTheMenuSwitchesIt();
     void theBuiltInLanguageComesBackAtOnceAndKeepsTheData();
     void qtsOwnTextsFollowTheLanguage();
     void theExactSummaryIsTranslatedAndShownWhole();
@@ -270,6 +272,53 @@ void LanguageFilesTest::firstStartOffersEveryLanguageAndOneClickSwitches()
     // Picking it stores no list: the file is found again at the next start.
     QTest::mouseClick(options.BitBtn1, Qt::LeftButton);
     QVERIFY(shipped.folder.readText("tessel.ini").find("SupportedLanguages=\r\n") != std::string::npos);
+}
+
+void LanguageFilesTest::theFirstStartAsksForTheLanguageAndTheMenuSwitchesIt()
+{
+    ShippedApp shipped;
+    QVERIFY(shipped.app->FirstStart());
+    QStringList offered;
+    int chooserRuns = 0;
+    const auto chooseEnglish = [&](QDialog& dialog) {
+        ++chooserRuns;
+        auto* list = dialog.findChild<QListWidget*>(QStringLiteral("LanguageList"));
+        for (int i = 0; i < list->count(); ++i)
+            offered << list->item(i)->text();
+        list->setCurrentRow(int(offered.indexOf(QStringLiteral("English"))));
+        return int(QDialog::Accepted);
+    };
+    shipped.app->Form1().RunModal = chooseEnglish;
+    shipped.app->Show();
+    QCOMPARE(chooserRuns, 1);
+    QCOMPARE(offered, (QStringList { QStringLiteral("Русский"), QStringLiteral("English") }));
+    QCOMPARE(shipped.app->Form1().findChild<QAction*>(QStringLiteral("N18"))->text(), QStringLiteral("Open..."));
+    QVERIFY(shipped.folder.readText("tessel.ini").find("CurrentLanguage=English.lng") != std::string::npos);
+
+    // The next start asks no more, and the menu offers the same languages with the current one checked.
+    shipped.app.reset();
+    shipped.start();
+    QVERIFY(!shipped.app->FirstStart());
+    shipped.app->Form1().RunModal = chooseEnglish;
+    shipped.app->Show();
+    QCOMPARE(chooserRuns, 1);
+    TForm1& form = shipped.app->Form1();
+    auto* menu = form.findChild<QMenu*>(QStringLiteral("LanguageMenu"));
+    QCOMPARE(menu->title(), QStringLiteral("Language"));
+    QMetaObject::invokeMethod(menu, "aboutToShow");
+    QStringList items;
+    QString checked;
+    for (QAction* item : menu->actions()) {
+        items << item->text();
+        if (item->isChecked())
+            checked = item->text();
+    }
+    QCOMPARE(items, offered);
+    QCOMPARE(checked, QStringLiteral("English"));
+    menu->actions().first()->trigger();
+    QCOMPARE(form.findChild<QAction*>(QStringLiteral("N18"))->text(), QStringLiteral("Открыть..."));
+    QCOMPARE(menu->title(), QStringLiteral("Язык"));
+    QCOMPARE(shipped.app->Options().ComboBox1->currentText(), QStringLiteral("Русский"));
 }
 
 void LanguageFilesTest::theBuiltInLanguageComesBackAtOnceAndKeepsTheData()
