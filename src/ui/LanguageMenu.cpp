@@ -11,6 +11,8 @@
 #include <QMenu>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace tessel::ui {
 
 namespace {
@@ -66,6 +68,10 @@ bool LanguageMenu::OfferChoice()
     auto* list = new QListWidget(&chooser);
     list->setObjectName(QStringLiteral("LanguageList"));
     list->addItems(m_options->Languages());
+    // As tall as its languages, up to a handful: the chooser is a small window of its own.
+    constexpr int kRowsShown = 6;
+    const int rows = std::min(list->count(), kRowsShown);
+    list->setFixedHeight(rows * list->sizeHintForRow(0) + 2 * list->frameWidth() + 4);
     const QList<QListWidgetItem*> current = list->findItems(m_options->CurrentLanguage(), Qt::MatchExactly);
     list->setCurrentItem(current.isEmpty() ? list->item(0) : current.first());
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &chooser);

@@ -14,8 +14,11 @@ namespace tessel::ui {
 
 namespace {
 
-/// Grey that still reads on white (a contrast of 4.6 to 1), but plainly not the black of current lines.
+/// Grey that still reads on white (a contrast of 4.6 to 1), but plainly not the black of current lines; a
+/// selected line of an earlier map is grey on light grey instead of the selection's colours.
 const QColor kMutedText(118, 118, 118);
+const QColor kMutedSelection(218, 218, 218);
+const QColor kMutedSelectedText(80, 80, 80);
 constexpr int kSwatchSize = 10;
 
 } // namespace
@@ -73,8 +76,11 @@ void ResultLines::Refresh()
         m_outOfDate = outOfDate;
         QPalette palette = m_currentPalette;
         if (outOfDate) {
-            palette.setColor(QPalette::Active, QPalette::Text, kMutedText);
-            palette.setColor(QPalette::Inactive, QPalette::Text, kMutedText);
+            for (const QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive }) {
+                palette.setColor(group, QPalette::Text, kMutedText);
+                palette.setColor(group, QPalette::Highlight, kMutedSelection);
+                palette.setColor(group, QPalette::HighlightedText, kMutedSelectedText);
+            }
         }
         m_list.setPalette(palette);
     }

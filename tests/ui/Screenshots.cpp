@@ -2,7 +2,9 @@
 // each as a PNG, for looking over the layout by eye: the main window with 2, 5
 // and 8 variables (with results and a highlighted term), the loops of the
 // result terms on maps of 4, 6 and 8 variables (one after an exact analysis,
-// one with a minimality notice) and each input dialog.
+// one with a minimality notice), results that a change of the map has put out
+// of date, a highlighted term whose values stay readable, the first start
+// with its language chooser, and each input dialog.
 // Usage: tessel-screenshots OUTPUT_FOLDER (run by scripts/screenshots under xvfb).
 #include "grid/TruthTableFill.h"
 #include "support/FakePorts.h"
@@ -20,6 +22,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -77,6 +83,31 @@ void withLoops(TForm1& form, int variables, const std::vector<int>& ones, bool e
     QApplication::processEvents();
 }
 
+/// The first start in a folder of its own with the shipped language files: the language chooser over the
+/// window, and the window at the size it opens with.
+bool firstStart(const QString& folder)
+{
+    QTemporaryDir program;
+    QDir().mkpath(program.filePath(QStringLiteral("Languages")));
+    QFile::copy(QStringLiteral(TESSEL_SOURCE_DIR "/Languages/English.lng"),
+        program.filePath(QStringLiteral("Languages/English.lng")));
+    tessel::testing::FakeMessages messages;
+    tessel::ui::Application tessel(program.filePath(QStringLiteral("tessel")), {}, &messages);
+    TForm1& form = tessel.Form1();
+    bool ok = true;
+    form.RunModal = [&](QDialog& chooser) {
+        chooser.adjustSize();
+        chooser.move(form.geometry().center() - chooser.rect().center());
+        ok &= save(chooser, folder, QStringLiteral("first-start-language"));
+        return int(QDialog::Rejected); // the built-in language stays
+    };
+    tessel.Show();
+    ok &= QTest::qWaitForWindowExposed(&form);
+    form.findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("6"));
+    ok &= save(form, folder, QStringLiteral("first-start"));
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -117,6 +148,14 @@ int main(int argc, char* argv[])
     ok &= save(form, folder, QStringLiteral("loops-8-variables-map-rule"));
     withLoops(form, 8, eight, true, 0);
     ok &= save(form, folder, QStringLiteral("loops-8-variables-exact"));
+    // A term highlighted by a double click: its values stay readable on the fill.
+    form.resize(640, 360);
+    analysed(form, 4, { 0, 2, 5, 7, 8, 10, 13, 15 }, 0);
+    ok &= save(form, folder, QStringLiteral("highlighted-term"));
+    // The same results after a "0" typed into a cell of a loop: muted, without loops, and said so.
+    form.MapGrid().CommitTypedCell(2, 2, "0", "1");
+    QApplication::processEvents();
+    ok &= save(form, folder, QStringLiteral("out-of-date-results"));
     form.resize(600, 305);
 
     auto& sets = tessel.InputForm();
@@ -138,5 +177,8 @@ int main(int argc, char* argv[])
         table.Table().SetCell(3, row, row % 3 == 0 ? "1" : (row % 3 == 1 ? "0" : "*"));
     table.TableChanged();
     ok &= save(table, folder, QStringLiteral("dialog-truth-table"));
+    table.hide();
+    form.hide();
+    ok &= firstStart(folder);
     return ok ? 0 : 1;
 }
