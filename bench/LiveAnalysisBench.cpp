@@ -73,8 +73,7 @@ double percentile(std::vector<double> values, double share)
     return values[std::min(at, values.size() - 1)];
 }
 
-void editToResult(
-    benchmark::State& state, bool exact, const std::vector<double>& densities, int maps, int editsPerMap)
+void editToResult(benchmark::State& state, bool exact, const std::vector<double>& densities, int maps, int editsPerMap)
 {
     LiveWindow window(exact);
     tessel::TTesselGrid& grid = window.form().MapGrid();

@@ -2,6 +2,7 @@
 
 #include "grid/TesselGrid.h"
 #include "ui/TesselGridView.h"
+#include "ui/TextHolder.h"
 
 #include <QAction>
 #include <QApplication>
@@ -87,10 +88,8 @@ AnalysisRunner::AnalysisRunner(
     window.addAction(m_stopAction);
     connect(m_stopAction, &QAction::triggered, this, &AnalysisRunner::Stop);
 
-    // A text no menu shows: a component whose caption a language file can replace.
-    m_stoppedText = new QAction(
-        QStringLiteral("Анализ остановлен: показанный результат верен, но его минимальность не доказана."), &window);
-    m_stoppedText->setObjectName(QStringLiteral("AnalysisStoppedText"));
+    m_stoppedText = textHolder(&window, "AnalysisStoppedText",
+        QStringLiteral("Анализ остановлен: показанный результат верен, но его минимальность не доказана."));
 
     m_progressTimer.setInterval(kProgressInterval);
     connect(&m_progressTimer, &QTimer::timeout, this, &AnalysisRunner::showProgress);
@@ -149,9 +148,8 @@ bool AnalysisRunner::StartInBackground()
 bool AnalysisRunner::Covers(const MapSnapshot& map, TGlueMethod method, bool exact) const
 {
     // An exact analysis answers a request for the map rule's too: its cover is as small or smaller.
-    const auto same = [&](const Job& job) {
-        return job.method == method && (job.exact || !exact) && job.map.sameMapAs(map);
-    };
+    const auto same
+        = [&](const Job& job) { return job.method == method && (job.exact || !exact) && job.map.sameMapAs(map); };
     if (RunningInBackground())
         return !m_overtaken && same(m_job);
     return m_taken && same(*m_taken);

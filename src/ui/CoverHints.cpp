@@ -1,5 +1,7 @@
 #include "ui/CoverHints.h"
 
+#include "ui/TextHolder.h"
+
 #include <QAction>
 #include <QStringList>
 #include <QWidget>
@@ -27,19 +29,11 @@ QString countedWord(int count, const QString& forms)
 
 CoverHints::CoverHints(QWidget* window)
     : QObject(window)
-    , m_cellTerms(addText("CellTermsText", QStringLiteral("Термы клетки: %1")))
-    , m_notMinimal(addText("NotMinimalText", QStringLiteral("Не минимально: минимум %1, %2 (по карте %3 и %4)")))
-    , m_termWord(addText("TermWordText", QStringLiteral("терм|терма|термов")))
-    , m_literalWord(addText("LiteralWordText", QStringLiteral("литерал|литерала|литералов")))
+    , m_cellTerms(textHolder(this, "CellTermsText", QStringLiteral("Термы клетки: %1")))
+    , m_notMinimal(textHolder(this, "NotMinimalText", QStringLiteral("Не минимально: минимум %1, %2 (по карте %3 и %4)")))
+    , m_termWord(textHolder(this, "TermWordText", QStringLiteral("терм|терма|термов")))
+    , m_literalWord(textHolder(this, "LiteralWordText", QStringLiteral("литерал|литерала|литералов")))
 {
-}
-
-QAction* CoverHints::addText(const char* name, const QString& text)
-{
-    // An action that no menu shows: a component whose caption a language file can replace.
-    auto* component = new QAction(text, this);
-    component->setObjectName(QString::fromLatin1(name));
-    return component;
 }
 
 QString CoverHints::CellTerms(const TTesselGrid& grid, int col, int row) const

@@ -29,8 +29,6 @@ public:
     QString NotMinimalNotice(const AnalysisSummary& summary) const;
 
 private:
-    QAction* addText(const char* name, const QString& text);
-
     QAction* m_cellTerms;
     QAction* m_notMinimal;
     QAction* m_termWord;

@@ -166,6 +166,8 @@ private:
     void addCoverCommands(QMenu* map);
     /// The loops item and copying in the map's pop-up menu, copying in the result list's.
     void addCoverPopupCommands();
+    /// The hint of data cell (col, row) under the mouse: the terms that cover it, or the map's hint.
+    void ShowCellHint(int col, int row);
     void createAnalysis();
     /// The window title, the recovery copy, and the way they follow the map.
     void createDocument();

@@ -31,16 +31,19 @@ void TForm1::createCover()
     m_toggles = new QuickToggles(this, *m_view);
     m_resultLines = new ResultLines(m_grid, *m_view, *m_list, *this);
     connect(m_resultLines, &ResultLines::NoticeChanged, this, &TForm1::layoutClient);
-    // Over a covered cell the hint panel names the terms that cover it; elsewhere it shows the map's hint.
-    connect(m_view, &TesselGridView::CellHovered, this, [this](int col, int row) {
-        const QString terms = m_list->count() > 0 ? m_coverHints->CellTerms(m_grid, col, row) : QString();
-        ShowHint(terms.isEmpty() ? m_view->statusTip() : terms);
-    });
+    connect(m_view, &TesselGridView::CellHovered, this, &TForm1::ShowCellHint);
     // The loops go with the result lines they belong to. Tied to the view, which goes before the list does.
     const auto linesChanged = [this] { m_view->SetResultLinesShown(m_list->count() > 0); };
     connect(m_list->model(), &QAbstractItemModel::rowsInserted, m_view, linesChanged);
     connect(m_list->model(), &QAbstractItemModel::rowsRemoved, m_view, linesChanged);
     connect(m_list->model(), &QAbstractItemModel::modelReset, m_view, linesChanged);
+}
+
+void TForm1::ShowCellHint(int col, int row)
+{
+    // Over a covered cell the hint panel names the terms that cover it; elsewhere it shows the map's hint.
+    const QString terms = m_list->count() > 0 ? m_coverHints->CellTerms(m_grid, col, row) : QString();
+    ShowHint(terms.isEmpty() ? m_view->statusTip() : terms);
 }
 
 void TForm1::SetWindows(const Windows& windows)

@@ -25,7 +25,8 @@ std::string namedPages(const std::string& fileName)
         if (!equalsIgnoringAsciiCase(QString::fromStdString(key), QString::fromLatin1(kHelpPagesKey)))
             continue;
         const QString path = QString::fromStdString(value).trimmed();
-        const bool inside = !path.startsWith(QLatin1Char('/')) && !path.split(QLatin1Char('/')).contains(QStringLiteral(".."));
+        const bool inside
+            = !path.startsWith(QLatin1Char('/')) && !path.split(QLatin1Char('/')).contains(QStringLiteral(".."));
         return inside ? path.toStdString() : std::string();
     }
     return {};
@@ -90,7 +91,8 @@ void THelp::showEvent(QShowEvent* event)
 {
     // The language may have changed since the pages were loaded: the first page of its own pages then opens.
     const QUrl index = QUrl::fromLocalFile(QString::fromStdString(IndexPage()));
-    if (WebBrowser1->source().isEmpty() || QFileInfo(WebBrowser1->source().toLocalFile()).absolutePath()
+    if (WebBrowser1->source().isEmpty()
+        || QFileInfo(WebBrowser1->source().toLocalFile()).absolutePath()
             != QFileInfo(index.toLocalFile()).absolutePath())
         FormCreate();
     // The window always opens maximized; its normal size is what it returns to.

@@ -1,6 +1,7 @@
 #include "ui/LanguageMenu.h"
 
 #include "ui/Options.h"
+#include "ui/TextHolder.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -15,24 +16,12 @@
 
 namespace tessel::ui {
 
-namespace {
-
-QAction* textHolder(QWidget& window, const char* name, const QString& text)
-{
-    // A text no menu shows: a component whose caption a language file can replace.
-    auto* holder = new QAction(text, &window);
-    holder->setObjectName(QString::fromLatin1(name));
-    return holder;
-}
-
-} // namespace
-
 LanguageMenu::LanguageMenu(QWidget& window, QMenu& settingsMenu, std::function<int(QDialog&)>& runModal)
     : QObject(&window)
     , m_window(window)
     , m_runModal(runModal)
-    , m_chooserTitle(textHolder(window, "LanguageChooserTitle", QStringLiteral("Язык")))
-    , m_chooserPrompt(textHolder(window, "LanguageChooserPrompt", QStringLiteral("Язык интерфейса:")))
+    , m_chooserTitle(textHolder(&window, "LanguageChooserTitle", QStringLiteral("Язык")))
+    , m_chooserPrompt(textHolder(&window, "LanguageChooserPrompt", QStringLiteral("Язык интерфейса:")))
 {
     m_menu = settingsMenu.addMenu(QStringLiteral("Язык"));
     m_menu->setObjectName(QStringLiteral("LanguageMenu"));

@@ -41,8 +41,8 @@ void LiveAnalysis::Bind(TOptions* options)
         m_action->setChecked(options->Settings().analyzeWhileTyping);
     }
     connect(m_action, &QAction::triggered, options, &TOptions::SetAnalyzeWhileTyping);
-    for (QAbstractButton* choice : { static_cast<QAbstractButton*>(options->RadioButton1),
-             static_cast<QAbstractButton*>(options->ExactMinimum) })
+    for (QAbstractButton* choice :
+        { static_cast<QAbstractButton*>(options->RadioButton1), static_cast<QAbstractButton*>(options->ExactMinimum) })
         connect(choice, &QAbstractButton::toggled, this, &LiveAnalysis::Refresh);
     Refresh();
 }

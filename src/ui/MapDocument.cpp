@@ -4,6 +4,7 @@
 #include "map/DisplayText.h"
 #include "storage/MapFile.h"
 #include "storage/SafeFile.h"
+#include "ui/TextHolder.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -12,14 +13,6 @@
 namespace tessel::ui {
 
 namespace {
-
-QAction* textHolder(QWidget& window, const char* name, const QString& text)
-{
-    // A text no menu shows: a component whose caption a language file can replace.
-    auto* holder = new QAction(text, &window);
-    holder->setObjectName(QString::fromLatin1(name));
-    return holder;
-}
 
 /// The variable count in the header of the map file \a name; 0 when it is no map file that can be read.
 int storedVariableCount(const QString& name)
@@ -37,8 +30,8 @@ MapDocument::MapDocument(QWidget& window, TTesselGrid& grid)
     : QObject(&window)
     , m_window(window)
     , m_grid(grid)
-    , m_newMapText(textHolder(window, "NewMapText", QStringLiteral("Новая карта")))
-    , m_otherSizeText(textHolder(window, "SaveOtherSizeText",
+    , m_newMapText(textHolder(&window, "NewMapText", QStringLiteral("Новая карта")))
+    , m_otherSizeText(textHolder(&window, "SaveOtherSizeText",
           QStringLiteral("Файл «%1» хранит карту из %2 переменных, а в карте их %3. Заменить его?")))
 {
     connect(m_newMapText, &QAction::changed, this, &MapDocument::Refresh);

@@ -3,6 +3,7 @@
 #include "grid/TesselGrid.h"
 #include "storage/RecoveryFile.h"
 #include "ui/AppContext.h"
+#include "ui/TextHolder.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -40,9 +41,7 @@ RecoveryCopy::RecoveryCopy(
     m_timer.setSingleShot(true);
     m_timer.setInterval(kDelay);
     connect(&m_timer, &QTimer::timeout, this, &RecoveryCopy::Flush);
-    // A text no menu shows: a component whose caption a language file can replace.
-    m_question = new QAction(QStringLiteral("Восстановить несохранённую карту?"), &window);
-    m_question->setObjectName(QStringLiteral("RecoveryQuestionText"));
+    m_question = textHolder(&window, "RecoveryQuestionText", QStringLiteral("Восстановить несохранённую карту?"));
 }
 
 RecoveryCopy::~RecoveryCopy() = default; // the lock goes, the copy stays for the next start

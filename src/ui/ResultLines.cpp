@@ -2,6 +2,7 @@
 
 #include "grid/TesselGrid.h"
 #include "ui/LoopOverlay.h"
+#include "ui/TextHolder.h"
 #include "ui/TesselGridView.h"
 
 #include <QAction>
@@ -37,10 +38,8 @@ ResultLines::ResultLines(TTesselGrid& grid, TesselGridView& view, QListWidget& l
     m_notice->setWordWrap(true);
     m_notice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_notice->hide();
-    // A text no menu shows: a component whose caption a language file can replace.
-    m_outOfDateText
-        = new QAction(QStringLiteral("Карта изменена после анализа \u2014 F5 обновит результат"), &window);
-    m_outOfDateText->setObjectName(QStringLiteral("OutOfDateText"));
+    m_outOfDateText = textHolder(
+        &window, "OutOfDateText", QStringLiteral("Карта изменена после анализа \u2014 F5 обновит результат"));
     connect(m_outOfDateText, &QAction::changed, this, &ResultLines::Refresh);
 
     m_list.setIconSize(QSize(kSwatchSize, kSwatchSize));

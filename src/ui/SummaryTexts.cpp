@@ -1,25 +1,16 @@
 #include "ui/SummaryTexts.h"
 
+#include "ui/TextHolder.h"
+
 #include <QAction>
 #include <QWidget>
 
 namespace tessel::ui {
 
-namespace {
-
-QAction* holder(QWidget& window, const char* name, const QString& pattern)
-{
-    auto* action = new QAction(pattern, &window);
-    action->setObjectName(QLatin1String(name));
-    return action;
-}
-
-} // namespace
-
 SummaryTexts::SummaryTexts(QWidget& window, std::function<void()> patternsChanged)
-    : m_minimum(holder(window, "SummaryMinimum", QStringLiteral("Минимум: термов %1, литералов %2; по карте %3 и %4")))
+    : m_minimum(textHolder(&window, "SummaryMinimum", QStringLiteral("Минимум: термов %1, литералов %2; по карте %3 и %4")))
     , m_notProven(
-          holder(window, "SummaryNotProven", QStringLiteral("Не доказано: термов %1, литералов %2; по карте %3 и %4")))
+          textHolder(&window, "SummaryNotProven", QStringLiteral("Не доказано: термов %1, литералов %2; по карте %3 и %4")))
 {
     for (QAction* pattern : { m_minimum, m_notProven })
         QObject::connect(pattern, &QAction::changed, &window, patternsChanged);

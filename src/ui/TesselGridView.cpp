@@ -422,6 +422,7 @@ void TesselGridView::startEdit(const QString& text, EditMode mode)
     m_editor->show();
     m_editor->setFocus();
     m_editor->end(false);
+    viewport()->update();
     emit MapChanged();
 }
 
@@ -488,6 +489,7 @@ bool TesselGridView::handleEditorKey(QKeyEvent* event)
 void TesselGridView::writeCell(int col, int row, const std::string& text)
 {
     m_grid.SetCell(col, row, text);
+    viewport()->update(); // loops of the map before the keystroke go at once
     emit MapChanged();
 }
 

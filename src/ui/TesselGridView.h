@@ -80,6 +80,8 @@ public:
     void SetRowHeight(int row, int height);
 
     bool IsEditing() const { return m_editing; }
+    /// The data cell under the mouse, or (0, 0) when none is.
+    QPoint HoveredCell() const { return m_hovered; }
     /// True while the cell is open inside its text (F2), where Left and Right move the caret.
     bool IsEditingInsideText() const { return m_editing && m_editMode == EditMode::InsideText; }
 

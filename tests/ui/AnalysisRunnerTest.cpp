@@ -40,7 +40,7 @@ void fillHardMap(AppFixture& f)
         f.grid().SetCellOfSet(m, one(rng) ? "1" : "0");
 }
 
-std::vector<std::string> lines(AppFixture& f)
+std::vector<std::string> lineStrings(AppFixture& f)
 {
     auto* list = child<QListWidget>(f.form(), "ListBox1");
     std::vector<std::string> out;
@@ -130,7 +130,7 @@ void AnalysisRunnerTest::theWindowAnswersWhileTheAnalysisRuns()
     QVERIFY(go->isVisible());
     QVERIFY(!stop->isVisible());
     QCOMPARE(bar->value(), 0);
-    QCOMPARE(lines(f), std::vector<std::string> { "Term (1)=\"\"" });
+    QCOMPARE(lineStrings(f), std::vector<std::string> { "Term (1)=\"\"" });
     // Stopped before the look for the minimum was done: the box says so instead of "Analyze Complete.".
     QCOMPARE(f.messages.texts(), std::vector<std::string> { f.form().Analysis().StoppedText().toStdString() });
     // The window takes input again.
@@ -171,7 +171,7 @@ void AnalysisRunnerTest::stopAndEscEndTheSearchWithACoverNotProven()
     QVERIFY(f.form().NoticeText().startsWith(QStringLiteral("Не доказано: ")));
     // The box says the analysis was stopped, not that it is complete.
     QCOMPARE(f.messages.texts(), std::vector<std::string> { f.form().Analysis().StoppedText().toStdString() });
-    QCOMPARE(int(lines(f).size()), summary.terms);
+    QCOMPARE(int(lineStrings(f).size()), summary.terms);
     QVERIFY(summary.terms >= 1);
 }
 
@@ -189,8 +189,8 @@ void AnalysisRunnerTest::theResultEqualsThatOfADirectRun()
     fillHardMap(f);
     child<QCheckBox>(f.app->Options(), "ExactMinimum")->setChecked(exact);
     QVERIFY(f.analyse());
-    QVERIFY(!lines(f).empty());
-    QCOMPARE(lines(f), directLines(f, exact));
+    QVERIFY(!lineStrings(f).empty());
+    QCOMPARE(lineStrings(f), directLines(f, exact));
     QVERIFY(!exact || f.grid().Summary().proven); // not stopped: the search ran to its end
     QCOMPARE(child<QProgressBar>(f.form(), "ProgressBar1")->value(), 0);
 }

@@ -9,13 +9,17 @@
 #include "ui/FileDialog.h"
 #include "ui/Form1.h"
 
+#include <QAction>
 #include <QDialog>
 #include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace tessel::testing {
 
@@ -79,6 +83,39 @@ inline std::function<int(QDialog&)> chooseFile(const QString& path, int type = 1
         static_cast<QDialog&>(files).accept(); // as the dialog's own button does
         return files.result();
     };
+}
+
+/// Triggers the window's action \a action and waits for an analysis that it starts to be reported.
+inline void trigger(AppFixture& f, const char* action)
+{
+    child<QAction>(f.form(), action)->trigger();
+    QVERIFY(f.analysisDone());
+}
+
+inline QListWidget* resultList(AppFixture& f)
+{
+    return child<QListWidget>(f.form(), "ListBox1");
+}
+
+/// The result lines as the list shows them.
+inline QStringList lines(AppFixture& f)
+{
+    QStringList texts;
+    for (int i = 0; i < resultList(f)->count(); ++i)
+        texts << resultList(f)->item(i)->text();
+    return texts;
+}
+
+/// The map of \a variables variables with \a ones holding "1" and every other cell "0", analysed with F5's command.
+inline void analysed(AppFixture& f, int variables, const std::vector<int>& ones)
+{
+    child<QLineEdit>(f.form(), "Edit1")->setText(QString::number(variables));
+    for (int m = 0; m < (1 << variables); ++m)
+        f.grid().SetCellOfSet(m, "0");
+    for (int m : ones)
+        f.grid().SetCellOfSet(m, "1");
+    f.grid().Repaint();
+    trigger(f, "N25");
 }
 
 inline QByteArray fileBytes(const QString& path)

@@ -39,6 +39,10 @@ using tessel::MessageButtons;
 using tessel::MessageKind;
 using tessel::TTesselGrid;
 using tessel::testing::AppFixture;
+using tessel::testing::analysed;
+using tessel::testing::lines;
+using tessel::testing::resultList;
+using tessel::testing::trigger;
 using tessel::testing::child;
 using tessel::testing::chooseFile;
 using tessel::testing::fileBytes;
@@ -54,38 +58,6 @@ const std::string kDropQuestion = "Results of analyze will be lost, Continue?";
 /// The 6-variable map on which the map rule gives 7 terms and 30 literals where 5 terms and 20 literals do.
 const std::vector<int> kMissedMinimum
     = { 0, 1, 2, 3, 8, 9, 10, 11, 12, 13, 27, 31, 44, 45, 46, 47, 48, 50, 56, 58, 62, 63 };
-
-/// Triggers \a action and waits for an analysis that it starts to be reported.
-void trigger(AppFixture& f, const char* action)
-{
-    child<QAction>(f.form(), action)->trigger();
-    QVERIFY(f.analysisDone());
-}
-
-QListWidget* resultList(AppFixture& f)
-{
-    return child<QListWidget>(f.form(), "ListBox1");
-}
-
-QStringList lines(AppFixture& f)
-{
-    QStringList texts;
-    for (int i = 0; i < resultList(f)->count(); ++i)
-        texts << resultList(f)->item(i)->text();
-    return texts;
-}
-
-/// The map with \a ones holding "1" and every other cell "0", shown and analysed with F5's command.
-void analysed(AppFixture& f, int variables, const std::vector<int>& ones)
-{
-    child<QLineEdit>(f.form(), "Edit1")->setText(QString::number(variables));
-    for (int m = 0; m < (1 << variables); ++m)
-        f.grid().SetCellOfSet(m, "0");
-    for (int m : ones)
-        f.grid().SetCellOfSet(m, "1");
-    f.grid().Repaint();
-    trigger(f, "N25");
-}
 
 /// Every cell text of the store, the variable count and the spinner: what undo must give back.
 struct Shown {
@@ -416,6 +388,14 @@ void Form1CoverTest::hoverNamesTheTermsThatCoverTheCell()
     QCOMPARE(f.form().HintText(), QStringLiteral("Термы клетки: (1) X2*X4"));
     hover(view, 4, 4); // set 10: none
     QCOMPARE(f.form().HintText(), mapHint);
+
+    // A change of the map makes the terms those of an earlier map: the cell under the mouse names none.
+    hover(view, 2, 2);
+    QVERIFY(view->underMouse());
+    f.grid().CommitTypedCell(4, 4, "1", "0");
+    QCOMPARE(f.form().HintText(), mapHint);
+    trigger(f, "MenuUndo");
+    QCOMPARE(f.form().HintText(), QStringLiteral("Термы клетки: (1) X2*X4; (2) X2*|X3"));
 }
 
 void Form1CoverTest::copyingLinesFormulaTextAndPicture()

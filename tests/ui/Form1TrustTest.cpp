@@ -38,6 +38,10 @@
 
 using namespace tessel;
 using tessel::testing::AppFixture;
+using tessel::testing::analysed;
+using tessel::testing::lines;
+using tessel::testing::resultList;
+using tessel::testing::trigger;
 using tessel::testing::child;
 using tessel::testing::chooseFile;
 using tessel::testing::fileBytes;
@@ -47,37 +51,6 @@ namespace {
 
 const std::vector<int> kDiagonals = { 0, 2, 5, 7, 8, 10, 13, 15 };
 const QString kOutOfDate = QStringLiteral("Карта изменена после анализа \u2014 F5 обновит результат");
-
-void trigger(AppFixture& f, const char* action)
-{
-    child<QAction>(f.form(), action)->trigger();
-    QVERIFY(f.analysisDone());
-}
-
-QListWidget* resultList(AppFixture& f)
-{
-    return child<QListWidget>(f.form(), "ListBox1");
-}
-
-QStringList lines(AppFixture& f)
-{
-    QStringList texts;
-    for (int i = 0; i < resultList(f)->count(); ++i)
-        texts << resultList(f)->item(i)->text();
-    return texts;
-}
-
-/// The map with \a ones holding "1" and every other cell "0", analysed with F5's command.
-void analysed(AppFixture& f, int variables, const std::vector<int>& ones)
-{
-    child<QLineEdit>(f.form(), "Edit1")->setText(QString::number(variables));
-    for (int m = 0; m < (1 << variables); ++m)
-        f.grid().SetCellOfSet(m, "0");
-    for (int m : ones)
-        f.grid().SetCellOfSet(m, "1");
-    f.grid().Repaint();
-    trigger(f, "N25");
-}
 
 /// The swatch of every result line, invalid where a line has none.
 std::vector<QColor> swatches(AppFixture& f)
@@ -400,8 +373,8 @@ void Form1TrustTest::analysingWhileTypingLeavesBadCellsToGoAndOvertakesOldRuns()
         f.grid().CommitTypedCell(c, 4, "1", "");
     QVERIFY(f.analysisDone());
     QCOMPARE(runs->load(), 2);
-    QCOMPARE(lines(f), (QStringList { QStringLiteral("Term (1)=\"X1*|X2\""),
-                           QStringLiteral("Term (2)=\"|X1*X2*|X3*X4\"") }));
+    QCOMPARE(lines(f),
+        (QStringList { QStringLiteral("Term (1)=\"X1*|X2\""), QStringLiteral("Term (2)=\"|X1*X2*|X3*X4\"") }));
     verifyCurrent(f);
     QVERIFY(f.messages.shown.empty());
 }
@@ -458,7 +431,8 @@ void Form1TrustTest::saveAsksBeforeWritingOverAMapOfAnotherSize()
     trigger(f, "MenuSave");
     const std::string question = "Файл «eight.tsm» хранит карту из 8 переменных, а в карте их 4. Заменить его?";
     QCOMPARE(f.messages.shown.size(), std::size_t(1));
-    QVERIFY(f.messages.shown[0] == (testing::RecordedMessage { MessageKind::Warning, question, MessageButtons::YesNo }));
+    QVERIFY(
+        f.messages.shown[0] == (testing::RecordedMessage { MessageKind::Warning, question, MessageButtons::YesNo }));
     QCOMPARE(fileBytes(eight), before);
     QVERIFY(f.form().isWindowModified());
 

@@ -70,8 +70,8 @@ void HelpTest::pagesFollowTheInterfaceLanguage_data()
     QTest::newRow("built-in language: its own pages") << QString() << QString() << QStringLiteral("ru/index.htm");
     QTest::newRow("a language file names its pages")
         << english << QStringLiteral("Help.HelpPages.Caption=help/index.htm") << QStringLiteral("index.htm");
-    QTest::newRow("names of other letter case") << german << QStringLiteral("help.helppages.caption=help/de/index.htm")
-                                                << QStringLiteral("de/index.htm");
+    QTest::newRow("names of other letter case")
+        << german << QStringLiteral("help.helppages.caption=help/de/index.htm") << QStringLiteral("de/index.htm");
     QTest::newRow("a language without pages: English")
         << german << QStringLiteral("Form1.N18.Caption=Öffnen...") << QStringLiteral("index.htm");
     QTest::newRow("pages named but missing: English")
@@ -153,7 +153,8 @@ void HelpTest::shippedLanguagesHaveTheSamePages()
     };
     QCOMPARE(pagesIn(QStringLiteral("ru")), pagesIn(QStringLiteral(".")));
     for (const QString& page : pagesIn(QStringLiteral("."))) {
-        QCOMPARE(anchorsOf(kShippedHelp.filePath(QStringLiteral("ru/") + page)), anchorsOf(kShippedHelp.filePath(page)));
+        QCOMPARE(
+            anchorsOf(kShippedHelp.filePath(QStringLiteral("ru/") + page)), anchorsOf(kShippedHelp.filePath(page)));
     }
 }
 

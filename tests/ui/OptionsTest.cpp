@@ -294,17 +294,19 @@ void OptionsTest::closingStoresLanguagesThenOptionsInOrder()
     QTest::mouseClick(options.BitBtn1, Qt::LeftButton);
 
     QCOMPARE(folder.readText("tessel.ini"),
-        std::string("[Language]\r\nSupportedLanguages=\r\n"
-                    "[Options]\r\nMovableColRow=false\r\nSizingColRow=false\r\nDrawFocus=false\r\n"
-                    "BitSave=true\r\nGlueMethod=KNF\r\nExactMinimum=true\r\nTermLoops=true\r\nAnalyzeWhileTyping=false\r\n"));
+        std::string(
+            "[Language]\r\nSupportedLanguages=\r\n"
+            "[Options]\r\nMovableColRow=false\r\nSizingColRow=false\r\nDrawFocus=false\r\n"
+            "BitSave=true\r\nGlueMethod=KNF\r\nExactMinimum=true\r\nTermLoops=true\r\nAnalyzeWhileTyping=false\r\n"));
 
     // A second closing without changes rewrites the same keys with the same values.
     options.show();
     QVERIFY(options.close());
     QCOMPARE(folder.readText("tessel.ini"),
-        std::string("[Language]\r\nSupportedLanguages=\r\n"
-                    "[Options]\r\nMovableColRow=false\r\nSizingColRow=false\r\nDrawFocus=false\r\n"
-                    "BitSave=true\r\nGlueMethod=KNF\r\nExactMinimum=true\r\nTermLoops=true\r\nAnalyzeWhileTyping=false\r\n"));
+        std::string(
+            "[Language]\r\nSupportedLanguages=\r\n"
+            "[Options]\r\nMovableColRow=false\r\nSizingColRow=false\r\nDrawFocus=false\r\n"
+            "BitSave=true\r\nGlueMethod=KNF\r\nExactMinimum=true\r\nTermLoops=true\r\nAnalyzeWhileTyping=false\r\n"));
 
     // What was stored comes back at the next start.
     TOptions restarted(folder.context);
@@ -321,9 +323,10 @@ void OptionsTest::pickingALanguageThenClosingOrdersTheKeys()
     QTest::mouseClick(options.BitBtn1, Qt::LeftButton);
 
     QCOMPARE(QString::fromStdString(folder.readText("tessel.ini")),
-        QStringLiteral("[Language]\r\nCurrentLanguage=English.lng\r\nSupportedLanguages=\r\n"
-                       "[Options]\r\nMovableColRow=false\r\nSizingColRow=false\r\nDrawFocus=true\r\n"
-                       "BitSave=false\r\nGlueMethod=DNF\r\nExactMinimum=false\r\nTermLoops=true\r\nAnalyzeWhileTyping=false\r\n"));
+        QStringLiteral(
+            "[Language]\r\nCurrentLanguage=English.lng\r\nSupportedLanguages=\r\n"
+            "[Options]\r\nMovableColRow=false\r\nSizingColRow=false\r\nDrawFocus=true\r\n"
+            "BitSave=false\r\nGlueMethod=DNF\r\nExactMinimum=false\r\nTermLoops=true\r\nAnalyzeWhileTyping=false\r\n"));
 }
 
 void OptionsTest::closingKeepsTheSpellingOfExistingKeys()
@@ -338,7 +341,8 @@ void OptionsTest::closingKeepsTheSpellingOfExistingKeys()
 
     QCOMPARE(folder.readText("tessel.ini"),
         std::string("[Options]\r\nbitsave=false\r\nMovableColRow=false\r\nSizingColRow=false\r\nDrawFocus=true\r\n"
-                    "GlueMethod=DNF\r\nExactMinimum=false\r\nTermLoops=true\r\nAnalyzeWhileTyping=false\r\n[Language]\r\nSupportedLanguages=English,Deutsch\r\n"));
+                    "GlueMethod=DNF\r\nExactMinimum=false\r\nTermLoops=true\r\nAnalyzeWhileTyping=false\r\n[Language]"
+                    "\r\nSupportedLanguages=English,Deutsch\r\n"));
 }
 
 void OptionsTest::closingWithUnwritableSettingsShowsErrorAndCloses()

@@ -23,12 +23,11 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QListWidget>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdio>
 
