@@ -8,7 +8,7 @@
 // how many stopped at the node limit. Times are on the clock throughout, as a long
 // search runs as several side by side.
 #include "HardMaps.h"
-#include "engine/ExactMinimum.h"
+#include "engine/exact/ExactMinimum.h"
 
 #include <benchmark/benchmark.h>
 

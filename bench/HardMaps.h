@@ -2,7 +2,7 @@
 // functions, and the slowest maps a search over both (and over their mutations) has found, stored as hex.
 #pragma once
 
-#include "engine/ExactMinimum.h"
+#include "engine/exact/ExactMinimum.h"
 
 #include <optional>
 #include <string>

@@ -6,7 +6,7 @@
 // and a proven minimum costs no more than the map rule (fewer terms, or as
 // many with no more literals).
 #include "FuzzCheck.h"
-#include "engine/ExactMinimum.h"
+#include "engine/exact/ExactMinimum.h"
 #include "grid/TesselGrid.h"
 
 #include <cstddef>

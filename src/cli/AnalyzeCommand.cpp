@@ -2,8 +2,8 @@
 
 #include "cli/MapSource.h"
 #include "cli/SharedOptions.h"
-#include "engine/ExactMinimum.h"
-#include "engine/TermText.h"
+#include "engine/exact/ExactMinimum.h"
+#include "engine/common/TermText.h"
 #include "map/DisplayText.h"
 
 #include <optional>

@@ -2,7 +2,7 @@
 // arguments to runCli, so tests run the whole program in-process.
 #pragma once
 
-#include "storage/PictureFile.h"
+#include "picture/PictureFile.h"
 
 #include <ostream>
 #include <string>

@@ -4,7 +4,7 @@
 
 #include "cli/CliPort.h"
 #include "grid/TesselGrid.h"
-#include "storage/PictureFile.h"
+#include "picture/PictureFile.h"
 
 #include <ostream>
 #include <string_view>

@@ -1,9 +1,9 @@
 #include "engine/AnalysisRun.h"
 
-#include "engine/ExactMinimum.h"
-#include "engine/Glue.h"
-#include "engine/ResultCheck.h"
-#include "engine/TermText.h"
+#include "engine/exact/ExactMinimum.h"
+#include "engine/maprule/Glue.h"
+#include "engine/common/ResultCheck.h"
+#include "engine/common/TermText.h"
 
 #include <algorithm>
 #include <chrono>

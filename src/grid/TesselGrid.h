@@ -16,7 +16,7 @@
 #include "map/TermLists.h"
 #include "map/UserPort.h"
 #include "map/VarNames.h"
-#include "storage/PictureFile.h"
+#include "picture/PictureFile.h"
 
 #include <array>
 #include <cstdint>

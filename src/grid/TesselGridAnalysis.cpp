@@ -1,9 +1,9 @@
 // The analysis operations of the map grid: each takes a snapshot of the map,
 // runs the pure engine functions on it and assigns what they return.
 #include "engine/AnalysisRun.h"
-#include "engine/ExactMinimum.h"
-#include "engine/Glue.h"
-#include "engine/TermText.h"
+#include "engine/exact/ExactMinimum.h"
+#include "engine/maprule/Glue.h"
+#include "engine/common/TermText.h"
 #include "grid/TesselGrid.h"
 
 namespace tessel {

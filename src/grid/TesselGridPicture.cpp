@@ -1,7 +1,7 @@
 // The map grid's pictures: the picture model of the map as it is, with the
 // loops and formula of the last analysis, and the file it is written to.
 #include "grid/TesselGrid.h"
-#include "storage/MapPicture.h"
+#include "picture/MapPicture.h"
 
 namespace tessel {
 

@@ -1,6 +1,6 @@
 #include "painter/PicturePainter.h"
 
-#include "storage/MapPicture.h"
+#include "picture/MapPicture.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "ui/LoopOverlay.h"
 
-#include "engine/TermLoops.h"
+#include "picture/TermLoops.h"
 
 #include <QPainter>
 

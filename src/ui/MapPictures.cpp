@@ -2,7 +2,7 @@
 
 #include "painter/PicturePainter.h"
 #include "painter/PngPicture.h"
-#include "storage/SvgPicture.h"
+#include "picture/SvgPicture.h"
 #include "ui/FileDialog.h"
 #include "ui/TesselGridView.h"
 

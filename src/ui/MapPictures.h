@@ -3,8 +3,8 @@
 // lines are), saved through a file dialog or put on the clipboard.
 #pragma once
 
-#include "storage/MapPicture.h"
-#include "storage/PictureFile.h"
+#include "picture/MapPicture.h"
+#include "picture/PictureFile.h"
 
 #include <QObject>
 

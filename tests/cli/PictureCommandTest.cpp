@@ -1,10 +1,10 @@
 // tessel-cli picture: the analysis it draws, the format its file name asks
 // for, and how it refuses names it cannot write, with and without a painter.
 #include "cli/CliRun.h"
-#include "storage/MapPicture.h"
-#include "storage/SvgPicture.h"
+#include "picture/MapPicture.h"
+#include "picture/SvgPicture.h"
 #include "storage/TempFolder.h"
-#include "storage/TikzPicture.h"
+#include "picture/TikzPicture.h"
 #include "support/MapBuilder.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The analysis run on a snapshot: the minimality check beside a map-rule
 // analysis, and the term texts the result lines are made of.
 #include "engine/AnalysisRun.h"
-#include "engine/TermText.h"
+#include "engine/common/TermText.h"
 #include "support/MapBuilder.h"
 
 #include <gtest/gtest.h>

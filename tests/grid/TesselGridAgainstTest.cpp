@@ -3,7 +3,7 @@
 // back makes them current again; the file mark follows loads, saves and
 // undos; a recovery copy brings the whole map back as one change.
 #include "storage/MapFile.h"
-#include "storage/MapPicture.h"
+#include "picture/MapPicture.h"
 #include "storage/RecoveryFile.h"
 #include "support/MapBuilder.h"
 

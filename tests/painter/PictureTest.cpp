@@ -3,10 +3,10 @@
 // an image of twice the picture's size, the .tex holds one tikzpicture.
 #include "painter/PicturePainter.h"
 #include "painter/PngPicture.h"
-#include "storage/MapPicture.h"
-#include "storage/PictureFile.h"
-#include "storage/SvgPicture.h"
-#include "storage/TikzPicture.h"
+#include "picture/MapPicture.h"
+#include "picture/PictureFile.h"
+#include "picture/SvgPicture.h"
+#include "picture/TikzPicture.h"
 #include "support/MapBuilder.h"
 
 #include <QImage>

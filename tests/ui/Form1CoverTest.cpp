@@ -4,7 +4,7 @@
 // and the quick toggles.
 #include "AppFixture.h"
 
-#include "storage/MapPicture.h"
+#include "picture/MapPicture.h"
 #include "ui/CoverHints.h"
 #include "ui/FileDialog.h"
 #include "ui/InputForm.h"

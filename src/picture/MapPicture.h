@@ -1,0 +1,94 @@
+// The map as a picture: where its label cells, cell values, the loops of the
+// result terms and the result formula beneath lie, in pixels at scale 1. The
+// SVG and TikZ writers and the PNG painter all draw this one model, so the
+// three pictures agree with each other and with the map view.
+#pragma once
+
+#include "picture/TermLoops.h"
+#include "map/GlueMethod.h"
+#include "map/MapSnapshot.h"
+#include "map/TermLists.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tessel {
+
+/// One cell of the picture's grid with the text centred in it.
+struct PictureCell {
+    enum class Kind { Label, Data };
+    LoopBox box;
+    std::string text;
+    Kind kind = Kind::Data;
+};
+
+/// The loop of one result term: its pieces, clipped to MapPicture::cellArea when drawn.
+struct PictureLoop {
+    int term = 0; ///< result term, from 0
+    std::string title; ///< the term's text exactly as its result line shows it
+    std::uint32_t colour = 0; ///< 0xRRGGBB
+    std::vector<LoopBox> pieces; ///< rounded outlines (kLoopRadius)
+};
+
+/// A piece of a formula line: a term's text in its loop's colour, or plain text between terms.
+struct FormulaRun {
+    std::string text;
+    int term = -1; ///< the result term it writes, or -1
+};
+
+struct MapPicture {
+    static constexpr double kFontSize = 12; ///< of every text, in pixels
+    static constexpr std::uint32_t kLabelColour = 0xC0C0C0; ///< the silver of the label cells
+    static constexpr std::uint32_t kLineColour = 0x808080;
+
+    double width = 0;
+    double height = 0;
+    LoopBox corner; ///< the empty corner cell of the view, here naming the variables of each axis
+    std::string rowVariables; ///< bottom left in the corner, under its diagonal
+    std::string columnVariables; ///< top right in the corner
+    std::vector<PictureCell> cells; ///< label cells and data cells, row by row
+    LoopBox cellArea; ///< the data cells; loops are clipped to it
+    std::vector<PictureLoop> loops;
+    double formulaLeft = 0;
+    double formulaTop = 0; ///< top of the first formula line
+    double lineHeight = 0;
+    std::vector<std::vector<FormulaRun>> formula; ///< the result formula, broken between terms into lines
+
+    /// The middle height of formula line \a line (from 0).
+    double formulaLineMiddle(std::size_t line) const
+    {
+        return formulaTop + lineHeight * (static_cast<double>(line) + 0.5);
+    }
+};
+
+/// Formula line \a line as a picture file writes it: every run's text through \a escape, and a term's run
+/// then through \a coloured(term, escapedText), which gives it its loop's colour.
+template <typename Escape, typename Coloured>
+std::string formulaLineText(const std::vector<FormulaRun>& line, Escape escape, Coloured coloured)
+{
+    std::string text;
+    for (const FormulaRun& run : line)
+        text += run.term < 0 ? escape(run.text) : coloured(run.term, escape(run.text));
+    return text;
+}
+
+/// The terms to draw on the map: the result terms of an analysis of a map of the same shape, their texts as
+/// the result lines show them, and the method the analysis ran with.
+struct PictureCover {
+    std::vector<TTerm> terms;
+    std::vector<std::string> texts;
+    TGlueMethod method = gmDNF;
+};
+
+/// The picture of \a map; with a \a cover, also its loops and its formula ("F = 0" for a sum of no terms).
+MapPicture mapPicture(const MapSnapshot& map, const std::optional<PictureCover>& cover);
+
+/// \a value as a picture file writes a coordinate: at most two decimals, none when whole ("12", "-4.5").
+std::string pictureNumber(double value);
+
+/// A wide enough estimate of the width of \a text at \a fontSize pixels, for a layout without a font at hand.
+double estimatedTextWidth(std::string_view text, double fontSize);
+
+} // namespace tessel

@@ -1,0 +1,153 @@
+#include "picture/TikzPicture.h"
+
+#include "picture/MapPicture.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace tessel {
+
+namespace {
+
+std::string hexColour(std::uint32_t rgb)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "%06X", static_cast<unsigned>(rgb & 0xFFFFFF));
+    return text;
+}
+
+std::string point(double x, double y)
+{
+    return "(" + pictureNumber(x) + "," + pictureNumber(y) + ")";
+}
+
+std::string box(const LoopBox& b)
+{
+    return point(b.left, b.top) + " rectangle " + point(b.right, b.bottom);
+}
+
+std::string loopColourName(int term)
+{
+    return "loop" + std::to_string(term % kLoopColourCount + 1);
+}
+
+/// Names and cell texts may hold letters beyond ASCII (Cyrillic names): those need a font encoding for them.
+bool needsCyrillic(const MapPicture& picture)
+{
+    const auto beyondAscii = [](const std::string& text) {
+        return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    };
+    if (beyondAscii(picture.rowVariables) || beyondAscii(picture.columnVariables))
+        return true;
+    for (const PictureCell& cell : picture.cells) {
+        if (beyondAscii(cell.text))
+            return true;
+    }
+    for (const PictureLoop& loop : picture.loops) {
+        if (beyondAscii(loop.title))
+            return true;
+    }
+    return false;
+}
+
+void writeGrid(std::string& tex, const MapPicture& picture)
+{
+    const LoopBox& c = picture.corner;
+    tex += "  \\draw[gridline] " + box(c) + ";\n";
+    tex += "  \\draw[gridline] " + point(c.left, c.top) + " -- " + point(c.right, c.bottom) + ";\n";
+    tex += "  \\node[anchor=north east] at " + point(c.right, c.top) + " {" + escapeLatex(picture.columnVariables)
+        + "};\n";
+    tex += "  \\node[anchor=south west] at " + point(c.left, c.bottom) + " {" + escapeLatex(picture.rowVariables)
+        + "};\n";
+    for (const PictureCell& cell : picture.cells) {
+        const bool label = cell.kind == PictureCell::Kind::Label;
+        tex += std::string("  \\draw[gridline") + (label ? ", fill=labelcell" : "") + "] " + box(cell.box) + ";\n";
+        if (!cell.text.empty()) {
+            tex += "  \\node at " + point((cell.box.left + cell.box.right) / 2, (cell.box.top + cell.box.bottom) / 2)
+                + " {" + escapeLatex(cell.text) + "};\n";
+        }
+    }
+}
+
+void writeLoops(std::string& tex, const MapPicture& picture)
+{
+    if (picture.loops.empty())
+        return;
+    tex += "  \\begin{scope}\n";
+    tex += "    \\clip " + box(picture.cellArea) + ";\n";
+    for (const PictureLoop& loop : picture.loops) {
+        const std::string colour = loopColourName(loop.term);
+        std::string title = loop.title;
+        std::replace_if(title.begin(), title.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }, '?');
+        tex += "    % Term (" + std::to_string(loop.term + 1) + ")=\"" + title + "\"\n";
+        for (const LoopBox& piece : loop.pieces) {
+            tex += "    \\draw[" + colour + ", fill=" + colour + ", loop] " + box(piece) + ";\n";
+        }
+    }
+    tex += "  \\end{scope}\n";
+}
+
+void writeFormula(std::string& tex, const MapPicture& picture)
+{
+    const auto coloured = [](int term, const std::string& text) {
+        return "\\textcolor{" + loopColourName(term) + "}{" + text + "}";
+    };
+    for (std::size_t i = 0; i < picture.formula.size(); ++i) {
+        const std::string content = formulaLineText(picture.formula[i], escapeLatex, coloured);
+        tex += "  \\node[anchor=west, inner sep=0pt] at " + point(picture.formulaLeft, picture.formulaLineMiddle(i))
+            + " {" + content + "};\n";
+    }
+}
+
+} // namespace
+
+std::string escapeLatex(std::string_view text)
+{
+    std::string out;
+    for (const char c : text) {
+        switch (c) {
+        case '\\': out += "\\textbackslash{}"; break;
+        case '{': out += "\\{"; break;
+        case '}': out += "\\}"; break;
+        case '#': out += "\\#"; break;
+        case '$': out += "\\$"; break;
+        case '%': out += "\\%"; break;
+        case '&': out += "\\&"; break;
+        case '_': out += "\\_"; break;
+        case '~': out += "\\textasciitilde{}"; break;
+        case '^': out += "\\textasciicircum{}"; break;
+        case '|': out += "\\textbar{}"; break;
+        case '<': out += "\\textless{}"; break;
+        case '>': out += "\\textgreater{}"; break;
+        default:
+            out += static_cast<unsigned char>(c) < 0x20 || c == 0x7F ? '?' : c;
+        }
+    }
+    return out;
+}
+
+std::string tikzPictureText(const MapPicture& picture)
+{
+    std::string tex = "% A Karnaugh map drawn by " TESSEL_PRODUCT_LABEL "\n";
+    tex += "\\documentclass[tikz,border=2pt]{standalone}\n";
+    if (needsCyrillic(picture))
+        tex += "\\usepackage[T2A,T1]{fontenc}\n";
+    tex += "\\begin{document}\n";
+    // One unit is one pixel of the other pictures, and y grows downwards as on the screen.
+    tex += "\\begin{tikzpicture}[x=1pt, y=-1pt, font=\\sffamily, inner sep=1pt,\n";
+    tex += "    gridline/.style={draw=gridline, line width=0.5pt},\n";
+    tex += "    loop/.style={line width=" + pictureNumber(kLoopStroke) + "pt, fill opacity="
+        + pictureNumber(kLoopFillOpacity) + ", rounded corners=" + pictureNumber(kLoopRadius) + "pt}]\n";
+    tex += "  \\definecolor{gridline}{HTML}{" + hexColour(MapPicture::kLineColour) + "}\n";
+    tex += "  \\definecolor{labelcell}{HTML}{" + hexColour(MapPicture::kLabelColour) + "}\n";
+    for (int k = 0; k < kLoopColourCount; ++k)
+        tex += "  \\definecolor{" + loopColourName(k) + "}{HTML}{" + hexColour(loopColour(k)) + "}\n";
+    writeGrid(tex, picture);
+    writeLoops(tex, picture);
+    writeFormula(tex, picture);
+    tex += "\\end{tikzpicture}\n";
+    tex += "\\end{document}\n";
+    return tex;
+}
+
+} // namespace tessel
