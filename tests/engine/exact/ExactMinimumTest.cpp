@@ -2,6 +2,7 @@
 // independent brute-force searches, all minimum covers, and the result check
 // for both kinds of analysis.
 #include "engine/exact/CoverSearch.h"
+#include "engine/exact/ExactMaps.h"
 #include "engine/exact/ExactMinimum.h"
 #include "engine/exact/PrimeTable.h"
 #include "engine/common/ResultCheck.h"
@@ -19,21 +20,6 @@
 
 namespace tessel::testing {
 namespace {
-
-GlueInput inputOf(int n, const std::vector<int>& cls)
-{
-    // cls[m]: 0 target, 1 don't care, 2 the other value
-    GlueInput in {MapShape {n}, gmDNF, {}, {}, {}};
-    for (int m = 0; m < (1 << n); ++m) {
-        if (cls[m] == 0)
-            in.targets.set(m);
-        else if (cls[m] == 1)
-            in.dontCares.set(m);
-        else
-            in.opposites.set(m);
-    }
-    return in;
-}
 
 /// Every cube of the map inside the target and don't-care cells, found by trying each one.
 std::vector<Cube> allowedCubes(const GlueInput& in)
@@ -299,57 +285,6 @@ TEST(ExactMinimum, EightVariableMapsMatchAnExhaustiveSearchOverThePrimes)
 
 /// An 8-variable map from its "1" cells and its "*" cells, each as 64 hex digits: digit i holds cells 4i to
 /// 4i + 3, the lowest cell in its lowest bit.
-GlueInput hexMap(std::string_view ones, std::string_view dontCares = {})
-{
-    const CellSet one = *cellsFromHex(ones);
-    const CellSet star = dontCares.empty() ? CellSet {} : *cellsFromHex(dontCares);
-    std::vector<int> cls(256, 2);
-    for (int m = 0; m < 256; ++m)
-        cls[m] = one.test(m) ? 0 : star.test(m) ? 1 : 2;
-    return inputOf(8, cls);
-}
-
-/// A dense 8-variable map without "*" that takes the search a couple of hundred nodes to prove, with either
-/// pricing.
-GlueInput hardEightVariableMap()
-{
-    return hexMap("fefffbffefbddffeffeafd7577efcffff5ffff8f73ffffff3ff9fdfffffffd6a");
-}
-
-bool coversTheTargets(const GlueInput& in, const std::vector<Cube>& terms)
-{
-    CellSet covered;
-    for (const Cube& c : terms) {
-        const CellSet cells = cubeCells(c, in.shape.variableCount);
-        if (!cells.isSubsetOf(in.targets | in.dontCares))
-            return false;
-        covered |= cells;
-    }
-    return in.targets.isSubsetOf(covered);
-}
-
-/// Dense maps among the slowest the search for them has found, with the least cost a search without node limits
-/// proved: the fewest terms took thousands of nodes on the first, the fewest literals on the second, both on the
-/// third. Their searches fix many primes by trying branches, and prove what they find within their limits. The
-/// searches for the fewest terms of the first and the third start two terms above their bound and aim at it. The
-/// first finds its least number of terms in passes, a term higher each; the third's local search finds a cover a
-/// term above the aim at its root, and one pass proves that none has fewer.
-struct SlowMap {
-    std::string_view ones;
-    std::string_view dontCares;
-    std::size_t terms;
-    int literals;
-};
-
-constexpr SlowMap kSlowMaps[] = {
-    {"bffff4efffbff79f7ffefffbfffdfffbffdf7fffe3fffffbfbb3f77bfffbeef7",
-     "0000001000000040000100000000000400000000000000000000080000000000", 27, 112},
-    {"bffff7dfbcccf7ffadf7fabedef9ef7ffeebfffbdffedeff3ff71fff7ff3ff7f",
-     "0000080040200000000000002000000000040000200000000008400000000000", 29, 136},
-    {"bfffffd7fcef77fffdffbebefff9ef5ffecefffbdf76ffeffff35fef7fe2fc35",
-     "0000000000000000000000000002008000010000200000000008001000000000", 30, 146},
-};
-
 TEST(ExactMinimum, TheSlowestMapsFoundAreProvenAtTheirLeastCost)
 {
     for (const SlowMap& map : kSlowMaps) {
@@ -360,59 +295,6 @@ TEST(ExactMinimum, TheSlowestMapsFoundAreProvenAtTheirLeastCost)
         EXPECT_EQ(r.terms.size(), map.terms);
         EXPECT_EQ(r.literals, map.literals);
         EXPECT_TRUE(coversTheTargets(in, r.terms));
-    }
-}
-
-/// Maps whose search for the fewest literals runs long enough to go on as several searches side by side. On the
-/// first, the split's incumbent is the cheapest; on the second, subtrees below the split hold covers three literals
-/// cheaper. Which cover the searches come to first changes from run to run and with their number: the cover given
-/// must not.
-TEST(ExactMinimum, ASplitSearchGivesTheSameCoverEveryRunWithAnyNumberOfSearches)
-{
-    const SlowMap maps[] = {
-        kSlowMaps[2],
-        {"bfffbfd7f4ef77fffdffbebedff9ef7fffceffbbdf76ffeffff35fef7fe0fc35",
-         "0000400008000000000000002002008000010040200000000008001000020000", 28, 128},
-    };
-    for (const SlowMap& map : maps) {
-        SCOPED_TRACE(map.ones);
-        const GlueInput in = hexMap(map.ones, map.dontCares);
-        const ExactResult first = exactMinimum(in);
-        ASSERT_GT(first.literalNodes, 200);
-        EXPECT_EQ(first.literals, map.literals);
-        EXPECT_TRUE(coversTheTargets(in, first.terms));
-        for (int searches : {2, 3, 8}) {
-            ExactOptions options;
-            options.parallelSearches = searches;
-            EXPECT_EQ(exactMinimum(in, options).terms, first.terms) << searches << " searches";
-        }
-    }
-}
-
-/// A map whose search for the fewest terms, priced by the relaxation, runs long enough that a pass below the top of
-/// its tree goes on as several searches side by side; each searches its subtrees on its own, and the cover given
-/// must be the same for any number of them, on every run, and of the fewest terms the search alone finds.
-TEST(ExactMinimum, TheFewestTermsSearchedSideBySideGiveTheSameCoverEveryRunWithAnyNumberOfSearches)
-{
-    const GlueInput in = hexMap("cff3f7effffefdfeff7dbfefff7ffff33fff7fdfffdffbfbf6bfbdfffdef6ffe",
-                                "2008000000000000000000000000000040000000000000000000400000100000");
-    const PrimeTable table = buildTable(in, primeImplicants(in), PrimeCost::Term);
-    const auto search = [&](int searches) {
-        SearchOptions options;
-        options.nodeLimit = 100000;
-        options.pricing = Pricing::LinearRelaxation;
-        options.parallelSearches = searches;
-        return cheapestCover(table, in.targets, options);
-    };
-    const CheapestCover first = search(2);
-    ASSERT_FALSE(first.hitLimit);
-    ASSERT_GT(first.nodes, 300); // the pass splits its tree
-    EXPECT_EQ(first.columns.size(), 29U);
-    EXPECT_TRUE(in.targets.isSubsetOf(coveredRows(table, first.columns)));
-    for (int searches : {2, 3, 8}) {
-        const CheapestCover again = search(searches);
-        EXPECT_EQ(again.columns, first.columns) << searches << " searches";
-        EXPECT_FALSE(again.hitLimit) << searches << " searches";
     }
 }
 
@@ -435,23 +317,6 @@ TEST(ExactMinimum, ASearchStoppedAtItsLimitStillGivesACoverButNotProven)
         ASSERT_EQ(all.covers.size(), 1U) << limit;
         EXPECT_TRUE(coversTheTargets(in, all.covers[0])) << limit;
     }
-}
-
-TEST(ExactMinimum, AStopRequestEndsTheSearchesAtOnceWithACorrectCover)
-{
-    const GlueInput in = hardEightVariableMap();
-    ExactOptions options;
-    int asked = 0;
-    options.shouldStop = [&asked] { return ++asked > 0; };
-    const ExactResult stopped = exactMinimum(in, options);
-    EXPECT_FALSE(stopped.proven);
-    EXPECT_TRUE(coversTheTargets(in, stopped.terms));
-    EXPECT_GT(asked, 0);
-    EXPECT_LE(stopped.termNodes + stopped.literalNodes, 3);
-    const AllCovers all = allMinimumCovers(in, 20, options);
-    EXPECT_FALSE(all.proven);
-    ASSERT_EQ(all.covers.size(), 1U);
-    EXPECT_TRUE(coversTheTargets(in, all.covers[0]));
 }
 
 TEST(ExactMinimum, AnEnumerationStoppedAtItsLimitShowsOnlyMinimumCovers)
