@@ -41,7 +41,7 @@ void fillMap(TTesselGrid& grid, int n, const std::function<std::string(int)>& ce
 }
 
 void runAnalysis(benchmark::State& state, int n, const std::function<std::string(int)>& cell,
-                 tessel::TGlueMethod method = tessel::gmDNF)
+    tessel::TGlueMethod method = tessel::gmDNF)
 {
     TTesselGrid grid;
     fillMap(grid, n, cell);
@@ -111,7 +111,8 @@ void BM_Checkerboard8(benchmark::State& state)
 
 void BM_AllZerosKnf8(benchmark::State& state)
 {
-    runAnalysis(state, 8, [](int) { return "0"; }, tessel::gmKNF);
+    runAnalysis(
+        state, 8, [](int) { return "0"; }, tessel::gmKNF);
 }
 
 void BM_IsolatedOneAmongOnes8(benchmark::State& state)
@@ -121,7 +122,8 @@ void BM_IsolatedOneAmongOnes8(benchmark::State& state)
 
 void BM_IsolatedZeroAmongZerosKnf8(benchmark::State& state)
 {
-    runAnalysis(state, 8, [](int m) { return swapped(isolatedAmongOnes(m, 51, false)); }, tessel::gmKNF);
+    runAnalysis(
+        state, 8, [](int m) { return swapped(isolatedAmongOnes(m, 51, false)); }, tessel::gmKNF);
 }
 
 void BM_IsolatedOneAmongOnesAndDontCares8(benchmark::State& state)
@@ -151,7 +153,8 @@ void BM_DenseRandom8(benchmark::State& state)
 void BM_DenseRandomKnf8(benchmark::State& state)
 {
     const auto seed = static_cast<unsigned>(state.range(0));
-    runAnalysis(state, 8, [seed](int m) { return swapped(randomCell(m, seed, 0.8, 0.15)); }, tessel::gmKNF);
+    runAnalysis(
+        state, 8, [seed](int m) { return swapped(randomCell(m, seed, 0.8, 0.15)); }, tessel::gmKNF);
 }
 
 void BM_NineTenthsOnes8(benchmark::State& state)

@@ -15,8 +15,8 @@
 #include <algorithm>
 #include <bit>
 #include <functional>
-#include <string>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -28,7 +28,7 @@ GlueInput randomInput(unsigned seed, double ones, double dontCares)
 {
     std::mt19937 rng(seed);
     std::uniform_real_distribution<double> u(0.0, 1.0);
-    GlueInput in {MapShape {8}, gmDNF, {}, {}, {}};
+    GlueInput in { MapShape { 8 }, gmDNF, {}, {}, {} };
     for (int m = 0; m < 256; ++m) {
         const double x = u(rng);
         if (x < dontCares)
@@ -43,7 +43,7 @@ GlueInput randomInput(unsigned seed, double ones, double dontCares)
 
 GlueInput byWeight(bool (*isTarget)(int ones))
 {
-    GlueInput in {MapShape {8}, gmDNF, {}, {}, {}};
+    GlueInput in { MapShape { 8 }, gmDNF, {}, {}, {} };
     for (int m = 0; m < 256; ++m) {
         if (isTarget(std::popcount(static_cast<unsigned>(m))))
             in.targets.set(m);
@@ -167,9 +167,10 @@ bool registerStoredHardMaps()
 {
     for (const HexMap& map : storedHardMaps()) {
         const GlueInput in = *mapOf(map.ones, map.dontCares);
-        benchmark::RegisterBenchmark(("BM_ExactStored/" + std::string(map.name)).c_str(),
-                                     [in](benchmark::State& state) { runExact(state, in); })
-            ->Unit(benchmark::kMillisecond)->UseRealTime()
+        benchmark::RegisterBenchmark(
+            ("BM_ExactStored/" + std::string(map.name)).c_str(), [in](benchmark::State& state) { runExact(state, in); })
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
             ->Iterations(1);
     }
     return true;
@@ -180,7 +181,11 @@ const bool kStoredHardMapsRegistered = registerStoredHardMaps();
 BENCHMARK(BM_ExactRandomHalfOnes8)->DenseRange(1, 5)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ExactRandomFifthDontCares8)->DenseRange(1, 5)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ExactNineTenthsOnes8)->DenseRange(1, 3)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_ExactNineTenthsOnesFifthDontCares8)->DenseRange(1, 3)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_ExactNineTenthsOnesFifthDontCares8)
+    ->DenseRange(1, 3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 BENCHMARK(BM_ExactSymmetric13457)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_ExactParity8)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ExactSpreadRandom8)->Arg(0)->Arg(20)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);

@@ -45,10 +45,7 @@ struct Timed {
 
     bool stopped() const { return !result.proven; }
     /// Stopped maps count as slower than any proven one.
-    bool slowerThan(const Timed& o) const
-    {
-        return stopped() != o.stopped() ? stopped() : ms > o.ms;
-    }
+    bool slowerThan(const Timed& o) const { return stopped() != o.stopped() ? stopped() : ms > o.ms; }
 };
 
 ExactOptions optionsOf(const Settings& s)
@@ -63,7 +60,7 @@ ExactOptions optionsOf(const Settings& s)
 
 Timed timeMap(const GlueInput& in, std::string kind, const ExactOptions& options, int repeats = 1)
 {
-    Timed t {in.targets, in.dontCares, std::move(kind), 0.0, {}};
+    Timed t { in.targets, in.dontCares, std::move(kind), 0.0, {} };
     for (int i = 0; i < repeats; ++i) {
         const double start = wallMilliseconds();
         t.result = exactMinimum(in, options);
@@ -96,7 +93,7 @@ public:
             return;
         std::sort(m_ms.begin(), m_ms.end());
         std::printf("%-12s maps %6zu  median %8.3f ms  p90 %8.3f ms  slowest %9.3f ms  stopped %d\n", kind.c_str(),
-                    m_ms.size(), m_ms[m_ms.size() / 2], m_ms[m_ms.size() * 9 / 10], m_ms.back(), m_stopped);
+            m_ms.size(), m_ms[m_ms.size() / 2], m_ms[m_ms.size() * 9 / 10], m_ms.back(), m_stopped);
     }
 
 private:
@@ -107,7 +104,10 @@ private:
 /// The slowest maps found, slowest first, each map once.
 class Pool {
 public:
-    explicit Pool(int size) : m_size(size) { }
+    explicit Pool(int size)
+        : m_size(size)
+    {
+    }
 
     bool wouldKeep(const Timed& t) const
     {
@@ -157,7 +157,11 @@ GlueInput mutated(const Timed& from, std::mt19937& rng)
 
 class Search {
 public:
-    explicit Search(const Settings& s) : m_settings(s), m_options(optionsOf(s)), m_pool(s.pool), m_rng(s.seed)
+    explicit Search(const Settings& s)
+        : m_settings(s)
+        , m_options(optionsOf(s))
+        , m_pool(s.pool)
+        , m_rng(s.seed)
     {
         if (!s.dump.empty())
             m_dump.reset(std::fopen(s.dump.c_str(), "w"));
@@ -178,14 +182,15 @@ public:
             const auto& maps = m_pool.maps();
             const int size = static_cast<int>(maps.size());
             const int pick = std::min(std::uniform_int_distribution<int>(0, size - 1)(m_rng),
-                                      std::uniform_int_distribution<int>(0, size - 1)(m_rng));
+                std::uniform_int_distribution<int>(0, size - 1)(m_rng));
             visit(mutated(maps[pick], m_rng), "mutated");
             if ((i + 1) % 500 == 0)
                 std::fprintf(stderr, "%d mutations, slowest %.1f ms\n", i + 1, m_pool.maps().front().ms);
         }
         for (auto& [kind, spread] : m_spreads)
             spread.print(kind);
-        std::printf("slowest maps: \"1\" plane, \"*\" plane, terms, literals, proven, nodes (terms+literals), ms, kind\n");
+        std::printf(
+            "slowest maps: \"1\" plane, \"*\" plane, terms, literals, proven, nodes (terms+literals), ms, kind\n");
         for (const Timed& t : m_pool.maps())
             std::printf("%s\n", lineOf(t).c_str());
     }
@@ -240,9 +245,10 @@ int check(const Settings& s)
 
 int usage()
 {
-    std::fprintf(stderr, "usage: tessel_hard_maps [--random N] [--no-symmetric] [--no-stored] [--mutations N]\n"
-                         "                        [--pool N] [--seed N] [--dump FILE] [--unlimited]\n"
-                         "       tessel_hard_maps --check [--unlimited] < MAPS\n");
+    std::fprintf(stderr,
+        "usage: tessel_hard_maps [--random N] [--no-symmetric] [--no-stored] [--mutations N]\n"
+        "                        [--pool N] [--seed N] [--dump FILE] [--unlimited]\n"
+        "       tessel_hard_maps --check [--unlimited] < MAPS\n");
     return 2;
 }
 

@@ -17,7 +17,7 @@ constexpr int kCells = 256;
 
 GlueInput mapOf(const CellSet& ones, const CellSet& dontCares)
 {
-    GlueInput in {MapShape {8}, gmDNF, ones, dontCares & ~ones, {}};
+    GlueInput in { MapShape { 8 }, gmDNF, ones, dontCares & ~ones, {} };
     in.opposites = ~(in.targets | in.dontCares);
     return in;
 }
@@ -50,7 +50,8 @@ GlueInput denseRandomMap(unsigned seed, const DenseRange& range)
 {
     std::mt19937 rng(seed);
     const double ones = std::uniform_real_distribution<double>(range.leastOnes, range.mostOnes)(rng);
-    const double dontCares = std::uniform_real_distribution<double>(0.0, std::min(range.mostDontCares, 1.0 - ones))(rng);
+    const double dontCares
+        = std::uniform_real_distribution<double>(0.0, std::min(range.mostDontCares, 1.0 - ones))(rng);
     return randomMap(static_cast<unsigned>(rng()), ones, dontCares);
 }
 

@@ -35,7 +35,7 @@ void BM_WriteTemplate(benchmark::State& state)
     const std::string text = translations(static_cast<int>(state.range(0)));
     std::vector<IniEntry> entries;
     for (int i = 0; i < 300; ++i)
-        entries.push_back({"Options.Control" + std::to_string(i) + ".Caption", "Caption"});
+        entries.push_back({ "Options.Control" + std::to_string(i) + ".Caption", "Caption" });
     for (auto _ : state) {
         IniDocument document = IniDocument::parse(text);
         document.setAll("Translations", entries);

@@ -48,7 +48,7 @@ void checkMessages(const std::string& err)
         const std::size_t end = rest.find('\n');
         const std::string_view line = rest.substr(0, end);
         require(startsWith(line, "error: ") || startsWith(line, "warning: ") || startsWith(line, "information: ")
-                || line == "Run \"tessel-cli --help\" for the commands and options.");
+            || line == "Run \"tessel-cli --help\" for the commands and options.");
         rest.remove_prefix(end + 1);
     }
 }
@@ -80,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     enterEmptyFolder();
     if (size == 0)
         return 0;
-    std::vector<std::string> args {(data[0] & 1) ? "show" : "analyze"};
+    std::vector<std::string> args { (data[0] & 1) ? "show" : "analyze" };
     const std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);
     for (std::size_t start = 0; start <= rest.size();) {
         const std::size_t end = std::min(rest.find('\0', start), rest.size());

@@ -19,7 +19,7 @@ namespace {
 using namespace tessel;
 using fuzz::require;
 
-const char* const kValues[] = {"1", "0", "*", ""};
+const char* const kValues[] = { "1", "0", "*", "" };
 
 /// True when set number \a m lies in \a cube: the bits outside its free ones equal its fixed ones.
 bool inCube(const Cube& cube, int m)
@@ -30,8 +30,8 @@ bool inCube(const Cube& cube, int m)
 void checkExact(TTesselGrid& grid, const std::vector<std::string>& cells, TGlueMethod method)
 {
     grid.GlueMethod = method;
-    const GlueInput input = GlueInput::fromCells(grid.Shape(), method,
-                                                 [&cells](int m) -> std::string_view { return cells[m]; });
+    const GlueInput input
+        = GlueInput::fromCells(grid.Shape(), method, [&cells](int m) -> std::string_view { return cells[m]; });
     const ExactResult exact = exactMinimum(input);
     const std::string target = method == gmDNF ? "1" : "0";
     const int n = grid.VariableCount();
@@ -59,7 +59,7 @@ void checkExact(TTesselGrid& grid, const std::vector<std::string>& cells, TGlueM
     require(summary.checked && summary.terms == static_cast<int>(exact.terms.size()) && summary.literals == literals);
     if (summary.proven) {
         require(summary.terms < summary.mapRuleTerms
-                || (summary.terms == summary.mapRuleTerms && summary.literals <= summary.mapRuleLiterals));
+            || (summary.terms == summary.mapRuleTerms && summary.literals <= summary.mapRuleLiterals));
     }
 }
 

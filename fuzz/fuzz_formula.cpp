@@ -21,11 +21,11 @@ namespace {
 using namespace tessel;
 using fuzz::require;
 
-const std::array<std::array<const char*, 8>, 3> kNameSets = {{
-    {"X1", "X2", "X3", "X4", "X5", "X6", "X7", "X8"},
-    {"A", "AB", "ABC", "B", "BA", "C", "|D", "E|"},
-    {"ЖА", "Ω", "ÄB", "Q_1", "ДДДДДДДДДД", "Z", "Y", "X"},
-}};
+const std::array<std::array<const char*, 8>, 3> kNameSets = { {
+    { "X1", "X2", "X3", "X4", "X5", "X6", "X7", "X8" },
+    { "A", "AB", "ABC", "B", "BA", "C", "|D", "E|" },
+    { "ЖА", "Ω", "ÄB", "Q_1", "ДДДДДДДДДД", "Z", "Y", "X" },
+} };
 
 std::vector<std::string> splitAt(std::string_view text, char separator)
 {

@@ -23,14 +23,13 @@ using namespace tessel;
 using fuzz::require;
 
 /// The tag names the page is made of; a tag's name ends at its first blank.
-constexpr std::array<std::string_view, 18> kTags = {"HTML", "/HTML", "HEAD", "/HEAD", "TITLE", "/TITLE", "meta",
-                                                    "BODY", "/BODY", "Table", "/Table", "TR", "/TR", "TD", "/TD",
-                                                    "center", "/center", "!--"};
+constexpr std::array<std::string_view, 18> kTags = { "HTML", "/HTML", "HEAD", "/HEAD", "TITLE", "/TITLE", "meta",
+    "BODY", "/BODY", "Table", "/Table", "TR", "/TR", "TD", "/TD", "center", "/center", "!--" };
 
 std::string unescaped(std::string_view text)
 {
-    static const std::pair<std::string_view, char> kReferences[] = {
-        {"&lt;", '<'}, {"&gt;", '>'}, {"&amp;", '&'}, {"&quot;", '"'}};
+    static const std::pair<std::string_view, char> kReferences[]
+        = { { "&lt;", '<' }, { "&gt;", '>' }, { "&amp;", '&' }, { "&quot;", '"' } };
     std::string out;
     for (std::size_t pos = 0; pos < text.size();) {
         bool replaced = false;
@@ -104,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         map.cells.push_back(input.ConsumeRandomLengthString(6));
 
     const std::string page = htmlPageText(map);
-    std::vector<std::string> expected {map.variablesText()};
+    std::vector<std::string> expected { map.variablesText() };
     for (int col = 1; col <= map.shape.width(); ++col)
         expected.push_back(map.columnLabel(col));
     for (int row = 1; row <= map.shape.height(); ++row) {

@@ -18,7 +18,7 @@ using fuzz::require;
 
 class LineList : public ResultList {
 public:
-    std::vector<std::string> lines {"Term (1)=\"X1\""};
+    std::vector<std::string> lines { "Term (1)=\"X1\"" };
 
     int lineCount() const override { return static_cast<int>(lines.size()); }
     void addLine(std::string_view line) override { lines.emplace_back(line); }
@@ -29,7 +29,7 @@ public:
 void checkImage(const MapFileImage& image)
 {
     require(MapShape::isValidCount(image.variableCount));
-    require(image.cells.size() == (std::size_t {1} << image.variableCount));
+    require(image.cells.size() == (std::size_t { 1 } << image.variableCount));
     const Result<MapFileImage> again = decodeMapFile(encodeMapFile(image));
     require(again.ok() && *again == image);
 }

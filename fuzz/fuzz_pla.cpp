@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     require(function->inputs >= 2 && function->inputs <= 8);
-    require(function->cells.size() == (std::size_t {1} << function->inputs));
+    require(function->cells.size() == (std::size_t { 1 } << function->inputs));
     require(function->inputLabels.empty() || static_cast<int>(function->inputLabels.size()) == function->inputs);
     for (const std::string& warning : function->warnings)
         checkRefusal(warning);

@@ -23,7 +23,7 @@ namespace {
 using namespace tessel;
 using fuzz::require;
 
-const char* const kTexts[] = {"0", "1", "*", "", "10", "x", "01", "\xD0\x96"};
+const char* const kTexts[] = { "0", "1", "*", "", "10", "x", "01", "\xD0\x96" };
 
 /// The row or column (from 1) of the map whose Gray-code label reads \a digits; nothing when none does.
 std::optional<int> lineOfLabel(const std::string& digits, int width)
@@ -54,7 +54,7 @@ std::map<std::pair<int, int>, std::string> expectedWrites(const TTruthTable& tab
         const auto row = lineOfLabel(rowPart, rowDigits);
         const auto col = lineOfLabel(colPart, colDigits);
         if (row && col)
-            writes[{*col, *row}] = table.Cells(table.VariableCount(), k);
+            writes[{ *col, *row }] = table.Cells(table.VariableCount(), k);
     }
     return writes;
 }
@@ -98,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fillFromTruthTable(table, grid);
     for (int col = 1; col <= grid.DataColumns(); ++col) {
         for (int row = 1; row <= grid.DataRows(); ++row) {
-            const auto write = expected.find({col, row});
+            const auto write = expected.find({ col, row });
             require(grid.Cells(col, row) == (write == expected.end() ? "old" : write->second));
         }
     }

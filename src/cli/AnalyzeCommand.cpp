@@ -2,8 +2,8 @@
 
 #include "cli/MapSource.h"
 #include "cli/SharedOptions.h"
-#include "engine/exact/ExactMinimum.h"
 #include "engine/common/TermText.h"
+#include "engine/exact/ExactMinimum.h"
 #include "map/DisplayText.h"
 
 #include <optional>
@@ -83,7 +83,8 @@ int runAnalyze(const ParsedArguments& arguments, CliSession& session)
     if (arguments.has(kLimit) && !arguments.has(kAll))
         return session.usageError("--limit goes with --all");
     if (!limit)
-        return session.usageError("--limit takes a number of covers from 1 on, not \"" + *arguments.option(kLimit) + "\"");
+        return session.usageError(
+            "--limit takes a number of covers from 1 on, not \"" + *arguments.option(kLimit) + "\"");
     if (arguments.has(kAll) && arguments.has(kFormula))
         return session.usageError("--all prints result lines, not a formula");
     if (const int loaded = (*source)->load(session); loaded != kExitSuccess)
@@ -117,11 +118,12 @@ const CliCommand& analyzeCommand()
         {
             methodOption("dnf: a sum of products (the default), knf: a product of sums"),
             namesOption(),
-            {kFormula, "", "print only the whole result formula, on one line"},
-            {kExact, "", "find a formula with the fewest terms, then the fewest literals, instead of\n"
-                         "gluing by the map rule"},
-            {kAll, "", "with --exact: print every minimum cover, a block \"Cover (k)\" each"},
-            {kLimit, "N", "with --all: print at most N covers (default 20)"},
+            { kFormula, "", "print only the whole result formula, on one line" },
+            { kExact, "",
+                "find a formula with the fewest terms, then the fewest literals, instead of\n"
+                "gluing by the map rule" },
+            { kAll, "", "with --exact: print every minimum cover, a block \"Cover (k)\" each" },
+            { kLimit, "N", "with --all: print at most N covers (default 20)" },
         },
         true,
         &runAnalyze,

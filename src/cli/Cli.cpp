@@ -26,7 +26,7 @@ std::vector<CliOption> optionsOf(const CliCommand& command)
         // A command's own option wins over a map option of the same name ("save --pla" writes a PLA).
         for (const CliOption& option : mapSourceOptions()) {
             const bool own = std::any_of(command.options.begin(), command.options.end(),
-                                         [&](const CliOption& o) { return o.name == option.name; });
+                [&](const CliOption& o) { return o.name == option.name; });
             if (!own)
                 options.push_back(option);
         }
@@ -39,7 +39,7 @@ bool shadowedByCommand(const MapSourceKind& kind, const CliCommand& command)
 {
     return std::any_of(kind.options.begin(), kind.options.end(), [&](const CliOption& option) {
         return std::any_of(command.options.begin(), command.options.end(),
-                           [&](const CliOption& own) { return own.name == option.name; });
+            [&](const CliOption& own) { return own.name == option.name; });
     });
 }
 

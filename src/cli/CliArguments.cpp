@@ -45,20 +45,20 @@ Result<ParsedArguments> parseArguments(const std::vector<std::string>& args, con
         const std::string_view name = std::string_view(argument).substr(0, equals);
         const CliOption* option = findOption(options, name);
         if (!option)
-            return Error {"unknown option \"" + std::string(name) + "\""};
+            return Error { "unknown option \"" + std::string(name) + "\"" };
         std::string value;
         if (!option->takesValue()) {
             if (equals != std::string::npos)
-                return Error {"option " + std::string(name) + " takes no value"};
+                return Error { "option " + std::string(name) + " takes no value" };
         } else if (equals != std::string::npos) {
             value = argument.substr(equals + 1);
         } else if (i + 1 < args.size()) {
             value = args[++i];
         } else {
-            return Error {"option " + std::string(name) + " needs a value (" + std::string(option->valueName) + ")"};
+            return Error { "option " + std::string(name) + " needs a value (" + std::string(option->valueName) + ")" };
         }
         if (!parsed.setOption(name, std::move(value)))
-            return Error {"option " + std::string(name) + " is given more than once"};
+            return Error { "option " + std::string(name) + " is given more than once" };
     }
     return parsed;
 }

@@ -14,7 +14,10 @@ namespace tessel {
 /// Writes "information: TEXT", "warning: TEXT" or "error: TEXT" lines and answers with defaultAnswer.
 class CliMessages : public MessagePort {
 public:
-    explicit CliMessages(std::ostream& err) : m_err(err) { }
+    explicit CliMessages(std::ostream& err)
+        : m_err(err)
+    {
+    }
 
     MessageAnswer showMessage(MessageKind kind, std::string_view text, MessageButtons buttons) override;
 

@@ -10,7 +10,10 @@ int reportUsageError(std::ostream& err, std::string_view text)
     return kExitUsage;
 }
 
-CliSession::CliSession(std::ostream& out, std::ostream& err) : out(out), err(err), messages(err)
+CliSession::CliSession(std::ostream& out, std::ostream& err)
+    : out(out)
+    , err(err)
+    , messages(err)
 {
     grid.Messages = &messages;
     grid.ListBox = &results;

@@ -14,7 +14,7 @@ Result<std::string> outputFileOf(const ParsedArguments& arguments)
 {
     const std::optional<std::string> output = arguments.option(kOutput);
     if (!output || output->empty())
-        return Error {"no page file given (-o FILE.html)"};
+        return Error { "no page file given (-o FILE.html)" };
     return *output;
 }
 
@@ -40,7 +40,7 @@ const CliCommand& htmlCommand()
         "html",
         "Writes the map as an HTML page (UTF-8) that shows it as one table.",
         {
-            {kOutput, "FILE.html", "the page to write (required); an existing file is replaced"},
+            { kOutput, "FILE.html", "the page to write (required); an existing file is replaced" },
             namesOption(),
         },
         true,

@@ -31,9 +31,9 @@ void warnOfItemsOutside(const MapEdits::SetList& list, CliSession& session)
     const int variables = session.grid.VariableCount();
     for (const std::string& item : itemsOutsideMap(list.text, variables)) {
         session.messages.showMessage(MessageKind::Warning,
-                                     std::string(list.option) + ": \"" + item + "\" names sets outside 0 to "
-                                         + std::to_string((1 << variables) - 1) + " and is left out",
-                                     MessageButtons::Ok);
+            std::string(list.option) + ": \"" + item + "\" names sets outside 0 to "
+                + std::to_string((1 << variables) - 1) + " and is left out",
+            MessageButtons::Ok);
     }
 }
 
@@ -42,11 +42,11 @@ void warnOfItemsOutside(const MapEdits::SetList& list, CliSession& session)
 const std::vector<CliOption>& mapEditOptions()
 {
     static const std::vector<CliOption> options = {
-        {kOnes, "LIST", "write \"1\" into the sets of LIST, such as 0,3,5-7"},
-        {kZeros, "LIST", "then write \"0\" into the sets of LIST"},
-        {kDontCares, "LIST", "then write \"*\" (don't care) into the sets of LIST"},
-        {kDnf, "FORMULA", "then write \"1\" where a term of a sum of products such as X1*|X3+X2 holds"},
-        {kKnf, "FORMULA", "then write \"0\" where a term of a product of sums such as X1+|X2*X3 fails"},
+        { kOnes, "LIST", "write \"1\" into the sets of LIST, such as 0,3,5-7" },
+        { kZeros, "LIST", "then write \"0\" into the sets of LIST" },
+        { kDontCares, "LIST", "then write \"*\" (don't care) into the sets of LIST" },
+        { kDnf, "FORMULA", "then write \"1\" where a term of a sum of products such as X1*|X3+X2 holds" },
+        { kKnf, "FORMULA", "then write \"0\" where a term of a product of sums such as X1+|X2*X3 fails" },
     };
     return options;
 }
@@ -54,15 +54,15 @@ const std::vector<CliOption>& mapEditOptions()
 Result<MapEdits> mapEditsFrom(const ParsedArguments& arguments)
 {
     MapEdits edits;
-    const std::pair<std::string_view, char> lists[] = {{kOnes, '1'}, {kZeros, '0'}, {kDontCares, '*'}};
+    const std::pair<std::string_view, char> lists[] = { { kOnes, '1' }, { kZeros, '0' }, { kDontCares, '*' } };
     for (const auto& [option, symbol] : lists) {
         if (std::optional<std::string> text = arguments.option(option))
-            edits.lists.push_back({option, symbol, std::move(*text)});
+            edits.lists.push_back({ option, symbol, std::move(*text) });
     }
     const std::optional<std::string> dnf = arguments.option(kDnf);
     const std::optional<std::string> knf = arguments.option(kKnf);
     if (dnf && knf)
-        return Error {"give --dnf or --knf, not both"};
+        return Error { "give --dnf or --knf, not both" };
     if (dnf || knf) {
         edits.formula = dnf ? *dnf : *knf;
         edits.form = dnf ? FormulaForm::Dnf : FormulaForm::Knf;

@@ -13,7 +13,10 @@ namespace {
 /// A map file, loaded as the desktop application's Open command loads it.
 class MapFileSource : public MapSource {
 public:
-    explicit MapFileSource(std::string fileName) : m_fileName(std::move(fileName)) { }
+    explicit MapFileSource(std::string fileName)
+        : m_fileName(std::move(fileName))
+    {
+    }
 
     int load(CliSession& session) const override
     {
@@ -34,10 +37,10 @@ std::optional<MapSourceResult> claimMapFile(const ParsedArguments& arguments)
     if (plain.empty())
         return std::nullopt;
     if (plain.size() > 1)
-        return MapSourceResult {Error {"one map file only, not also \"" + plain[1] + "\""}};
+        return MapSourceResult { Error { "one map file only, not also \"" + plain[1] + "\"" } };
     if (plain.front().empty())
-        return MapSourceResult {Error {"the map file name is empty"}};
-    return MapSourceResult {std::make_unique<MapFileSource>(plain.front())};
+        return MapSourceResult { Error { "the map file name is empty" } };
+    return MapSourceResult { std::make_unique<MapFileSource>(plain.front()) };
 }
 
 constexpr std::string_view kVars = "--vars";
@@ -45,7 +48,10 @@ constexpr std::string_view kVars = "--vars";
 /// An empty map of a given number of variables, as a new map of the desktop application.
 class EmptyMapSource : public MapSource {
 public:
-    explicit EmptyMapSource(int variableCount) : m_variableCount(variableCount) { }
+    explicit EmptyMapSource(int variableCount)
+        : m_variableCount(variableCount)
+    {
+    }
 
     int load(CliSession& session) const override
     {
@@ -61,12 +67,12 @@ std::optional<MapSourceResult> claimEmptyMap(const ParsedArguments& arguments)
     const std::optional<std::string> vars = arguments.option(kVars);
     if (!vars)
         return std::nullopt;
-    const bool digitsOnly = !vars->empty() && vars->size() <= 2
-        && vars->find_first_not_of("0123456789") == std::string::npos;
+    const bool digitsOnly
+        = !vars->empty() && vars->size() <= 2 && vars->find_first_not_of("0123456789") == std::string::npos;
     const int count = digitsOnly ? std::stoi(*vars) : 0;
     if (!MapShape::isValidCount(count))
-        return MapSourceResult {Error {"--vars takes 2 to 8 variables, not \"" + *vars + "\""}};
-    return MapSourceResult {std::make_unique<EmptyMapSource>(count)};
+        return MapSourceResult { Error { "--vars takes 2 to 8 variables, not \"" + *vars + "\"" } };
+    return MapSourceResult { std::make_unique<EmptyMapSource>(count) };
 }
 
 constexpr std::string_view kPla = "--pla";
@@ -74,14 +80,17 @@ constexpr std::string_view kPla = "--pla";
 /// A single-output PLA file: its cubes fill the map and its input labels name the variables.
 class PlaFileSource : public MapSource {
 public:
-    explicit PlaFileSource(std::string fileName) : m_fileName(std::move(fileName)) { }
+    explicit PlaFileSource(std::string fileName)
+        : m_fileName(std::move(fileName))
+    {
+    }
 
     int load(CliSession& session) const override
     {
         const Result<std::string> text = readRegularFile(m_fileName, kMaxPlaFileSize);
         if (!text) {
-            session.reportError(text.code() == ErrorCode::FileMissing ? "no such file: \"" + m_fileName + "\""
-                                                                       : text.error());
+            session.reportError(
+                text.code() == ErrorCode::FileMissing ? "no such file: \"" + m_fileName + "\"" : text.error());
             return kExitRefused;
         }
         const Result<PlaFunction> function = parsePla(*text);
@@ -105,7 +114,7 @@ std::optional<MapSourceResult> claimPla(const ParsedArguments& arguments)
     const std::optional<std::string> file = arguments.option(kPla);
     if (!file || file->empty())
         return std::nullopt;
-    return MapSourceResult {std::make_unique<PlaFileSource>(*file)};
+    return MapSourceResult { std::make_unique<PlaFileSource>(*file) };
 }
 
 /// A map from another source, then named by --names and changed by set lists and a formula.
@@ -141,10 +150,11 @@ private:
 const std::vector<MapSourceKind>& mapSourceKinds()
 {
     static const std::vector<MapSourceKind> kinds = {
-        {"FILE.tsm", "a map file", {}, &claimMapFile},
-        {"--vars N", "an empty map of N variables, 2 to 8", {{kVars, "N", "the number of variables"}}, &claimEmptyMap},
-        {"--pla FILE.pla", "a single-output PLA file of up to 8 inputs; its input labels name the variables",
-         {{kPla, "FILE.pla", "the PLA file to read"}}, &claimPla},
+        { "FILE.tsm", "a map file", {}, &claimMapFile },
+        { "--vars N", "an empty map of N variables, 2 to 8", { { kVars, "N", "the number of variables" } },
+            &claimEmptyMap },
+        { "--pla FILE.pla", "a single-output PLA file of up to 8 inputs; its input labels name the variables",
+            { { kPla, "FILE.pla", "the PLA file to read" } }, &claimPla },
     };
     return kinds;
 }
@@ -166,14 +176,14 @@ MapSourceResult mapSourceFrom(const ParsedArguments& arguments)
         if (!claimed)
             continue;
         if (found)
-            return Error {"give one map only"};
+            return Error { "give one map only" };
         found = std::move(claimed);
     }
     if (!found) {
         std::string synopses;
         for (const MapSourceKind& kind : mapSourceKinds())
             synopses += (synopses.empty() ? "" : " or ") + std::string(kind.synopsis);
-        return Error {"no map given (" + synopses + ")"};
+        return Error { "no map given (" + synopses + ")" };
     }
     if (!*found)
         return std::move(*found);
@@ -185,8 +195,8 @@ MapSourceResult mapSourceFrom(const ParsedArguments& arguments)
         return edits.failure();
     if (edits->empty() && !*names)
         return std::move(*found);
-    return MapSourceResult {std::make_unique<EditedMapSource>(std::move(found->value()), std::move(names.value()),
-                                                              std::move(edits.value()))};
+    return MapSourceResult { std::make_unique<EditedMapSource>(
+        std::move(found->value()), std::move(names.value()), std::move(edits.value())) };
 }
 
 } // namespace tessel

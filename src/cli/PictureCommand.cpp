@@ -42,9 +42,10 @@ const CliCommand& pictureCommand()
         "picture",
         "Analyses the map and draws it with a loop around each result term and the formula beneath.",
         {
-            {kOutput, "FILE", "the picture to write (required): FILE.svg, FILE.png or FILE.tex (a standalone\n"
-                              "LaTeX document with one tikzpicture); an existing file is replaced"},
-            {kExact, "", "the exact analysis instead of the map rule"},
+            { kOutput, "FILE",
+                "the picture to write (required): FILE.svg, FILE.png or FILE.tex (a standalone\n"
+                "LaTeX document with one tikzpicture); an existing file is replaced" },
+            { kExact, "", "the exact analysis instead of the map rule" },
             methodOption("dnf: loops around the products (the default), knf: around the sums"),
             namesOption(),
         },

@@ -41,8 +41,8 @@ int runSave(const ParsedArguments& arguments, CliSession& session)
         return session.usageError(source.error());
     const std::optional<std::string> output = arguments.option(kOutput);
     if (!output || output->empty())
-        return session.usageError(arguments.has(kPla) ? "no PLA file to write (-o FILE.pla)"
-                                                      : "no map file to write (-o FILE.tsm)");
+        return session.usageError(
+            arguments.has(kPla) ? "no PLA file to write (-o FILE.pla)" : "no map file to write (-o FILE.tsm)");
     if (!arguments.has(kPla) && (arguments.has(kMethodOption) || arguments.has(kExact)))
         return session.usageError("--method and --exact go with --pla");
     if (arguments.has(kPla) && arguments.has(kBit))
@@ -67,11 +67,11 @@ const CliCommand& saveCommand()
         "save",
         "Writes the map as a map file, or with --pla its analysis result as a PLA file.",
         {
-            {kOutput, "FILE", "the map file (or with --pla the PLA file) to write; an existing file is replaced"},
-            {kPla, "", "analyse the map and write the result terms as a PLA file"},
+            { kOutput, "FILE", "the map file (or with --pla the PLA file) to write; an existing file is replaced" },
+            { kPla, "", "analyse the map and write the result terms as a PLA file" },
             methodOption("with --pla: the form of the result (dnf by default)"),
-            {kExact, "", "with --pla: the exact analysis instead of the map rule"},
-            {kBit, "", "write the compact bit form instead of one byte per cell"},
+            { kExact, "", "with --pla: the exact analysis instead of the map rule" },
+            { kBit, "", "write the compact bit form instead of one byte per cell" },
             namesOption("names of variables 1, 2, ... for reading --dnf and --knf"),
         },
         true,

@@ -6,7 +6,7 @@ namespace tessel {
 
 CliOption namesOption(std::string_view help)
 {
-    return {kNamesOption, "N1,N2,...", help};
+    return { kNamesOption, "N1,N2,...", help };
 }
 
 Result<std::optional<std::string>> namesListFrom(const ParsedArguments& arguments)
@@ -16,13 +16,13 @@ Result<std::optional<std::string>> namesListFrom(const ParsedArguments& argument
         return std::optional<std::string> {};
     // Whether two names clash depends on how many variables the map has: that is checked once it is loaded.
     if (const auto names = variableNamesFromList(*list, {}, 0); !names)
-        return Error {std::string(kNamesOption) + ": " + names.error()};
+        return Error { std::string(kNamesOption) + ": " + names.error() };
     return list;
 }
 
 CliOption methodOption(std::string_view help)
 {
-    return {kMethodOption, "dnf|knf", help};
+    return { kMethodOption, "dnf|knf", help };
 }
 
 Result<TGlueMethod> methodFrom(const ParsedArguments& arguments)
@@ -32,7 +32,7 @@ Result<TGlueMethod> methodFrom(const ParsedArguments& arguments)
         return gmDNF;
     if (name == "knf" || name == "KNF")
         return gmKNF;
-    return Error {std::string(kMethodOption) + " takes dnf or knf, not \"" + name + "\""};
+    return Error { std::string(kMethodOption) + " takes dnf or knf, not \"" + name + "\"" };
 }
 
 } // namespace tessel

@@ -8,7 +8,6 @@ namespace tessel {
 
 namespace {
 
-
 int runShow(const ParsedArguments& arguments, CliSession& session)
 {
     const MapSourceResult source = mapSourceFrom(arguments);

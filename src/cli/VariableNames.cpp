@@ -31,27 +31,27 @@ std::vector<std::string_view> splitAtCommas(std::string_view list)
 
 } // namespace
 
-Result<std::array<std::string, 8>> variableNamesFromList(std::string_view list,
-                                                         const std::array<std::string, 8>& defaults,
-                                                         int variableCount)
+Result<std::array<std::string, 8>> variableNamesFromList(
+    std::string_view list, const std::array<std::string, 8>& defaults, int variableCount)
 {
     const std::vector<std::string_view> given = splitAtCommas(list);
     if (given.size() > defaults.size())
-        return Error {"at most 8 variable names, not " + std::to_string(given.size())};
+        return Error { "at most 8 variable names, not " + std::to_string(given.size()) };
     std::array<std::string, 8> names = defaults;
     for (std::size_t i = 0; i < given.size(); ++i) {
         if (given[i].empty())
-            return Error {"variable name " + std::to_string(i + 1) + " is empty"};
+            return Error { "variable name " + std::to_string(i + 1) + " is empty" };
         if (const auto fault = variableNameFault(given[i]))
-            return Error {"variable name " + std::to_string(i + 1) + " (" + quotedForDisplay(given[i]) + ") " + *fault};
+            return Error { "variable name " + std::to_string(i + 1) + " (" + quotedForDisplay(given[i]) + ") "
+                + *fault };
         names[i] = storedVariableName(given[i]);
     }
     VarNames numbered;
     std::copy(names.begin(), names.end(), numbered.begin() + 1);
     if (const auto clash = sameNamedVariables(numbered, variableCount)) {
         const auto [i, j] = *clash;
-        return Error {"variables " + std::to_string(i) + " and " + std::to_string(j) + " would both be called \""
-                      + numbered[static_cast<std::size_t>(i)] + "\""};
+        return Error { "variables " + std::to_string(i) + " and " + std::to_string(j) + " would both be called \""
+            + numbered[static_cast<std::size_t>(i)] + "\"" };
     }
     return names;
 }

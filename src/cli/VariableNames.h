@@ -17,9 +17,8 @@ namespace tessel {
 /// the list, the rest keep \a defaults. Refuses more than 8 names, an empty name, a name that variableNameFault
 /// refuses (a control character, "*", "+" or "|"), and two equal names among
 /// the first \a variableCount, the variables of the map the names are for.
-Result<std::array<std::string, 8>> variableNamesFromList(std::string_view list,
-                                                         const std::array<std::string, 8>& defaults,
-                                                         int variableCount);
+Result<std::array<std::string, 8>> variableNamesFromList(
+    std::string_view list, const std::array<std::string, 8>& defaults, int variableCount);
 
 /// Gives the grid the names of variableNamesFromList over its current names and for its variables; the
 /// reason when the list is refused.

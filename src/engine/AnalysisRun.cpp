@@ -1,9 +1,9 @@
 #include "engine/AnalysisRun.h"
 
-#include "engine/exact/ExactMinimum.h"
-#include "engine/maprule/Glue.h"
 #include "engine/common/ResultCheck.h"
 #include "engine/common/TermText.h"
+#include "engine/exact/ExactMinimum.h"
+#include "engine/maprule/Glue.h"
 
 #include <algorithm>
 #include <chrono>
@@ -27,7 +27,7 @@ AnalysisState exactAnalysis(const GlueInput& input, const AnalysisRequest& reque
     const ExactResult exact = exactMinimum(input, options);
     proven = exact.proven;
     AnalysisState state;
-    state.groups.starts = {0, 0, 0}; // an empty size-1 list and an empty size-2 list
+    state.groups.starts = { 0, 0, 0 }; // an empty size-1 list and an empty size-2 list
     state.shape = input.shape;
     state.targets = input.targets;
     state.targetKind = input.targetKind();
@@ -72,9 +72,8 @@ void checkMinimality(const GlueInput& input, const AnalysisRequest& request, Ana
     using Clock = std::chrono::steady_clock;
     const Clock::time_point deadline = Clock::now() + request.minimalityAllowance;
     ExactOptions options;
-    options.shouldStop = [&request, deadline] {
-        return Clock::now() >= deadline || (request.shouldStop && request.shouldStop());
-    };
+    options.shouldStop
+        = [&request, deadline] { return Clock::now() >= deadline || (request.shouldStop && request.shouldStop()); };
     const ExactResult exact = exactMinimum(input, options);
     if (!exact.proven)
         return;
@@ -87,8 +86,8 @@ void checkMinimality(const GlueInput& input, const AnalysisRequest& request, Ana
 
 AnalysisRun runAnalysis(const MapSnapshot& map, const AnalysisRequest& request)
 {
-    const GlueInput input = GlueInput::fromCells(map.shape, request.method,
-                                                 [&map](int m) -> std::string_view { return map.cellOfSet(m); });
+    const GlueInput input = GlueInput::fromCells(
+        map.shape, request.method, [&map](int m) -> std::string_view { return map.cellOfSet(m); });
     AnalysisRun run;
     AnalysisSummary& summary = run.summary;
     if (request.exact) {

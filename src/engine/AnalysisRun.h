@@ -26,7 +26,7 @@ struct AnalysisRequest {
     bool checkMinimality = false;
     /// How long that look may take; past it the check gives up without a word. Almost every map takes
     /// milliseconds.
-    std::chrono::milliseconds minimalityAllowance {300};
+    std::chrono::milliseconds minimalityAllowance { 300 };
 };
 
 /// Everything one analysis leaves behind.

@@ -12,7 +12,7 @@ MapStep stepBetween(const StoredMap& before, const StoredMap& after)
     step.countAfter = after.variableCount;
     for (std::size_t i = 0; i < before.cells.size(); ++i) {
         if (before.cells[i] != after.cells[i])
-            step.cells.push_back({static_cast<int>(i), before.cells[i], after.cells[i]});
+            step.cells.push_back({ static_cast<int>(i), before.cells[i], after.cells[i] });
     }
     if (before.names != after.names) {
         step.namesBefore = before.names;

@@ -72,7 +72,7 @@ void TTesselGrid::WriteCells(const CellWrites& writes)
 
 MapSnapshot TTesselGrid::Snapshot() const
 {
-    MapSnapshot snapshot {m_shape, {}, m_varNames};
+    MapSnapshot snapshot { m_shape, {}, m_varNames };
     snapshot.cells.reserve(static_cast<std::size_t>(m_shape.cellCount()));
     for (int m = 0; m < m_shape.cellCount(); ++m)
         snapshot.cells.push_back(CellOfSet(m));
@@ -113,7 +113,7 @@ std::optional<CellPosition> TTesselGrid::FirstInvalidCell() const
             const std::string& t = Cells(c, r);
             const bool badFirst = !t.empty() && t[0] != '*' && t[0] != '0' && t[0] != '1';
             if (badFirst || t.size() > 1)
-                return CellPosition {c, r};
+                return CellPosition { c, r };
         }
     }
     return std::nullopt;

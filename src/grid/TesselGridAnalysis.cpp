@@ -1,9 +1,9 @@
 // The analysis operations of the map grid: each takes a snapshot of the map,
 // runs the pure engine functions on it and assigns what they return.
 #include "engine/AnalysisRun.h"
+#include "engine/common/TermText.h"
 #include "engine/exact/ExactMinimum.h"
 #include "engine/maprule/Glue.h"
-#include "engine/common/TermText.h"
 #include "grid/TesselGrid.h"
 
 namespace tessel {
@@ -12,8 +12,8 @@ namespace {
 
 GlueInput glueInputOf(const TTesselGrid& grid)
 {
-    return GlueInput::fromCells(grid.Shape(), grid.GlueMethod,
-                                [&grid](int m) -> std::string_view { return grid.CellOfSet(m); });
+    return GlueInput::fromCells(
+        grid.Shape(), grid.GlueMethod, [&grid](int m) -> std::string_view { return grid.CellOfSet(m); });
 }
 
 } // namespace

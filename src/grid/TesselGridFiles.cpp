@@ -49,7 +49,7 @@ Status TTesselGrid::LoadFromFile(const std::string& fileName)
 {
     const Result<std::string> bytes = readRegularFileStart(fileName, kLongestMapFile);
     if (bytes.code() == ErrorCode::FileMissing)
-        return Error {"Map file " + quotedForDisplay(fileName) + " does not exist.", ErrorCode::FileMissing};
+        return Error { "Map file " + quotedForDisplay(fileName) + " does not exist.", ErrorCode::FileMissing };
     if (!bytes) {
         ShowMessage(MessageKind::Error, bytes.error());
         return bytes.failure();
@@ -62,8 +62,8 @@ Status TTesselGrid::LoadMapFileBytes(std::string_view bytes, const std::string& 
     const Result<MapFileImage> image = decodeMapFile(bytes);
     if (!image) {
         const bool badCount = image.code() == ErrorCode::InvalidVariableCount;
-        const Error refusal {refusalText(badCount ? kInvalidCount : kTypeMismatch, fileName, image.error()),
-                             image.code()};
+        const Error refusal { refusalText(badCount ? kInvalidCount : kTypeMismatch, fileName, image.error()),
+            image.code() };
         ShowMessage(badCount ? MessageKind::Information : MessageKind::Error, refusal.message);
         return refusal;
     }

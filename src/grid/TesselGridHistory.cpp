@@ -27,7 +27,7 @@ TTesselGrid::EditStep::~EditStep()
 
 StoredMap TTesselGrid::storedMap() const
 {
-    return {m_shape.variableCount, std::vector<std::string>(m_cells.begin(), m_cells.end()), m_varNames, FileLoaded};
+    return { m_shape.variableCount, std::vector<std::string>(m_cells.begin(), m_cells.end()), m_varNames, FileLoaded };
 }
 
 void TTesselGrid::CommitTypedCell(int col, int row, std::string_view text, std::string_view before)

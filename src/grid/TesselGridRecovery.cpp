@@ -20,7 +20,7 @@ RecoveredMap TTesselGrid::RecoveryCopy(const std::string& mapFile) const
     for (int row = 0; row < kStoreSize; ++row) {
         for (int col = 0; col < kStoreSize; ++col) {
             if (const std::string& text = Cells(col, row); !text.empty())
-                copy.cells.push_back({col, row, text});
+                copy.cells.push_back({ col, row, text });
         }
     }
     return copy;

@@ -39,7 +39,7 @@ private:
         TermRequirement term;
         readLiteral(term);
         while (m_next < m_tokens.size() && m_tokens[m_next].kind != FormulaTokenKind::Operand
-               && m_tokens[m_next].kind != m_termSeparator) {
+            && m_tokens[m_next].kind != m_termSeparator) {
             ++m_next;
             readLiteral(term);
         }
@@ -102,12 +102,11 @@ std::string formulaErrorText(int position)
     return "Unknown variable in line.\r\nPosition: " + std::to_string(position) + ".";
 }
 
-Result<std::vector<TermRequirement>> parseFormula(std::string_view formula, FormulaForm form,
-                                                  const FormulaNames& names)
+Result<std::vector<TermRequirement>> parseFormula(std::string_view formula, FormulaForm form, const FormulaNames& names)
 {
     assert(names.size() <= 8);
     if (const int position = formulaErrorPosition(formula, names); position != 0)
-        return Error {formulaErrorText(position), ErrorCode::InvalidFormula};
+        return Error { formulaErrorText(position), ErrorCode::InvalidFormula };
     if (formula.empty())
         return std::vector<TermRequirement> {};
     return FormulaReader(tokenizeFormula(formula), form, names).readFormula();

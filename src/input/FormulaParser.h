@@ -31,7 +31,8 @@ struct TermRequirement {
 };
 
 /// The variable (1 to n) that one operand names, after upper-casing a to z and dropping
-/// one leading "|"; 0 when it names none or is longer than a name can be (kNameCapacity). \a inverted tells whether a "|" was dropped.
+/// one leading "|"; 0 when it names none or is longer than a name can be (kNameCapacity). \a inverted tells whether a
+/// "|" was dropped.
 int literalVariable(std::string_view operand, const FormulaNames& names, bool* inverted = nullptr);
 
 /// 0 when every operand of \a formula is a literal of one of \a names, otherwise the 1-based
@@ -48,7 +49,7 @@ std::string formulaErrorText(int position);
 /// sets its variable's requirement; a later literal of the same variable replaces it. In a DNF
 /// a plain literal demands 1 and an inverted one 0; in a KNF the other way round, because a
 /// sum term's region is where it is false. A bad formula gives formulaErrorText.
-Result<std::vector<TermRequirement>> parseFormula(std::string_view formula, FormulaForm form,
-                                                  const FormulaNames& names);
+Result<std::vector<TermRequirement>> parseFormula(
+    std::string_view formula, FormulaForm form, const FormulaNames& names);
 
 } // namespace tessel

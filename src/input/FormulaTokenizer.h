@@ -22,7 +22,6 @@ struct FormulaToken {
     friend bool operator==(const FormulaToken&, const FormulaToken&) = default;
 };
 
-
 /// Operand, operator, operand, ..., operand: the tokens always start and end with an operand,
 /// which is empty where an operator stands at an end or next to another operator. An operand
 /// after a final operator is placed one past the end of the text.

@@ -3,8 +3,8 @@
 #include "map/Utf8Text.h"
 
 #include <algorithm>
-#include <optional>
 #include <cassert>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -13,7 +13,7 @@ namespace tessel {
 namespace {
 
 /// Far above the largest set number (255), and far from overflowing when one more digit is added.
-constexpr std::int64_t kSaturated = std::int64_t {1} << 40;
+constexpr std::int64_t kSaturated = std::int64_t { 1 } << 40;
 
 bool isDigit(char c)
 {
@@ -34,13 +34,13 @@ std::optional<std::pair<std::int64_t, std::int64_t>> itemBounds(std::string_view
     const std::size_t dash = item.find('-');
     if (dash == std::string_view::npos) {
         const std::int64_t number = readSetNumber(item);
-        return std::pair {number, number};
+        return std::pair { number, number };
     }
     std::int64_t low = readSetNumber(item.substr(0, dash));
     std::int64_t high = readSetNumber(item.substr(dash + 1));
     if (low > high)
         std::swap(low, high);
-    return std::pair {low, high};
+    return std::pair { low, high };
 }
 
 bool liesInside(const std::pair<std::int64_t, std::int64_t>& bounds, std::int64_t largest)
@@ -64,7 +64,7 @@ template <typename F> void forEachItem(std::string_view text, F&& f)
 std::int64_t largestSet(int variableCount)
 {
     assert(variableCount >= 0 && variableCount <= 30);
-    return (std::int64_t {1} << variableCount) - 1;
+    return (std::int64_t { 1 } << variableCount) - 1;
 }
 
 } // namespace
@@ -86,13 +86,13 @@ Result<std::vector<SetRange>> parseSetList(std::string_view list, int variableCo
     const std::int64_t largest = largestSet(variableCount);
     const std::string text = removeBlanks(list);
     if (!hasOnlyListCharacters(text))
-        return Error {std::string(kInvalidSetListSymbol), ErrorCode::InvalidSymbol};
+        return Error { std::string(kInvalidSetListSymbol), ErrorCode::InvalidSymbol };
 
     std::vector<SetRange> ranges;
     forEachItem(text, [&](std::string_view item) {
         const auto bounds = itemBounds(item);
         if (bounds && liesInside(*bounds, largest))
-            ranges.push_back({static_cast<int>(bounds->first), static_cast<int>(bounds->second)});
+            ranges.push_back({ static_cast<int>(bounds->first), static_cast<int>(bounds->second) });
     });
     return ranges;
 }

@@ -103,7 +103,7 @@ CellWrites TTruthTable::FillTesselCard(const MapShape& shape) const
                 mapRow = r;
         }
         if (mapColumn != 0 && mapRow != 0)
-            writes.push_back({mapColumn, mapRow, m_cells[m_variables][k]});
+            writes.push_back({ mapColumn, mapRow, m_cells[m_variables][k] });
     }
     return writes;
 }

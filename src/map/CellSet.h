@@ -48,16 +48,16 @@ public:
         for (int w = 0; w < 4; ++w) {
             const int bits = count - 64 * w;
             if (bits >= 64)
-                s.m_words[w] = ~std::uint64_t {0};
+                s.m_words[w] = ~std::uint64_t { 0 };
             else if (bits > 0)
-                s.m_words[w] = (std::uint64_t {1} << bits) - 1;
+                s.m_words[w] = (std::uint64_t { 1 } << bits) - 1;
         }
         return s;
     }
 
     constexpr bool test(int i) const { return (m_words[i >> 6] >> (i & 63)) & 1U; }
-    constexpr void set(int i) { m_words[i >> 6] |= std::uint64_t {1} << (i & 63); }
-    constexpr void reset(int i) { m_words[i >> 6] &= ~(std::uint64_t {1} << (i & 63)); }
+    constexpr void set(int i) { m_words[i >> 6] |= std::uint64_t { 1 } << (i & 63); }
+    constexpr void reset(int i) { m_words[i >> 6] &= ~(std::uint64_t { 1 } << (i & 63)); }
 
     constexpr int count() const
     {
@@ -76,9 +76,18 @@ public:
     constexpr bool isSubsetOf(const CellSet& other) const { return (*this & ~other).none(); }
     constexpr bool intersects(const CellSet& other) const { return (*this & other).any(); }
 
-    constexpr CellSet operator&(const CellSet& o) const { return combine(o, [](auto a, auto b) { return a & b; }); }
-    constexpr CellSet operator|(const CellSet& o) const { return combine(o, [](auto a, auto b) { return a | b; }); }
-    constexpr CellSet operator^(const CellSet& o) const { return combine(o, [](auto a, auto b) { return a ^ b; }); }
+    constexpr CellSet operator&(const CellSet& o) const
+    {
+        return combine(o, [](auto a, auto b) { return a & b; });
+    }
+    constexpr CellSet operator|(const CellSet& o) const
+    {
+        return combine(o, [](auto a, auto b) { return a | b; });
+    }
+    constexpr CellSet operator^(const CellSet& o) const
+    {
+        return combine(o, [](auto a, auto b) { return a ^ b; });
+    }
     constexpr CellSet operator~() const
     {
         CellSet r;

@@ -37,7 +37,7 @@ constexpr CellSet cubeCells(const Cube& cube, int variableCount)
     assert((cube.freeMask & cube.fixedValue) == 0);
     assert(variableCount >= 8 || (cube.freeMask | cube.fixedValue) < (1U << variableCount));
     (void)variableCount;
-    std::uint64_t pattern = std::uint64_t {1} << (cube.fixedValue & 63U);
+    std::uint64_t pattern = std::uint64_t { 1 } << (cube.fixedValue & 63U);
     for (unsigned bit = 0; bit < 6; ++bit) {
         if (cube.freeMask & (1U << bit))
             pattern |= pattern << (1U << bit);

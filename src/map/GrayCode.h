@@ -18,7 +18,10 @@ std::string ByteToBits(std::uint8_t b);
 /// later entries keep what they held. Does nothing for k > 8.
 void BuildAxisCodes(int k, AxisCodes& table);
 
-constexpr unsigned gray(unsigned j) { return j ^ (j >> 1); }
+constexpr unsigned gray(unsigned j)
+{
+    return j ^ (j >> 1);
+}
 
 /// The label of axis position \a position (from 0) on an axis of \a digits variables: the last \a digits
 /// characters of the position's table entry, "10" for position 3 of two digits.

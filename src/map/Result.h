@@ -31,8 +31,14 @@ struct Error {
 
 template <typename T> class Result {
 public:
-    Result(T value) : m_value(std::move(value)) { }
-    Result(Error error) : m_error(std::move(error)) { }
+    Result(T value)
+        : m_value(std::move(value))
+    {
+    }
+    Result(Error error)
+        : m_error(std::move(error))
+    {
+    }
 
     bool ok() const { return m_value.has_value(); }
     explicit operator bool() const { return ok(); }
@@ -61,7 +67,11 @@ private:
 class Status {
 public:
     Status() = default;
-    Status(Error error) : m_failed(true), m_error(std::move(error)) { }
+    Status(Error error)
+        : m_failed(true)
+        , m_error(std::move(error))
+    {
+    }
     bool ok() const { return !m_failed; }
     explicit operator bool() const { return ok(); }
     const std::string& error() const { return m_error.message; }

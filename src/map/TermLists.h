@@ -34,7 +34,7 @@ constexpr std::uint8_t kKindDontCare = 2;
 /// The record of the cell of set number \a m on a map of \a shape, holding a value of \a kind.
 constexpr TTermCell cellRecord(const MapShape& shape, int m, std::uint8_t kind)
 {
-    return {static_cast<std::uint8_t>(shape.columnOf(m)), static_cast<std::uint8_t>(shape.rowOf(m)), kind};
+    return { static_cast<std::uint8_t>(shape.columnOf(m)), static_cast<std::uint8_t>(shape.rowOf(m)), kind };
 }
 
 /// A group of cells, in the order in which they were put together.
@@ -56,7 +56,7 @@ inline Cube termCube(const TTerm& term, const MapShape& shape)
     unsigned freeMask = 0;
     for (const TTermCell& cell : term.Cells)
         freeMask |= first ^ static_cast<unsigned>(shape.setNumber(cell.Col, cell.Row));
-    return {static_cast<std::uint8_t>(freeMask), static_cast<std::uint8_t>(first & ~freeMask)};
+    return { static_cast<std::uint8_t>(freeMask), static_cast<std::uint8_t>(first & ~freeMask) };
 }
 
 /// The groups of one size, in the order in which they were found.

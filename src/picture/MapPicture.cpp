@@ -50,8 +50,8 @@ Layout layoutOf(const MapSnapshot& map, const std::string& rowNames, const std::
     // The corner's diagonal must pass between the column names at its top right and the row names at its
     // bottom left: each line of names may take a little over half the corner's width.
     const double names = std::max(estimatedTextWidth(rowNames, font), estimatedTextWidth(columnNames, font));
-    layout.labelWidth = std::max({layout.cellWidth, estimatedTextWidth(map.rowLabel(1), font) + kPadding,
-                                  (names + kPadding / 2) / kCornerNameShare});
+    layout.labelWidth = std::max({ layout.cellWidth, estimatedTextWidth(map.rowLabel(1), font) + kPadding,
+        (names + kPadding / 2) / kCornerNameShare });
     // Whole pixels, so that the grid lines fall on the pixels of an image.
     layout.cellWidth = std::ceil(layout.cellWidth);
     layout.labelWidth = std::ceil(layout.labelWidth);
@@ -64,32 +64,32 @@ void addCells(MapPicture& picture, const MapSnapshot& map, const Layout& layout)
     const int height = map.shape.height();
     for (int col = 1; col <= width; ++col) {
         const double x = layout.columnLeft(col);
-        picture.cells.push_back({{x, layout.top, x + layout.cellWidth, layout.top + kLabelRowHeight},
-                                 map.columnLabel(col), PictureCell::Kind::Label});
+        picture.cells.push_back({ { x, layout.top, x + layout.cellWidth, layout.top + kLabelRowHeight },
+            map.columnLabel(col), PictureCell::Kind::Label });
     }
     for (int row = 1; row <= height; ++row) {
         const double y = layout.rowTop(row);
-        picture.cells.push_back({{layout.left, y, layout.left + layout.labelWidth, y + kCellHeight},
-                                 map.rowLabel(row), PictureCell::Kind::Label});
+        picture.cells.push_back({ { layout.left, y, layout.left + layout.labelWidth, y + kCellHeight },
+            map.rowLabel(row), PictureCell::Kind::Label });
         for (int col = 1; col <= width; ++col) {
             const double x = layout.columnLeft(col);
-            picture.cells.push_back({{x, y, x + layout.cellWidth, y + kCellHeight}, map.cell(col, row),
-                                     PictureCell::Kind::Data});
+            picture.cells.push_back(
+                { { x, y, x + layout.cellWidth, y + kCellHeight }, map.cell(col, row), PictureCell::Kind::Data });
         }
     }
-    picture.corner = {layout.left, layout.top, layout.left + layout.labelWidth, layout.top + kLabelRowHeight};
-    picture.cellArea = {layout.columnLeft(1), layout.rowTop(1), layout.columnLeft(width + 1),
-                        layout.rowTop(height + 1)};
+    picture.corner = { layout.left, layout.top, layout.left + layout.labelWidth, layout.top + kLabelRowHeight };
+    picture.cellArea
+        = { layout.columnLeft(1), layout.rowTop(1), layout.columnLeft(width + 1), layout.rowTop(height + 1) };
 }
 
 void addLoops(MapPicture& picture, const MapShape& shape, const PictureCover& cover, const Layout& layout)
 {
     for (std::size_t k = 0; k < cover.terms.size(); ++k) {
         const int term = static_cast<int>(k);
-        PictureLoop loop {term, k < cover.texts.size() ? cover.texts[k] : std::string(), loopColour(term), {}};
+        PictureLoop loop { term, k < cover.texts.size() ? cover.texts[k] : std::string(), loopColour(term), {} };
         for (const LoopPiece& piece : termLoopPieces(shape, cover.terms[k])) {
-            const LoopBox cells {layout.columnLeft(piece.firstCol), layout.rowTop(piece.firstRow),
-                                 layout.columnLeft(piece.lastCol + 1), layout.rowTop(piece.lastRow + 1)};
+            const LoopBox cells { layout.columnLeft(piece.firstCol), layout.rowTop(piece.firstRow),
+                layout.columnLeft(piece.lastCol + 1), layout.rowTop(piece.lastRow + 1) };
             loop.pieces.push_back(loopOutline(cells, piece, term));
         }
         picture.loops.push_back(std::move(loop));
@@ -103,10 +103,10 @@ std::vector<std::vector<FormulaRun>> formulaLines(const PictureCover& cover, dou
 {
     const bool dnf = cover.method == gmDNF;
     const double font = MapPicture::kFontSize;
-    std::vector<std::vector<FormulaRun>> lines {{{"F = ", -1}}};
+    std::vector<std::vector<FormulaRun>> lines { { { "F = ", -1 } } };
     double used = estimatedTextWidth("F = ", font);
     if (cover.terms.empty())
-        lines.back().push_back({dnf ? "0" : "1", -1});
+        lines.back().push_back({ dnf ? "0" : "1", -1 });
     for (std::size_t k = 0; k < cover.terms.size(); ++k) {
         std::string text = k < cover.texts.size() ? cover.texts[k] : std::string();
         if (text.empty())
@@ -117,9 +117,9 @@ std::vector<std::vector<FormulaRun>> formulaLines(const PictureCover& cover, dou
             lines.emplace_back();
             used = 0;
         }
-        lines.back().push_back({text, static_cast<int>(k)});
+        lines.back().push_back({ text, static_cast<int>(k) });
         if (!separator.empty())
-            lines.back().push_back({separator, -1});
+            lines.back().push_back({ separator, -1 });
         used += needed;
     }
     return lines;

@@ -4,10 +4,10 @@
 // three pictures agree with each other and with the map view.
 #pragma once
 
-#include "picture/TermLoops.h"
 #include "map/GlueMethod.h"
 #include "map/MapSnapshot.h"
 #include "map/TermLists.h"
+#include "picture/TermLoops.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,10 +1,10 @@
 #include "picture/PictureFile.h"
 
 #include "map/Utf8Text.h"
-#include "storage/AtomicFile.h"
 #include "picture/MapPicture.h"
 #include "picture/SvgPicture.h"
 #include "picture/TikzPicture.h"
+#include "storage/AtomicFile.h"
 
 namespace tessel {
 
@@ -12,7 +12,7 @@ namespace {
 
 Error cannotWrite(const std::string& fileName, std::string_view reason)
 {
-    return Error {"Cannot write picture \"" + fileName + "\": " + std::string(reason)};
+    return Error { "Cannot write picture \"" + fileName + "\": " + std::string(reason) };
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "picture/SvgPicture.h"
 
-#include "storage/HtmlExport.h"
 #include "picture/MapPicture.h"
+#include "storage/HtmlExport.h"
 
 #include <cstdio>
 
@@ -42,8 +42,8 @@ std::string rectangle(const LoopBox& box, const std::string& extra = {})
 /// A text whose baseline puts its middle at \a middleY.
 std::string textAt(double x, double middleY, std::string_view anchor, const std::string& content)
 {
-    return "<text" + attribute("x", x) + attribute("y", middleY + 0.35 * MapPicture::kFontSize)
-        + " text-anchor=\"" + std::string(anchor) + "\">" + content + "</text>";
+    return "<text" + attribute("x", x) + attribute("y", middleY + 0.35 * MapPicture::kFontSize) + " text-anchor=\""
+        + std::string(anchor) + "\">" + content + "</text>";
 }
 
 void writeGrid(std::string& svg, const MapPicture& picture)
@@ -55,8 +55,8 @@ void writeGrid(std::string& svg, const MapPicture& picture)
         + attribute("y2", c.bottom) + "/>\n";
     for (const PictureCell& cell : picture.cells) {
         const bool label = cell.kind == PictureCell::Kind::Label;
-        svg += "    " + rectangle(cell.box, " fill=\"" + (label ? colourText(MapPicture::kLabelColour) : "white") + "\"")
-            + "\n";
+        svg += "    "
+            + rectangle(cell.box, " fill=\"" + (label ? colourText(MapPicture::kLabelColour) : "white") + "\"") + "\n";
     }
     svg += "  </g>\n";
 }
@@ -118,7 +118,7 @@ std::string svgPictureText(const MapPicture& picture)
         + attribute("height", picture.height) + " viewBox=\"0 0 " + pictureNumber(picture.width) + " "
         + pictureNumber(picture.height) + "\" font-family=\"" + kFontFamily + "\" font-size=\""
         + pictureNumber(MapPicture::kFontSize) + "\">\n";
-    svg += "  " + rectangle({0, 0, picture.width, picture.height}, " fill=\"white\"") + "\n";
+    svg += "  " + rectangle({ 0, 0, picture.width, picture.height }, " fill=\"white\"") + "\n";
     writeGrid(svg, picture);
     writeTexts(svg, picture);
     writeLoops(svg, picture);

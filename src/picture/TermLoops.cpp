@@ -26,7 +26,7 @@ std::vector<Run> runsOf(const std::vector<bool>& marked, int count)
         if (!runs.empty() && runs.back().last == p - 1)
             runs.back().last = p;
         else
-            runs.push_back({p, p, false, false});
+            runs.push_back({ p, p, false, false });
     }
     if (runs.size() >= 2 && runs.front().first == 1 && runs.back().last == count) {
         runs.front().openBefore = true;
@@ -49,7 +49,8 @@ std::vector<LoopPiece> termLoopPieces(const MapShape& shape, const TTerm& term)
     std::vector<LoopPiece> pieces;
     for (const Run& r : runsOf(rows, shape.height())) {
         for (const Run& c : runsOf(columns, shape.width()))
-            pieces.push_back({c.first, c.last, r.first, r.last, c.openBefore, c.openAfter, r.openBefore, r.openAfter});
+            pieces.push_back(
+                { c.first, c.last, r.first, r.last, c.openBefore, c.openAfter, r.openBefore, r.openAfter });
     }
     return pieces;
 }
@@ -75,10 +76,10 @@ LoopBox loopOutline(const LoopBox& cells, const LoopPiece& piece, int term)
 {
     assert(term >= 0);
     const double inset = 3 + 1.5 * (term % 3);
-    return {piece.openLeft ? cells.left - kLoopOverhang : cells.left + inset,
-            piece.openTop ? cells.top - kLoopOverhang : cells.top + inset,
-            piece.openRight ? cells.right + kLoopOverhang : cells.right - inset,
-            piece.openBottom ? cells.bottom + kLoopOverhang : cells.bottom - inset};
+    return { piece.openLeft ? cells.left - kLoopOverhang : cells.left + inset,
+        piece.openTop ? cells.top - kLoopOverhang : cells.top + inset,
+        piece.openRight ? cells.right + kLoopOverhang : cells.right - inset,
+        piece.openBottom ? cells.bottom + kLoopOverhang : cells.bottom - inset };
 }
 
 } // namespace tessel

@@ -78,7 +78,8 @@ void writeLoops(std::string& tex, const MapPicture& picture)
     for (const PictureLoop& loop : picture.loops) {
         const std::string colour = loopColourName(loop.term);
         std::string title = loop.title;
-        std::replace_if(title.begin(), title.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }, '?');
+        std::replace_if(
+            title.begin(), title.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }, '?');
         tex += "    % Term (" + std::to_string(loop.term + 1) + ")=\"" + title + "\"\n";
         for (const LoopBox& piece : loop.pieces) {
             tex += "    \\draw[" + colour + ", fill=" + colour + ", loop] " + box(piece) + ";\n";
@@ -89,9 +90,8 @@ void writeLoops(std::string& tex, const MapPicture& picture)
 
 void writeFormula(std::string& tex, const MapPicture& picture)
 {
-    const auto coloured = [](int term, const std::string& text) {
-        return "\\textcolor{" + loopColourName(term) + "}{" + text + "}";
-    };
+    const auto coloured
+        = [](int term, const std::string& text) { return "\\textcolor{" + loopColourName(term) + "}{" + text + "}"; };
     for (std::size_t i = 0; i < picture.formula.size(); ++i) {
         const std::string content = formulaLineText(picture.formula[i], escapeLatex, coloured);
         tex += "  \\node[anchor=west, inner sep=0pt] at " + point(picture.formulaLeft, picture.formulaLineMiddle(i))
@@ -106,19 +106,45 @@ std::string escapeLatex(std::string_view text)
     std::string out;
     for (const char c : text) {
         switch (c) {
-        case '\\': out += "\\textbackslash{}"; break;
-        case '{': out += "\\{"; break;
-        case '}': out += "\\}"; break;
-        case '#': out += "\\#"; break;
-        case '$': out += "\\$"; break;
-        case '%': out += "\\%"; break;
-        case '&': out += "\\&"; break;
-        case '_': out += "\\_"; break;
-        case '~': out += "\\textasciitilde{}"; break;
-        case '^': out += "\\textasciicircum{}"; break;
-        case '|': out += "\\textbar{}"; break;
-        case '<': out += "\\textless{}"; break;
-        case '>': out += "\\textgreater{}"; break;
+        case '\\':
+            out += "\\textbackslash{}";
+            break;
+        case '{':
+            out += "\\{";
+            break;
+        case '}':
+            out += "\\}";
+            break;
+        case '#':
+            out += "\\#";
+            break;
+        case '$':
+            out += "\\$";
+            break;
+        case '%':
+            out += "\\%";
+            break;
+        case '&':
+            out += "\\&";
+            break;
+        case '_':
+            out += "\\_";
+            break;
+        case '~':
+            out += "\\textasciitilde{}";
+            break;
+        case '^':
+            out += "\\textasciicircum{}";
+            break;
+        case '|':
+            out += "\\textbar{}";
+            break;
+        case '<':
+            out += "\\textless{}";
+            break;
+        case '>':
+            out += "\\textgreater{}";
+            break;
         default:
             out += static_cast<unsigned char>(c) < 0x20 || c == 0x7F ? '?' : c;
         }

@@ -20,7 +20,7 @@ constexpr int kMaxLinks = 40;
 
 Error cannotWrite(const std::string& path, const std::string& reason)
 {
-    return Error {"Cannot write file " + quotedForDisplay(path) + ": " + reason + ".", ErrorCode::FileUnwritable};
+    return Error { "Cannot write file " + quotedForDisplay(path) + ": " + reason + ".", ErrorCode::FileUnwritable };
 }
 
 Error cannotWrite(const std::string& path, int errorNumber)
@@ -47,14 +47,14 @@ Result<SaveTarget> saveTargetOf(const std::string& path)
 {
     std::string current = path;
     for (int links = 0; links <= kMaxLinks; ++links) {
-        struct stat info {};
+        struct stat info { };
         if (::lstat(current.c_str(), &info) != 0) {
             if (errno == ENOENT)
-                return SaveTarget {current, false, 0};
+                return SaveTarget { current, false, 0 };
             return cannotWrite(path, errno);
         }
         if (S_ISREG(info.st_mode))
-            return SaveTarget {current, true, info.st_mode};
+            return SaveTarget { current, true, info.st_mode };
         if (!S_ISLNK(info.st_mode))
             return cannotWrite(path, "not a regular file");
         std::string link(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 4096) + 1, '\0');
@@ -69,8 +69,8 @@ Result<SaveTarget> saveTargetOf(const std::string& path)
 
 std::string temporaryName(const std::string& folder)
 {
-    static std::atomic<unsigned> counter {0};
-    thread_local std::mt19937_64 random {std::random_device {}()};
+    static std::atomic<unsigned> counter { 0 };
+    thread_local std::mt19937_64 random { std::random_device {}() };
     return folder + ".tessel-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-"
         + std::to_string(random() % 1000000007ULL);
 }
@@ -121,7 +121,7 @@ void syncFolder(const std::string& target)
 Status writeFileAtomically(const std::string& path, std::string_view bytes)
 {
     if (path.empty())
-        return Error {"Cannot write a file without a name.", ErrorCode::FileUnwritable};
+        return Error { "Cannot write a file without a name.", ErrorCode::FileUnwritable };
     const Result<SaveTarget> target = saveTargetOf(path);
     if (!target)
         return target.failure();

@@ -51,14 +51,15 @@ std::optional<EntryLine> entryLine(std::string_view line)
     const std::string_view key = trimmed(text.substr(0, equals));
     if (key.empty())
         return std::nullopt;
-    return EntryLine {key, trimmed(text.substr(equals + 1))};
+    return EntryLine { key, trimmed(text.substr(equals + 1)) };
 }
 
 /// A value fit for one line: line breaks become blanks, outer blanks go as a reader would drop them.
 std::string singleLine(std::string_view value)
 {
     std::string out(trimmed(value));
-    std::replace_if(out.begin(), out.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    std::replace_if(
+        out.begin(), out.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
     return std::string(trimmed(out));
 }
 
@@ -92,7 +93,7 @@ std::optional<IniDocument::SectionSpan> IniDocument::findSection(std::string_vie
         std::size_t end = i + 1;
         while (end < m_lines.size() && !sectionHeader(m_lines[end]))
             ++end;
-        return SectionSpan {i, end};
+        return SectionSpan { i, end };
     }
     return std::nullopt;
 }
@@ -137,7 +138,7 @@ std::optional<std::string> IniDocument::value(std::string_view section, std::str
 
 void IniDocument::set(std::string_view section, std::string_view key, std::string_view value)
 {
-    setAll(section, {IniEntry {std::string(key), std::string(value)}});
+    setAll(section, { IniEntry { std::string(key), std::string(value) } });
 }
 
 std::size_t IniDocument::afterLastEntry(const SectionSpan& span) const
@@ -158,7 +159,7 @@ void IniDocument::setAll(std::string_view section, const std::vector<IniEntry>& 
     auto span = findSection(section);
     if (!span) {
         m_lines.push_back("[" + std::string(section) + "]");
-        span = SectionSpan {m_lines.size() - 1, m_lines.size()};
+        span = SectionSpan { m_lines.size() - 1, m_lines.size() };
     }
     // The line of each key the section holds, by its first occurrence; keys added here join the index.
     std::unordered_map<std::string, std::size_t> lineOfKey;
@@ -199,14 +200,13 @@ std::string IniDocument::text() const
 
 bool IniDocument::isValidSectionName(std::string_view name)
 {
-    return !name.empty() && name == trimmed(name) && name.find(']') == std::string_view::npos
-        && !holdsLineBreak(name);
+    return !name.empty() && name == trimmed(name) && name.find(']') == std::string_view::npos && !holdsLineBreak(name);
 }
 
 bool IniDocument::isValidKeyName(std::string_view name)
 {
-    return !name.empty() && name == trimmed(name) && name.find('=') == std::string_view::npos
-        && name.front() != '[' && name.front() != ';' && !holdsLineBreak(name);
+    return !name.empty() && name == trimmed(name) && name.find('=') == std::string_view::npos && name.front() != '['
+        && name.front() != ';' && !holdsLineBreak(name);
 }
 
 } // namespace tessel

@@ -31,8 +31,8 @@ IniDocument readDocument(const std::string& path)
 
 Error invalidName(const std::string& path, std::string_view what, std::string_view name)
 {
-    return Error {"Cannot write file " + quotedForDisplay(path) + ": " + quotedForDisplay(name) + " is not a valid "
-                  + std::string(what) + " name."};
+    return Error { "Cannot write file " + quotedForDisplay(path) + ": " + quotedForDisplay(name) + " is not a valid "
+        + std::string(what) + " name." };
 }
 
 } // namespace
@@ -66,7 +66,7 @@ std::string IniFile::ReadString(std::string_view section, std::string_view key, 
 
 Status IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value)
 {
-    return WriteStrings(section, {IniEntry {std::string(key), std::string(value)}});
+    return WriteStrings(section, { IniEntry { std::string(key), std::string(value) } });
 }
 
 Status IniFile::WriteStrings(std::string_view section, const std::vector<IniEntry>& entries)

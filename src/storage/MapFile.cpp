@@ -74,11 +74,10 @@ std::size_t bodySize(const MapFileHeader& header, int cellCount)
 
 Error shapeMismatch(const MapFileHeader& header, const MapShape& shape)
 {
-    return Error {"the header announces " + std::to_string(header.rows) + " rows and "
-                  + std::to_string(header.columns) + " columns; a map of " + std::to_string(shape.variableCount)
-                  + " variables has " + std::to_string(shape.height()) + " rows and "
-                  + std::to_string(shape.width()) + " columns.",
-                  ErrorCode::NotAMapFile};
+    return Error { "the header announces " + std::to_string(header.rows) + " rows and " + std::to_string(header.columns)
+            + " columns; a map of " + std::to_string(shape.variableCount) + " variables has "
+            + std::to_string(shape.height()) + " rows and " + std::to_string(shape.width()) + " columns.",
+        ErrorCode::NotAMapFile };
 }
 
 } // namespace
@@ -119,12 +118,12 @@ MapFileImage imageOfMap(const MapSnapshot& map, bool bitForm)
 
 CellWrite imageCellPlace(const MapShape& shape, int k)
 {
-    return {k / shape.height() + 1, k % shape.height() + 1, {}};
+    return { k / shape.height() + 1, k % shape.height() + 1, {} };
 }
 
 std::string encodeMapFile(const MapFileImage& image)
 {
-    const MapShape shape {image.variableCount};
+    const MapShape shape { image.variableCount };
     assert(MapShape::isValidCount(image.variableCount));
     assert(image.cells.size() == static_cast<std::size_t>(shape.cellCount()));
 
@@ -150,9 +149,9 @@ std::string encodeMapFile(const MapFileImage& image)
 Result<MapFileHeader> decodeMapFileHeader(std::string_view bytes)
 {
     if (bytes.size() < MapFileHeader::kSize)
-        return Error {"the file is shorter than the 12-byte header of a map file.", ErrorCode::NotAMapFile};
+        return Error { "the file is shorter than the 12-byte header of a map file.", ErrorCode::NotAMapFile };
     if (bytes.substr(0, MapFileHeader::kSignature.size()) != MapFileHeader::kSignature)
-        return Error {"the file does not begin with the signature \"TSM \".", ErrorCode::NotAMapFile};
+        return Error { "the file does not begin with the signature \"TSM \".", ErrorCode::NotAMapFile };
     MapFileHeader header;
     header.variableCount = byteAt(bytes, kOffsetVariables);
     header.bodyForm = byteAt(bytes, kOffsetBodyForm);
@@ -167,18 +166,18 @@ Result<MapFileImage> decodeMapFile(std::string_view bytes)
     if (!header)
         return header.failure();
     if (!MapShape::isValidCount(header->variableCount))
-        return Error {"the header names " + std::to_string(header->variableCount) + " variables; a map has 2 to 8.",
-                      ErrorCode::InvalidVariableCount};
-    const MapShape shape {header->variableCount};
+        return Error { "the header names " + std::to_string(header->variableCount) + " variables; a map has 2 to 8.",
+            ErrorCode::InvalidVariableCount };
+    const MapShape shape { header->variableCount };
     if (header->rows != shape.height() || header->columns != shape.width())
         return shapeMismatch(*header, shape);
 
     const std::string_view body = bytes.substr(MapFileHeader::kSize);
     const std::size_t expected = bodySize(*header, shape.cellCount());
     if (body.size() < expected)
-        return Error {"the body ends after " + std::to_string(body.size()) + " of the " + std::to_string(expected)
-                          + " bytes that the header announces.",
-                      ErrorCode::NotAMapFile};
+        return Error { "the body ends after " + std::to_string(body.size()) + " of the " + std::to_string(expected)
+                + " bytes that the header announces.",
+            ErrorCode::NotAMapFile };
 
     MapFileImage image;
     image.variableCount = header->variableCount;

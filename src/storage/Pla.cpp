@@ -18,7 +18,7 @@ constexpr std::string_view kBlanks = " \t\v\f";
 /// The characters of a directive or a label that a message quotes at most.
 constexpr int kQuotedLength = 40;
 /// The directives that describe the function; each comes once, before the first cube.
-constexpr std::array<std::string_view, 5> kHeaderDirectives = {".i", ".o", ".ilb", ".ob", ".type"};
+constexpr std::array<std::string_view, 5> kHeaderDirectives = { ".i", ".o", ".ilb", ".ob", ".type" };
 
 std::vector<std::string_view> words(std::string_view line)
 {
@@ -43,7 +43,7 @@ std::string_view nextLine(std::string_view text, std::size_t& pos)
 
 Error lineError(int line, const std::string& what)
 {
-    return Error {"line " + std::to_string(line) + ": " + what};
+    return Error { "line " + std::to_string(line) + ": " + what };
 }
 
 /// Text from the file in double quotes, at most kQuotedLength characters of it: a message stays one short line.
@@ -107,8 +107,9 @@ struct Reader {
             return {};
         int& first = headerLines[static_cast<std::size_t>(it - kHeaderDirectives.begin())];
         if (!cubes.empty())
-            return lineError(line, quoted(key) + " after the first cube (line " + std::to_string(cubes.front().line)
-                                 + "); it must come before the cubes");
+            return lineError(line,
+                quoted(key) + " after the first cube (line " + std::to_string(cubes.front().line)
+                    + "); it must come before the cubes");
         if (first != 0)
             return lineError(line, "a second " + quoted(key) + " (the first is on line " + std::to_string(first) + ")");
         first = line;
@@ -138,10 +139,10 @@ struct Reader {
                 return lineError(line, "\".ob\" needs exactly one output name");
             fn.outputLabel = w[1];
         } else if (key == ".type") {
-            static const std::pair<std::string_view, PlaType> kTypes[] = {
-                {"f", PlaType::F}, {"fd", PlaType::Fd}, {"fr", PlaType::Fr}, {"fdr", PlaType::Fdr}, {"r", PlaType::R}};
-            const auto it = std::find_if(std::begin(kTypes), std::end(kTypes),
-                                         [&](const auto& t) { return w.size() == 2 && w[1] == t.first; });
+            static const std::pair<std::string_view, PlaType> kTypes[] = { { "f", PlaType::F }, { "fd", PlaType::Fd },
+                { "fr", PlaType::Fr }, { "fdr", PlaType::Fdr }, { "r", PlaType::R } };
+            const auto it = std::find_if(
+                std::begin(kTypes), std::end(kTypes), [&](const auto& t) { return w.size() == 2 && w[1] == t.first; });
             if (it == std::end(kTypes))
                 return lineError(line, "unknown \".type\"; f, fd, fr, fdr and r can be read");
             type = it->second;
@@ -178,7 +179,7 @@ struct Reader {
             return lineError(line, "the input part must be " + std::to_string(fn.inputs) + " characters of 0, 1 and -");
         if (output.size() != 1 || std::string_view("01-~").find(output[0]) == std::string_view::npos)
             return lineError(line, "the output must be one of 1, 0, - and ~");
-        CubeLine c {0, 0, output[0], line};
+        CubeLine c { 0, 0, output[0], line };
         for (std::size_t i = 0; i < n; ++i) {
             const unsigned bit = 1U << (n - 1 - i); // the first input is the most significant digit
             if (input[i] != '-')
@@ -231,8 +232,7 @@ struct Reader {
     {
         if (announcedCubes && *announcedCubes != static_cast<long long>(cubes.size()))
             fn.warnings.push_back("line " + std::to_string(announcedLine) + ": \".p\" announces "
-                                  + std::to_string(*announcedCubes) + " cubes; the file holds "
-                                  + std::to_string(cubes.size()));
+                + std::to_string(*announcedCubes) + " cubes; the file holds " + std::to_string(cubes.size()));
     }
 };
 
@@ -257,10 +257,10 @@ Result<PlaFunction> parsePla(std::string_view text)
             return status.failure();
     }
     if (reader.fn.inputs == 0)
-        return Error {"the file has no \".i\" line"};
+        return Error { "the file has no \".i\" line" };
     if (!reader.fn.inputLabels.empty() && static_cast<int>(reader.fn.inputLabels.size()) != reader.fn.inputs)
-        return Error {"\".ilb\" names " + std::to_string(reader.fn.inputLabels.size()) + " inputs, \".i\" says "
-                      + std::to_string(reader.fn.inputs)};
+        return Error { "\".ilb\" names " + std::to_string(reader.fn.inputLabels.size()) + " inputs, \".i\" says "
+            + std::to_string(reader.fn.inputs) };
     if (const Status filled = reader.fill(); !filled)
         return filled.failure();
     reader.checkAnnouncedCubes();
@@ -274,23 +274,23 @@ Status checkPlaLabels(const std::vector<std::string>& labels)
         const std::string& label = labels[i];
         const std::string which = "label " + std::to_string(i + 1) + " (" + quoted(label) + ")";
         if (const auto fault = variableNameFault(label))
-            return Error {which + " " + *fault};
+            return Error { which + " " + *fault };
         if (label.find_first_of(kBlanks) != std::string::npos)
-            return Error {which + " holds a blank, which a \".ilb\" line cannot carry"};
+            return Error { which + " holds a blank, which a \".ilb\" line cannot carry" };
         if (label.find('#') != std::string::npos)
-            return Error {which + " holds \"#\", which starts a comment in a PLA file"};
+            return Error { which + " holds \"#\", which starts a comment in a PLA file" };
         const std::string stored = storedVariableName(label);
         const auto [earlier, added] = firstWithName.emplace(stored, i);
         if (!added)
-            return Error {"labels " + std::to_string(earlier->second + 1) + " and " + std::to_string(i + 1) + " ("
-                          + quoted(labels[earlier->second]) + " and " + quoted(label) + ") would both name the variable "
-                          + quoted(stored)};
+            return Error { "labels " + std::to_string(earlier->second + 1) + " and " + std::to_string(i + 1) + " ("
+                + quoted(labels[earlier->second]) + " and " + quoted(label) + ") would both name the variable "
+                + quoted(stored) };
     }
     return {};
 }
 
-Result<std::string> writePla(const MapShape& shape, const VarNames& names, TGlueMethod method,
-                             const std::vector<TTerm>& terms)
+Result<std::string> writePla(
+    const MapShape& shape, const VarNames& names, TGlueMethod method, const std::vector<TTerm>& terms)
 {
     const int n = shape.variableCount;
     const std::vector<std::string> labels(names.begin() + 1, names.begin() + 1 + n);

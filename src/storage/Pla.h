@@ -45,7 +45,7 @@ Status checkPlaLabels(const std::vector<std::string>& labels);
 
 /// Result terms as a PLA: products as on-set cubes (".type f") after a DNF analysis, sums as off-set cubes
 /// (".type r") after a KNF analysis; \a names label the inputs. Refuses names that checkPlaLabels refuses.
-Result<std::string> writePla(const MapShape& shape, const VarNames& names, TGlueMethod method,
-                             const std::vector<TTerm>& terms);
+Result<std::string> writePla(
+    const MapShape& shape, const VarNames& names, TGlueMethod method, const std::vector<TTerm>& terms);
 
 } // namespace tessel

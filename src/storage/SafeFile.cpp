@@ -17,7 +17,7 @@ enum class Oversize { Refuse, Ignore };
 
 Error cannotOpen(const std::string& path, const std::string& reason, ErrorCode code)
 {
-    return Error {"Cannot open file " + quotedForDisplay(path) + ": " + reason + ".", code};
+    return Error { "Cannot open file " + quotedForDisplay(path) + ": " + reason + ".", code };
 }
 
 Error notRegular(const std::string& path)
@@ -40,7 +40,10 @@ Error openFailure(const std::string& path, int errorNumber)
 /// Closes the descriptor however the read ends.
 class FileDescriptor {
 public:
-    explicit FileDescriptor(int fd) : m_fd(fd) { }
+    explicit FileDescriptor(int fd)
+        : m_fd(fd)
+    {
+    }
     ~FileDescriptor()
     {
         if (m_fd >= 0)
@@ -60,7 +63,7 @@ Result<std::string> readBounded(const std::string& path, std::size_t maxSize, Ov
         return openFailure(path, ENOENT);
     // Checked before opening, since opening a device can already do something; and again on the open
     // descriptor, in case the path was swapped in between. O_NONBLOCK keeps a FIFO from blocking the open.
-    struct stat info {};
+    struct stat info { };
     if (::stat(path.c_str(), &info) != 0)
         return openFailure(path, errno);
     if (!S_ISREG(info.st_mode))
@@ -82,8 +85,8 @@ Result<std::string> readBounded(const std::string& path, std::size_t maxSize, Ov
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            return Error {"Cannot read file " + quotedForDisplay(path) + ": " + std::strerror(errno) + ".",
-                          ErrorCode::FileUnreadable};
+            return Error { "Cannot read file " + quotedForDisplay(path) + ": " + std::strerror(errno) + ".",
+                ErrorCode::FileUnreadable };
         if (n == 0)
             break;
         bytes.append(chunk, static_cast<std::size_t>(n));
@@ -107,7 +110,7 @@ Result<std::string> readRegularFileStart(const std::string& path, std::size_t co
 
 bool fileExists(const std::string& path)
 {
-    struct stat info {};
+    struct stat info { };
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 

@@ -20,7 +20,7 @@ bool isOn(const OptionSettings& options, const OptionKey::Field& field)
 void setOn(OptionSettings& options, const OptionKey::Field& field, bool on)
 {
     if (const auto* flag = std::get_if<bool OptionSettings::*>(&field))
-        options.**flag = on;
+        options.** flag = on;
     else
         options.*std::get<TGlueMethod OptionSettings::*>(field) = on ? gmDNF : gmKNF;
 }
@@ -55,14 +55,14 @@ std::string SettingsFileName(std::string_view programPath)
 const std::vector<OptionKey>& optionKeys()
 {
     static const std::vector<OptionKey> keys = {
-        {"MovableColRow", &OptionSettings::movableColRow, "true", "false", false},
-        {"SizingColRow", &OptionSettings::sizingColRow, "true", "false", false},
-        {"DrawFocus", &OptionSettings::drawFocus, "true", "false", true},
-        {"BitSave", &OptionSettings::bitSave, "true", "false", false},
-        {"GlueMethod", &OptionSettings::glueMethod, "DNF", "KNF", true},
-        {"ExactMinimum", &OptionSettings::exactMinimum, "true", "false", false},
-        {"TermLoops", &OptionSettings::termLoops, "true", "false", true},
-        {"AnalyzeWhileTyping", &OptionSettings::analyzeWhileTyping, "true", "false", false},
+        { "MovableColRow", &OptionSettings::movableColRow, "true", "false", false },
+        { "SizingColRow", &OptionSettings::sizingColRow, "true", "false", false },
+        { "DrawFocus", &OptionSettings::drawFocus, "true", "false", true },
+        { "BitSave", &OptionSettings::bitSave, "true", "false", false },
+        { "GlueMethod", &OptionSettings::glueMethod, "DNF", "KNF", true },
+        { "ExactMinimum", &OptionSettings::exactMinimum, "true", "false", false },
+        { "TermLoops", &OptionSettings::termLoops, "true", "false", true },
+        { "AnalyzeWhileTyping", &OptionSettings::analyzeWhileTyping, "true", "false", false },
     };
     return keys;
 }
@@ -95,8 +95,8 @@ Status writeOptions(IniFile& file, const OptionSettings& options)
 
 Status writeOption(IniFile& file, std::string_view name, const OptionSettings& options)
 {
-    const auto key = std::find_if(optionKeys().begin(), optionKeys().end(),
-        [name](const OptionKey& k) { return k.name == name; });
+    const auto key
+        = std::find_if(optionKeys().begin(), optionKeys().end(), [name](const OptionKey& k) { return k.name == name; });
     assert(key != optionKeys().end());
     const std::string_view value = isOn(options, key->field) ? key->onText : key->offText;
     return file.WriteString(kOptionsSection, key->name, value);
@@ -131,7 +131,7 @@ Status writeCurrentLanguage(IniFile& file, std::string_view languageFileName)
 
 namespace {
 
-constexpr std::string_view kPlacementKeys[] = {"Left", "Top", "Width", "Height"};
+constexpr std::string_view kPlacementKeys[] = { "Left", "Top", "Width", "Height" };
 
 std::optional<int> wholeNumber(const std::string& text)
 {
@@ -161,7 +161,7 @@ std::string escapePath(std::string_view path)
     for (const char c : path) {
         const auto byte = static_cast<unsigned char>(c);
         if (needsEscape(byte))
-            out += {'%', kHex[byte >> 4], kHex[byte & 15]};
+            out += { '%', kHex[byte >> 4], kHex[byte & 15] };
         else
             out += c;
     }
@@ -203,12 +203,12 @@ std::optional<WindowPlacement> readWindowPlacement(const IniFile& file)
     if (values[2] <= 0 || values[3] <= 0)
         return std::nullopt;
     const bool maximized = file.ReadString(kWindowSection, "Maximized") == "true";
-    return WindowPlacement {values[0], values[1], values[2], values[3], maximized};
+    return WindowPlacement { values[0], values[1], values[2], values[3], maximized };
 }
 
 Status writeWindowPlacement(IniFile& file, const WindowPlacement& placement)
 {
-    const int values[4] = {placement.left, placement.top, placement.width, placement.height};
+    const int values[4] = { placement.left, placement.top, placement.width, placement.height };
     std::vector<IniEntry> entries;
     for (int k = 0; k < 4; ++k)
         entries.emplace_back(std::string(kPlacementKeys[k]), std::to_string(values[k]));

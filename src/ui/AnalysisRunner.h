@@ -35,8 +35,7 @@ class AnalysisRunner : public QObject {
 public:
     /// \a window is the main window, \a go its Go button; \a shown is the progress bar the worker's progress
     /// goes to. The stop button and the stop action become components of \a window.
-    AnalysisRunner(TTesselGrid& grid, TesselGridView& view, QToolButton& go, ProgressIndicator& shown,
-        QWidget& window);
+    AnalysisRunner(TTesselGrid& grid, TesselGridView& view, QToolButton& go, ProgressIndicator& shown, QWidget& window);
     /// An analysis still running is stopped and waited for; its result is dropped.
     ~AnalysisRunner() override;
 

@@ -48,7 +48,7 @@ namespace {
 /// FIFO, a file too large): said once, at start; every window then reads it as a missing file.
 void reportUnreadableFiles(const AppContext& context)
 {
-    std::vector<std::string> files {context.files.settingsFileName};
+    std::vector<std::string> files { context.files.settingsFileName };
     const std::string current = readCurrentLanguage(IniFile(context.files.settingsFileName));
     if (!current.empty())
         files.push_back(findLanguageFile(context.files, current));

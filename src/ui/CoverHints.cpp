@@ -30,7 +30,8 @@ QString countedWord(int count, const QString& forms)
 CoverHints::CoverHints(QWidget* window)
     : QObject(window)
     , m_cellTerms(textHolder(this, "CellTermsText", QStringLiteral("Термы клетки: %1")))
-    , m_notMinimal(textHolder(this, "NotMinimalText", QStringLiteral("Не минимально: минимум %1, %2 (по карте %3 и %4)")))
+    , m_notMinimal(
+          textHolder(this, "NotMinimalText", QStringLiteral("Не минимально: минимум %1, %2 (по карте %3 и %4)")))
     , m_termWord(textHolder(this, "TermWordText", QStringLiteral("терм|терма|термов")))
     , m_literalWord(textHolder(this, "LiteralWordText", QStringLiteral("литерал|литерала|литералов")))
 {

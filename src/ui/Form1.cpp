@@ -816,8 +816,7 @@ void TForm1::closeEvent(QCloseEvent* event)
         storeWindowPlacement(*this, m_context);
         m_recent->Store();
         event->accept();
-    }
-    else
+    } else
         event->ignore();
 }
 

@@ -18,8 +18,8 @@ QString localeOfLanguage(const QString& languageName)
     const QString name = languageName.trimmed();
     if (name.isEmpty())
         return {};
-    for (const QLocale& locale : QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript,
-             QLocale::AnyTerritory)) {
+    for (const QLocale& locale :
+        QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
         if (locale.language() == QLocale::C)
             continue;
         if (name.compare(QLocale::languageToString(locale.language()), Qt::CaseInsensitive) == 0

@@ -2,8 +2,8 @@
 
 #include "grid/TesselGrid.h"
 #include "ui/LoopOverlay.h"
-#include "ui/TextHolder.h"
 #include "ui/TesselGridView.h"
+#include "ui/TextHolder.h"
 
 #include <QAction>
 #include <QEvent>

@@ -44,22 +44,16 @@ std::vector<int> allSets(int n)
 }
 
 const std::vector<Example> kExamples = {
-    {"TwoDiagonals", 4, {0, 2, 5, 7, 8, 10, 13, 15}, {},
-     {R"(Term (1)="X2*X4")", R"(Term (2)="|X2*|X4")"},
-     {R"(Term (1)="X2+|X4")", R"(Term (2)="|X2+X4")"}},
-    {"WithDontCares", 4, {1, 3, 7, 11, 15}, {0, 2, 5},
-     {R"(Term (1)="X3*X4")", R"(Term (2)="|X1*X4")"},
-     {R"(Term (1)="X4")", R"(Term (2)="|X1+X3")"}},
-    {"FirstRow", 4, {0, 1, 2, 3}, {},
-     {R"(Term (1)="|X1*|X2")"},
-     {R"(Term (1)="|X1")", R"(Term (2)="|X2")"}},
-    {"AllOnes", 4, allSets(4), {}, {R"(Term (1)="")"}, {}},
-    {"TwoVariablesXor", 2, {1, 2}, {},
-     {R"(Term (1)="X1*|X2")", R"(Term (2)="|X1*X2")"},
-     {R"(Term (1)="X1+X2")", R"(Term (2)="|X1+|X2")"}},
-    {"EightVariablesAllOnes", 8, allSets(8), {},
-     {R"(Term (1)="X2*X6")", R"(Term (2)="|X2*X6")", R"(Term (3)="X2*|X6")", R"(Term (4)="|X2*|X6")"},
-     {}},
+    { "TwoDiagonals", 4, { 0, 2, 5, 7, 8, 10, 13, 15 }, {}, { R"(Term (1)="X2*X4")", R"(Term (2)="|X2*|X4")" },
+        { R"(Term (1)="X2+|X4")", R"(Term (2)="|X2+X4")" } },
+    { "WithDontCares", 4, { 1, 3, 7, 11, 15 }, { 0, 2, 5 }, { R"(Term (1)="X3*X4")", R"(Term (2)="|X1*X4")" },
+        { R"(Term (1)="X4")", R"(Term (2)="|X1+X3")" } },
+    { "FirstRow", 4, { 0, 1, 2, 3 }, {}, { R"(Term (1)="|X1*|X2")" }, { R"(Term (1)="|X1")", R"(Term (2)="|X2")" } },
+    { "AllOnes", 4, allSets(4), {}, { R"(Term (1)="")" }, {} },
+    { "TwoVariablesXor", 2, { 1, 2 }, {}, { R"(Term (1)="X1*|X2")", R"(Term (2)="|X1*X2")" },
+        { R"(Term (1)="X1+X2")", R"(Term (2)="|X1+|X2")" } },
+    { "EightVariablesAllOnes", 8, allSets(8), {},
+        { R"(Term (1)="X2*X6")", R"(Term (2)="|X2*X6")", R"(Term (3)="X2*|X6")", R"(Term (4)="|X2*|X6")" }, {} },
 };
 
 void fillExample(TestMap& map, const Example& e)
@@ -77,24 +71,24 @@ TEST_P(WorkedExampleFile, GivesTheResultLinesOfBothMethodsFromEitherForm)
 {
     const Example& e = GetParam();
     TempFolder folder;
-    for (bool bitSave : {false, true}) {
+    for (bool bitSave : { false, true }) {
         SCOPED_TRACE(bitSave ? "bit form" : "plain form");
         TestMap map(e.variables);
         fillExample(map, e);
         map.grid.BitSave = bitSave;
         const std::string file = folder.path("example.tsm");
         ASSERT_TRUE(map.grid.SaveToFile(file));
-        const CliRun dnf({"analyze", "--method", "dnf", file});
+        const CliRun dnf({ "analyze", "--method", "dnf", file });
         EXPECT_EQ(dnf.status, 0) << dnf.err;
         EXPECT_EQ(linesOf(dnf.out), e.dnf);
-        const CliRun knf({"analyze", "--method", "knf", file});
+        const CliRun knf({ "analyze", "--method", "knf", file });
         EXPECT_EQ(knf.status, 0) << knf.err;
         EXPECT_EQ(linesOf(knf.out), e.knf);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cli, WorkedExampleFile, ::testing::ValuesIn(kExamples),
-                         [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct Sample {
     std::string_view file;
@@ -103,9 +97,9 @@ struct Sample {
 };
 
 const Sample kShippedSamples[] = {
-    {"diagonals.tsm", 0, false},
-    {"dontcares.tsm", 1, true},
-    {"all-ones-8.tsm", 5, true},
+    { "diagonals.tsm", 0, false },
+    { "dontcares.tsm", 1, true },
+    { "all-ones-8.tsm", 5, true },
 };
 
 TEST(CliSamples, AreWhatSaveToFileWrites)
@@ -129,8 +123,8 @@ TEST(CliSamples, AnalyseToTheirWorkedExamples)
         SCOPED_TRACE(std::string(s.file));
         const Example& e = kExamples[s.example];
         const std::string file = (kSamples / s.file).string();
-        EXPECT_EQ(linesOf(CliRun({"analyze", file}).out), e.dnf);
-        EXPECT_EQ(linesOf(CliRun({"analyze", "--method=knf", file}).out), e.knf);
+        EXPECT_EQ(linesOf(CliRun({ "analyze", file }).out), e.dnf);
+        EXPECT_EQ(linesOf(CliRun({ "analyze", "--method=knf", file }).out), e.knf);
     }
 }
 
@@ -165,7 +159,7 @@ TEST(CliProgram, AFileSizeLimitGivesAnErrorNamingTheFile_BUG)
     EXPECT_EQ(std::system(command.c_str()), 0);
     std::signal(SIGXFSZ, savedHandler);
     EXPECT_EQ(readBytes(report),
-              "error: Cannot write file \"" + folder.path("kept.tsm") + "\": " + std::strerror(EFBIG) + ".\nstatus 1\n");
+        "error: Cannot write file \"" + folder.path("kept.tsm") + "\": " + std::strerror(EFBIG) + ".\nstatus 1\n");
     EXPECT_EQ(folder.read("kept.tsm"), "old bytes");
 }
 

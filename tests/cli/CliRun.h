@@ -35,7 +35,7 @@ inline CliRun runProgram(const std::string& arguments, const TempFolder& folder)
     const std::string err = folder.path("err.txt");
     const std::string command = "'" TESSEL_CLI_PATH "' " + arguments + " >'" + out + "' 2>'" + err + "'";
     const int raw = std::system(command.c_str());
-    CliRun run({"--version"});
+    CliRun run({ "--version" });
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     run.out = readBytes(out);
     run.err = readBytes(err);

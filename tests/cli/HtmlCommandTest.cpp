@@ -16,19 +16,19 @@ class HtmlCommandTest : public ::testing::Test {
 protected:
     HtmlCommandTest()
     {
-        map.fill("0").set({1, 30}, "1").set({13}, "*");
+        map.fill("0").set({ 1, 30 }, "1").set({ 13 }, "*");
         EXPECT_TRUE(map.grid.SaveToFile(mapFile));
     }
 
     TempFolder folder;
-    TestMap map {5};
+    TestMap map { 5 };
     std::string mapFile = folder.path("five.tsm");
     std::string page = folder.path("five.html");
 };
 
 TEST_F(HtmlCommandTest, WritesThePageOfTheLoadedMap)
 {
-    const CliRun run({"html", mapFile, "-o", page});
+    const CliRun run({ "html", mapFile, "-o", page });
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "");
@@ -37,7 +37,7 @@ TEST_F(HtmlCommandTest, WritesThePageOfTheLoadedMap)
 
 TEST_F(HtmlCommandTest, NamesAreStoredAsTheOptionsDialogStoresThem)
 {
-    const CliRun run({"html", "--names", "вход,a<b,longervariable", mapFile, "-o", page});
+    const CliRun run({ "html", "--names", "вход,a<b,longervariable", mapFile, "-o", page });
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(folder.read("five.html").find(">вход A&lt;B \\ LONGERVARI X4 X5 </TD>"), std::string::npos)
         << folder.read("five.html");
@@ -51,10 +51,11 @@ TEST_F(HtmlCommandTest, UsageErrorsWriteNoPage)
         std::string error;
     };
     const Case cases[] = {
-        {"NoOutput", {"html", mapFile}, "no page file given (-o FILE.html)"},
-        {"EmptyOutput", {"html", mapFile, "-o", ""}, "no page file given (-o FILE.html)"},
-        {"NoMap", {"html", "-o", page}, "no map given (FILE.tsm or --vars N or --pla FILE.pla)"},
-        {"BadNames", {"html", "--names", "a,a", mapFile, "-o", page}, "--names: variables 1 and 2 would both be called \"A\""},
+        { "NoOutput", { "html", mapFile }, "no page file given (-o FILE.html)" },
+        { "EmptyOutput", { "html", mapFile, "-o", "" }, "no page file given (-o FILE.html)" },
+        { "NoMap", { "html", "-o", page }, "no map given (FILE.tsm or --vars N or --pla FILE.pla)" },
+        { "BadNames", { "html", "--names", "a,a", mapFile, "-o", page },
+            "--names: variables 1 and 2 would both be called \"A\"" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -67,13 +68,13 @@ TEST_F(HtmlCommandTest, UsageErrorsWriteNoPage)
 
 TEST_F(HtmlCommandTest, RefusedMapsAndUnwritablePagesExitWithOne)
 {
-    const CliRun missing({"html", folder.path("missing.tsm"), "-o", page});
+    const CliRun missing({ "html", folder.path("missing.tsm"), "-o", page });
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.err.find(folder.path("missing.tsm")), std::string::npos) << missing.err;
     EXPECT_EQ(folder.fileCount(), 1);
 
     const std::string lost = folder.path("no-such-folder/five.html");
-    const CliRun unwritable({"html", mapFile, "-o", lost});
+    const CliRun unwritable({ "html", mapFile, "-o", lost });
     EXPECT_EQ(unwritable.status, 1);
     EXPECT_EQ(unwritable.err.rfind("error: Cannot write file \"" + lost + "\"", 0), 0U) << unwritable.err;
 }

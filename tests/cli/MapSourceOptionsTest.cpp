@@ -16,9 +16,9 @@ const std::string kHint = "Run \"tessel-cli --help\" for the commands and option
 
 TEST(CliMapSources, SetListsGiveTheWorkedExample)
 {
-    const CliRun run({"analyze", "--vars", "4", "--ones", "0,2,5,7,8,10,13,15", "--zeros", "1,3,4,6,9,11,12,14"});
+    const CliRun run({ "analyze", "--vars", "4", "--ones", "0,2,5,7,8,10,13,15", "--zeros", "1,3,4,6,9,11,12,14" });
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(linesOf(run.out), (Lines {R"(Term (1)="X2*X4")", R"(Term (2)="|X2*|X4")"}));
+    EXPECT_EQ(linesOf(run.out), (Lines { R"(Term (1)="X2*X4")", R"(Term (2)="|X2*|X4")" }));
     EXPECT_EQ(run.err, "information: Analyze Complete.\n");
 }
 
@@ -29,25 +29,25 @@ struct SourceCase {
 };
 
 const std::vector<SourceCase> kSourceCases = {
-    {"EmptyMapHasNoTerm", {"--vars", "3"}, ""},
-    {"OnesOnly", {"--vars", "3", "--ones", "4-7"}, "X1"},
-    {"LaterListWins", {"--vars", "2", "--ones", "0-3", "--zeros", "3", "--dc", "3"}, ""},
-    {"ZeroListOverridesOnes", {"--vars", "2", "--ones", "0-3", "--zeros", "1-3"}, "|X1*|X2"},
-    {"DontCaresJoinGroups", {"--vars", "3", "--ones", "0", "--dc", "1-3"}, "|X1"},
-    {"DnfFormula", {"--vars", "4", "--dnf", "x1*|x3"}, "X1*|X3"},
-    {"KnfFormulaWritesZeros", {"--vars", "4", "--method", "knf", "--knf", "X1+|X2"}, "X1+|X2"},
-    {"FormulaAfterLists", {"--vars", "3", "--zeros", "0-7", "--dnf", "X1*X2*X3"}, "X1*X2*X3"},
-    {"NamesBeforeFormula", {"--vars", "2", "--names", "a,b", "--dnf", "A*|b"}, "A*|B"},
+    { "EmptyMapHasNoTerm", { "--vars", "3" }, "" },
+    { "OnesOnly", { "--vars", "3", "--ones", "4-7" }, "X1" },
+    { "LaterListWins", { "--vars", "2", "--ones", "0-3", "--zeros", "3", "--dc", "3" }, "" },
+    { "ZeroListOverridesOnes", { "--vars", "2", "--ones", "0-3", "--zeros", "1-3" }, "|X1*|X2" },
+    { "DontCaresJoinGroups", { "--vars", "3", "--ones", "0", "--dc", "1-3" }, "|X1" },
+    { "DnfFormula", { "--vars", "4", "--dnf", "x1*|x3" }, "X1*|X3" },
+    { "KnfFormulaWritesZeros", { "--vars", "4", "--method", "knf", "--knf", "X1+|X2" }, "X1+|X2" },
+    { "FormulaAfterLists", { "--vars", "3", "--zeros", "0-7", "--dnf", "X1*X2*X3" }, "X1*X2*X3" },
+    { "NamesBeforeFormula", { "--vars", "2", "--names", "a,b", "--dnf", "A*|b" }, "A*|B" },
     // Variable 4 keeps its default name X4, but a map of 3 variables has no variable 4 to clash with.
-    {"NamesOfAbsentVariables_BUG", {"--vars", "3", "--names", "X2,X1,X4", "--dnf", "X4*|X1"}, "|X1*X4"},
-    {"OptionsInAnyOrder", {"--ones", "1", "--vars", "2", "--zeros", "0,2,3"}, "|X1*X2"},
+    { "NamesOfAbsentVariables_BUG", { "--vars", "3", "--names", "X2,X1,X4", "--dnf", "X4*|X1" }, "|X1*X4" },
+    { "OptionsInAnyOrder", { "--ones", "1", "--vars", "2", "--zeros", "0,2,3" }, "|X1*X2" },
 };
 
 class CliMapSource : public ::testing::TestWithParam<SourceCase> { };
 
 TEST_P(CliMapSource, BuildsTheMapThatTheOptionsDescribe)
 {
-    Args args = {"analyze", "--formula"};
+    Args args = { "analyze", "--formula" };
     args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
     const CliRun run(args);
     EXPECT_EQ(run.status, 0) << run.err;
@@ -55,16 +55,16 @@ TEST_P(CliMapSource, BuildsTheMapThatTheOptionsDescribe)
 }
 
 INSTANTIATE_TEST_SUITE_P(Options, CliMapSource, ::testing::ValuesIn(kSourceCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CliMapSources, FileIsLoadedFirstThenListsThenFormula)
 {
     TempFolder folder;
     TestMap map(3);
-    map.fill("0").set({7}, "1");
+    map.fill("0").set({ 7 }, "1");
     ASSERT_TRUE(map.grid.SaveToFile(folder.path("m.tsm")));
     // The file holds "1" in 7 only; the list adds 6 and the formula 5.
-    const CliRun run({"analyze", "--formula", folder.path("m.tsm"), "--ones", "6", "--dnf", "X1*|X2*X3"});
+    const CliRun run({ "analyze", "--formula", folder.path("m.tsm"), "--ones", "6", "--dnf", "X1*|X2*X3" });
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "X1*X2+X1*X3\n");
 }
@@ -77,24 +77,27 @@ struct ErrorCase {
 };
 
 const std::vector<ErrorCase> kErrorCases = {
-    {"ListWithoutMap", {"analyze", "--ones", "1"}, 2, "error: no map given (FILE.tsm or --vars N or --pla FILE.pla)\n" + kHint},
-    {"FileAndVars", {"analyze", "m.tsm", "--vars", "4"}, 2, "error: give one map only\n" + kHint},
-    {"VarsTooSmall", {"analyze", "--vars", "1"}, 2, "error: --vars takes 2 to 8 variables, not \"1\"\n" + kHint},
-    {"VarsTooLarge", {"analyze", "--vars", "9"}, 2, "error: --vars takes 2 to 8 variables, not \"9\"\n" + kHint},
-    {"VarsNotANumber", {"analyze", "--vars", "4x"}, 2, "error: --vars takes 2 to 8 variables, not \"4x\"\n" + kHint},
-    {"VarsHuge", {"analyze", "--vars", "99999999999999999999"}, 2,
-     "error: --vars takes 2 to 8 variables, not \"99999999999999999999\"\n" + kHint},
-    {"VarsMissingValue", {"analyze", "--vars"}, 2, "error: analyze: option --vars needs a value (N)\n" + kHint},
-    {"DnfAndKnf", {"analyze", "--vars", "2", "--dnf", "X1", "--knf", "X2"}, 2,
-     "error: give --dnf or --knf, not both\n" + kHint},
-    {"BadSetList", {"analyze", "--vars", "4", "--ones", "1;2"}, 1, "error: Invalid symbol in string.\n"},
-    {"TwoBadSetLists", {"analyze", "--vars", "4", "--ones", "a", "--zeros", "1", "--dc", "b"}, 1,
-     "error: Invalid symbol in string.\nerror: Invalid symbol in string.\n"},
-    {"UnknownVariable", {"analyze", "--vars", "4", "--dnf", "X1 + Q"}, 1,
-     "error: Unknown variable in line. Position: 4.\n"},
-    {"VariableAboveCount", {"analyze", "--vars", "2", "--knf", "X3"}, 1,
-     "error: Unknown variable in line. Position: 1.\n"},
-    {"BlankFormula", {"analyze", "--vars", "2", "--dnf", "  "}, 1, "error: Unknown variable in line. Position: 1.\n"},
+    { "ListWithoutMap", { "analyze", "--ones", "1" }, 2,
+        "error: no map given (FILE.tsm or --vars N or --pla FILE.pla)\n" + kHint },
+    { "FileAndVars", { "analyze", "m.tsm", "--vars", "4" }, 2, "error: give one map only\n" + kHint },
+    { "VarsTooSmall", { "analyze", "--vars", "1" }, 2, "error: --vars takes 2 to 8 variables, not \"1\"\n" + kHint },
+    { "VarsTooLarge", { "analyze", "--vars", "9" }, 2, "error: --vars takes 2 to 8 variables, not \"9\"\n" + kHint },
+    { "VarsNotANumber", { "analyze", "--vars", "4x" }, 2,
+        "error: --vars takes 2 to 8 variables, not \"4x\"\n" + kHint },
+    { "VarsHuge", { "analyze", "--vars", "99999999999999999999" }, 2,
+        "error: --vars takes 2 to 8 variables, not \"99999999999999999999\"\n" + kHint },
+    { "VarsMissingValue", { "analyze", "--vars" }, 2, "error: analyze: option --vars needs a value (N)\n" + kHint },
+    { "DnfAndKnf", { "analyze", "--vars", "2", "--dnf", "X1", "--knf", "X2" }, 2,
+        "error: give --dnf or --knf, not both\n" + kHint },
+    { "BadSetList", { "analyze", "--vars", "4", "--ones", "1;2" }, 1, "error: Invalid symbol in string.\n" },
+    { "TwoBadSetLists", { "analyze", "--vars", "4", "--ones", "a", "--zeros", "1", "--dc", "b" }, 1,
+        "error: Invalid symbol in string.\nerror: Invalid symbol in string.\n" },
+    { "UnknownVariable", { "analyze", "--vars", "4", "--dnf", "X1 + Q" }, 1,
+        "error: Unknown variable in line. Position: 4.\n" },
+    { "VariableAboveCount", { "analyze", "--vars", "2", "--knf", "X3" }, 1,
+        "error: Unknown variable in line. Position: 1.\n" },
+    { "BlankFormula", { "analyze", "--vars", "2", "--dnf", "  " }, 1,
+        "error: Unknown variable in line. Position: 1.\n" },
 };
 
 TEST(CliMapSources, RefusedOptionsAndInputsStopBeforeTheCommand)
@@ -110,7 +113,7 @@ TEST(CliMapSources, RefusedOptionsAndInputsStopBeforeTheCommand)
 
 TEST(CliMapSources, EmptyFormulaIsValidAndWritesNothing)
 {
-    const CliRun run({"analyze", "--formula", "--vars", "2", "--ones", "3", "--dnf", ""});
+    const CliRun run({ "analyze", "--formula", "--vars", "2", "--ones", "3", "--dnf", "" });
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "X1*X2\n");
 }
@@ -119,16 +122,17 @@ TEST(CliMapSources, EmptyFormulaIsValidAndWritesNothing)
 // map of 4 variables used to write nothing and analyse an empty map without a word.
 TEST(CliMapSources, ItemsOutsideTheMapAreLeftOutWithAWarning)
 {
-    const CliRun run({"analyze", "--formula", "--vars", "2", "--ones", "0-4,3, 7 ,1--2", "--dc", "2,-9"});
+    const CliRun run({ "analyze", "--formula", "--vars", "2", "--ones", "0-4,3, 7 ,1--2", "--dc", "2,-9" });
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "X1\n"); // set 3 is "1" and set 2 "*"
-    EXPECT_EQ(run.err, "warning: --ones: \"0-4\" names sets outside 0 to 3 and is left out\n"
-                       "warning: --ones: \"7\" names sets outside 0 to 3 and is left out\n"
-                       "warning: --ones: \"1--2\" names sets outside 0 to 3 and is left out\n"
-                       "warning: --dc: \"-9\" names sets outside 0 to 3 and is left out\n"
-                       "information: Analyze Complete.\n");
+    EXPECT_EQ(run.err,
+        "warning: --ones: \"0-4\" names sets outside 0 to 3 and is left out\n"
+        "warning: --ones: \"7\" names sets outside 0 to 3 and is left out\n"
+        "warning: --ones: \"1--2\" names sets outside 0 to 3 and is left out\n"
+        "warning: --dc: \"-9\" names sets outside 0 to 3 and is left out\n"
+        "information: Analyze Complete.\n");
 
-    const CliRun inside({"show", "--vars", "8", "--zeros", "0-255,-,5-", "--dc", ",,"});
+    const CliRun inside({ "show", "--vars", "8", "--zeros", "0-255,-,5-", "--dc", ",," });
     EXPECT_EQ(inside.status, 0);
     EXPECT_EQ(inside.err, "");
 }

@@ -3,8 +3,8 @@
 #include "cli/CliRun.h"
 #include "picture/MapPicture.h"
 #include "picture/SvgPicture.h"
-#include "storage/TempFolder.h"
 #include "picture/TikzPicture.h"
+#include "storage/TempFolder.h"
 #include "support/MapBuilder.h"
 
 #include <gtest/gtest.h>
@@ -13,14 +13,15 @@ namespace tessel::testing {
 namespace {
 
 const std::string kHint = "Run \"tessel-cli --help\" for the commands and options.\n";
-const std::vector<std::string> kDiagonals = {"--vars", "4", "--ones", "0,2,5,7,8,10,13,15", "--zeros", "1,3,4,6,9,11,12,14"};
+const std::vector<std::string> kDiagonals
+    = { "--vars", "4", "--ones", "0,2,5,7,8,10,13,15", "--zeros", "1,3,4,6,9,11,12,14" };
 
 std::vector<std::string> pictureArgs(std::vector<std::string> extra, const std::string& output)
 {
-    std::vector<std::string> args = {"picture"};
+    std::vector<std::string> args = { "picture" };
     args.insert(args.end(), extra.begin(), extra.end());
     args.insert(args.end(), kDiagonals.begin(), kDiagonals.end());
-    args.insert(args.end(), {"-o", output});
+    args.insert(args.end(), { "-o", output });
     return args;
 }
 
@@ -28,7 +29,7 @@ std::vector<std::string> pictureArgs(std::vector<std::string> extra, const std::
 MapPicture expectedPicture(TGlueMethod method, bool exact)
 {
     TestMap map;
-    map.fill("0").set({0, 2, 5, 7, 8, 10, 13, 15}, "1");
+    map.fill("0").set({ 0, 2, 5, 7, 8, 10, 13, 15 }, "1");
     map.grid.ExactMinimum = exact;
     map.analyze(method);
     return map.grid.Picture(true);
@@ -43,7 +44,7 @@ TEST(PictureCommand, WritesTheFormatItsNameAsksFor)
     EXPECT_EQ(svg.err, "information: Analyze Complete.\n");
     EXPECT_EQ(folder.read("map.svg"), svgPictureText(expectedPicture(gmDNF, false)));
 
-    const CliRun tex(pictureArgs({"--method", "knf", "--exact"}, folder.path("map.TeX")));
+    const CliRun tex(pictureArgs({ "--method", "knf", "--exact" }, folder.path("map.TeX")));
     ASSERT_EQ(tex.status, 0) << tex.err;
     EXPECT_EQ(folder.read("map.TeX"), tikzPictureText(expectedPicture(gmKNF, true)));
 }
@@ -56,15 +57,15 @@ TEST(PictureCommand, RefusesNamesItCannotWriteBeforeReadingTheMap)
         std::vector<std::string> args;
         std::string error;
     } cases[] = {
-        {"NoOutput", {"picture", "--vars", "3"}, "no picture file given (-o FILE.svg, FILE.png or FILE.tex)"},
-        {"OtherExtension", {"picture", "--vars", "3", "-o", folder.path("map.jpg")},
-         "Cannot write picture \"" + folder.path("map.jpg") + "\": the name must end in .svg, .png or .tex."},
+        { "NoOutput", { "picture", "--vars", "3" }, "no picture file given (-o FILE.svg, FILE.png or FILE.tex)" },
+        { "OtherExtension", { "picture", "--vars", "3", "-o", folder.path("map.jpg") },
+            "Cannot write picture \"" + folder.path("map.jpg") + "\": the name must end in .svg, .png or .tex." },
         // In-process there is no painter, as in a build without the desktop application.
-        {"PngWithoutPainter", {"picture", folder.path("missing.tsm"), "-o", folder.path("map.png")},
-         "Cannot write picture \"" + folder.path("map.png")
-             + "\": PNG pictures need the desktop build of the program; write .svg or .tex instead."},
-        {"BadMethod", {"picture", "--method", "cnf", "--vars", "3", "-o", folder.path("map.svg")},
-         "--method takes dnf or knf, not \"cnf\""},
+        { "PngWithoutPainter", { "picture", folder.path("missing.tsm"), "-o", folder.path("map.png") },
+            "Cannot write picture \"" + folder.path("map.png")
+                + "\": PNG pictures need the desktop build of the program; write .svg or .tex instead." },
+        { "BadMethod", { "picture", "--method", "cnf", "--vars", "3", "-o", folder.path("map.svg") },
+            "--method takes dnf or knf, not \"cnf\"" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -79,9 +80,9 @@ TEST(PictureCommand, RefusedCellsAndUnwritableFilesExitWithOne)
 {
     TempFolder folder;
     TestMap map;
-    map.set({3}, "7");
+    map.set({ 3 }, "7");
     ASSERT_TRUE(map.grid.SaveToFile(folder.path("bad.tsm")).ok());
-    const CliRun badCell({"picture", folder.path("bad.tsm"), "-o", folder.path("map.svg")});
+    const CliRun badCell({ "picture", folder.path("bad.tsm"), "-o", folder.path("map.svg") });
     EXPECT_EQ(badCell.status, 1);
     EXPECT_EQ(badCell.err, "error: Invalid data in cell.\n");
 

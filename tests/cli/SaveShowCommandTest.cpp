@@ -18,11 +18,11 @@ const std::string kHint = "Run \"tessel-cli --help\" for the commands and option
 
 TEST(CliSave, WritesThePlainAndTheBitForm)
 {
-    for (bool bit : {false, true}) {
+    for (bool bit : { false, true }) {
         SCOPED_TRACE(bit ? "bit form" : "plain form");
         TempFolder folder;
-        std::vector<std::string> args = {"save", "--vars", "3", "--ones", "1,2", "--zeros", "4", "--dc", "7",
-                                         "-o", folder.path("out.tsm")};
+        std::vector<std::string> args
+            = { "save", "--vars", "3", "--ones", "1,2", "--zeros", "4", "--dc", "7", "-o", folder.path("out.tsm") };
         if (bit)
             args.push_back("--bit");
         const CliRun run(args);
@@ -38,7 +38,7 @@ TEST(CliSave, WritesThePlainAndTheBitForm)
         TestMap loaded(4);
         ASSERT_TRUE(loaded.grid.LoadFromFile(folder.path("out.tsm")));
         // Neither form keeps an empty cell apart from "0".
-        const std::vector<std::string> expected = {"0", "1", "1", "0", "0", "0", "0", "*"};
+        const std::vector<std::string> expected = { "0", "1", "1", "0", "0", "0", "0", "*" };
         for (int m = 0; m < 8; ++m)
             EXPECT_EQ(loaded.grid.CellOfSet(m), expected[m]) << "set " << m;
     }
@@ -48,7 +48,7 @@ TEST(CliSave, RefusedInputLeavesAnExistingFileAlone)
 {
     TempFolder folder;
     folder.write("out.tsm", "old");
-    const CliRun run({"save", "--vars", "2", "--ones", "x", "-o", folder.path("out.tsm")});
+    const CliRun run({ "save", "--vars", "2", "--ones", "x", "-o", folder.path("out.tsm") });
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "error: Invalid symbol in string.\n");
     EXPECT_EQ(folder.read("out.tsm"), "old");
@@ -57,7 +57,7 @@ TEST(CliSave, RefusedInputLeavesAnExistingFileAlone)
 TEST(CliSave, NeedsAnOutputFile)
 {
     for (const std::vector<std::string>& args :
-         {std::vector<std::string> {"save", "--vars", "2"}, {"save", "--vars", "2", "-o", ""}}) {
+        { std::vector<std::string> { "save", "--vars", "2" }, { "save", "--vars", "2", "-o", "" } }) {
         const CliRun run(args);
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.err, "error: no map file to write (-o FILE.tsm)\n" + kHint);
@@ -67,7 +67,7 @@ TEST(CliSave, NeedsAnOutputFile)
 TEST(CliSave, UnwritableTargetIsReported)
 {
     TempFolder folder;
-    const CliRun run({"save", "--vars", "2", "-o", folder.path("missing/out.tsm")});
+    const CliRun run({ "save", "--vars", "2", "-o", folder.path("missing/out.tsm") });
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err.rfind("error: ", 0), 0U) << run.err;
     EXPECT_NE(run.err.find("out.tsm"), std::string::npos) << run.err;
@@ -75,29 +75,31 @@ TEST(CliSave, UnwritableTargetIsReported)
 
 TEST(CliShow, PrintsTheMapWithItsLabels)
 {
-    const CliRun run({"show", "--vars", "4", "--ones", "0,2,5,7,8,10,13,15", "--zeros", "1,3,4,6", "--dc", "9"});
+    const CliRun run({ "show", "--vars", "4", "--ones", "0,2,5,7,8,10,13,15", "--zeros", "1,3,4,6", "--dc", "9" });
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(linesOf(run.out), (Lines {
-                                    R"(X1 X2 \ X3 X4 | 00 01 11 10)",
-                                    R"(--------------+------------)",
-                                    R"(           00 |  1  0  0  1)",
-                                    R"(           01 |  0  1  1  0)",
-                                    R"(           11 |  .  1  1  .)",
-                                    R"(           10 |  1  *  .  1)",
-                                }));
+    EXPECT_EQ(linesOf(run.out),
+        (Lines {
+            R"(X1 X2 \ X3 X4 | 00 01 11 10)",
+            R"(--------------+------------)",
+            R"(           00 |  1  0  0  1)",
+            R"(           01 |  0  1  1  0)",
+            R"(           11 |  .  1  1  .)",
+            R"(           10 |  1  *  .  1)",
+        }));
     EXPECT_EQ(run.err, "");
 }
 
 TEST(CliShow, OddVariableCountsPutTheExtraVariableOnTheColumns)
 {
-    const CliRun run({"show", "--vars", "3", "--names", "a,b,c", "--dnf", "A*|C"});
+    const CliRun run({ "show", "--vars", "3", "--names", "a,b,c", "--dnf", "A*|C" });
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(linesOf(run.out), (Lines {
-                                    R"(A \ B C | 00 01 11 10)",
-                                    R"(--------+------------)",
-                                    R"(      0 |  .  .  .  .)",
-                                    R"(      1 |  1  .  .  1)",
-                                }));
+    EXPECT_EQ(linesOf(run.out),
+        (Lines {
+            R"(A \ B C | 00 01 11 10)",
+            R"(--------+------------)",
+            R"(      0 |  .  .  .  .)",
+            R"(      1 |  1  .  .  1)",
+        }));
 }
 
 TEST(MapTableText, WidensColumnsForLongCellsAndNamesAndHidesControlCharacters)
@@ -106,12 +108,13 @@ TEST(MapTableText, WidensColumnsForLongCellsAndNamesAndHidesControlCharacters)
     map.grid.SetVarName(1, "ДЛИННОЕ");
     map.grid.SetCell(1, 1, "10");
     map.grid.SetCell(2, 2, "\x1b[2J");
-    EXPECT_EQ(linesOf(mapTableText(map.grid)), (Lines {
-                                                   R"(ДЛИННОЕ \ X2 |  0    1)",
-                                                   R"(-------------+--------)",
-                                                   R"(           0 | 10    .)",
-                                                   R"(           1 |  . ?[2J)",
-                                               }));
+    EXPECT_EQ(linesOf(mapTableText(map.grid)),
+        (Lines {
+            R"(ДЛИННОЕ \ X2 |  0    1)",
+            R"(-------------+--------)",
+            R"(           0 | 10    .)",
+            R"(           1 |  . ?[2J)",
+        }));
 }
 
 } // namespace

@@ -44,18 +44,18 @@ struct Case {
 
 // Maps on which the map rule finds a minimum, and maps of 6 to 8 variables on which it gives more terms.
 const Case kCases[] = {
-    {"TwoDiagonalsMinimal", 4, {0, 2, 5, 7, 8, 10, 13, 15}, gmDNF, false},
-    {"TwoDiagonalsKnf", 4, {0, 2, 5, 7, 8, 10, 13, 15}, gmKNF, false},
-    {"SixVariablesSevenTermsForFive", 6,
-     {0, 1, 2, 3, 8, 9, 10, 11, 12, 13, 27, 31, 44, 45, 46, 47, 48, 50, 56, 58, 62, 63}, gmDNF, true},
-    {"SevenVariablesFiveTermsForThree", 7,
-     {16, 24, 25, 28, 29, 56, 57, 60, 61, 80, 81, 84, 85, 88, 89, 92, 93, 112, 113, 116, 117, 120, 121, 124, 125},
-     gmDNF, true},
-    {"EightVariablesSixTermsForThree", 8,
-     {24, 25, 28, 29, 40, 42, 56, 57, 58, 60, 61, 68, 70, 88, 89, 92, 93, 100, 102, 120, 121, 124, 125,
-      152, 153, 156, 157, 184, 185, 188, 189, 216, 217, 220, 221, 248, 249, 252, 253},
-     gmDNF, true},
-    {"EmptyMap", 5, {}, gmDNF, false},
+    { "TwoDiagonalsMinimal", 4, { 0, 2, 5, 7, 8, 10, 13, 15 }, gmDNF, false },
+    { "TwoDiagonalsKnf", 4, { 0, 2, 5, 7, 8, 10, 13, 15 }, gmKNF, false },
+    { "SixVariablesSevenTermsForFive", 6,
+        { 0, 1, 2, 3, 8, 9, 10, 11, 12, 13, 27, 31, 44, 45, 46, 47, 48, 50, 56, 58, 62, 63 }, gmDNF, true },
+    { "SevenVariablesFiveTermsForThree", 7,
+        { 16, 24, 25, 28, 29, 56, 57, 60, 61, 80, 81, 84, 85, 88, 89, 92, 93, 112, 113, 116, 117, 120, 121, 124, 125 },
+        gmDNF, true },
+    { "EightVariablesSixTermsForThree", 8,
+        { 24, 25, 28, 29, 40, 42, 56, 57, 58, 60, 61, 68, 70, 88, 89, 92, 93, 100, 102, 120, 121, 124, 125, 152, 153,
+            156, 157, 184, 185, 188, 189, 216, 217, 220, 221, 248, 249, 252, 253 },
+        gmDNF, true },
+    { "EmptyMap", 5, {}, gmDNF, false },
 };
 
 TEST(AnalysisRunMinimality, FindsTheMinimumOfTheExactAnalysis)
@@ -90,7 +90,7 @@ TEST(AnalysisRunMinimality, TheMissIsMoreTermsOrMoreLiteralsAtTheSameTerms)
     const struct {
         int terms, literals;
         bool missed;
-    } rows[] = {{5, 19, false}, {9, 41, true}, {5, 20, true}, {6, 18, true}};
+    } rows[] = { { 5, 19, false }, { 9, 41, true }, { 5, 20, true }, { 6, 18, true } };
     for (const auto& row : rows) {
         s.terms = row.terms;
         s.literals = row.literals;
@@ -120,7 +120,7 @@ TEST(AnalysisRunMinimality, GivesUpQuietlyWhenStoppedOrOutOfTime)
     stopped.shouldStop = [] { return true; };
     AnalysisRequest noTime = checked(gmDNF);
     noTime.minimalityAllowance = std::chrono::milliseconds(0);
-    for (const AnalysisRequest& request : {stopped, noTime}) {
+    for (const AnalysisRequest& request : { stopped, noTime }) {
         const AnalysisRun run = runAnalysis(map, request);
         EXPECT_FALSE(run.summary.minimumKnown);
         EXPECT_FALSE(run.summary.missedMinimum());
@@ -161,8 +161,8 @@ TEST(AnalysisRunMinimality, SeededRandomMapsAgreeWithTheExactAnalysis)
 TEST(AnalysisRun, TermTextsAreTheResultLinesTextsAndMakeTheFormula)
 {
     TestMap test(4);
-    test.fill("0").set({0, 2, 5, 7, 8, 10, 13, 15}, "1");
-    for (const TGlueMethod method : {gmDNF, gmKNF}) {
+    test.fill("0").set({ 0, 2, 5, 7, 8, 10, 13, 15 }, "1");
+    for (const TGlueMethod method : { gmDNF, gmKNF }) {
         const std::vector<std::string> lines = test.analyze(method);
         const std::vector<std::string>& texts = test.grid.ResultTexts();
         ASSERT_EQ(texts.size(), lines.size());

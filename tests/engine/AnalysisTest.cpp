@@ -29,22 +29,16 @@ void fillExample(TestMap& map, const Example& e)
 }
 
 const std::vector<Example> kExamples = {
-    {"TwoDiagonals", 4, {0, 2, 5, 7, 8, 10, 13, 15}, {}, true,
-     {R"(Term (1)="X2*X4")", R"(Term (2)="|X2*|X4")"},
-     {R"(Term (1)="X2+|X4")", R"(Term (2)="|X2+X4")"}},
-    {"WithDontCares", 4, {1, 3, 7, 11, 15}, {0, 2, 5}, true,
-     {R"(Term (1)="X3*X4")", R"(Term (2)="|X1*X4")"},
-     {R"(Term (1)="X4")", R"(Term (2)="|X1+X3")"}},
-    {"FirstRow", 4, {0, 1, 2, 3}, {}, true,
-     {R"(Term (1)="|X1*|X2")"},
-     {R"(Term (1)="|X1")", R"(Term (2)="|X2")"}},
-    {"AllOnes", 4, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, {}, false,
-     {R"(Term (1)="")"},
-     {}},
-    {"TwoVariablesXor", 2, {1, 2}, {}, true,
-     {R"(Term (1)="X1*|X2")", R"(Term (2)="|X1*X2")"},
-     {R"(Term (1)="X1+X2")", R"(Term (2)="|X1+|X2")"}},
-    {"EmptyMap", 4, {}, {}, false, {}, {}},
+    { "TwoDiagonals", 4, { 0, 2, 5, 7, 8, 10, 13, 15 }, {}, true, { R"(Term (1)="X2*X4")", R"(Term (2)="|X2*|X4")" },
+        { R"(Term (1)="X2+|X4")", R"(Term (2)="|X2+X4")" } },
+    { "WithDontCares", 4, { 1, 3, 7, 11, 15 }, { 0, 2, 5 }, true, { R"(Term (1)="X3*X4")", R"(Term (2)="|X1*X4")" },
+        { R"(Term (1)="X4")", R"(Term (2)="|X1+X3")" } },
+    { "FirstRow", 4, { 0, 1, 2, 3 }, {}, true, { R"(Term (1)="|X1*|X2")" },
+        { R"(Term (1)="|X1")", R"(Term (2)="|X2")" } },
+    { "AllOnes", 4, { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15 }, {}, false, { R"(Term (1)="")" }, {} },
+    { "TwoVariablesXor", 2, { 1, 2 }, {}, true, { R"(Term (1)="X1*|X2")", R"(Term (2)="|X1*X2")" },
+        { R"(Term (1)="X1+X2")", R"(Term (2)="|X1+|X2")" } },
+    { "EmptyMap", 4, {}, {}, false, {}, {} },
 };
 
 class WorkedExample : public ::testing::TestWithParam<Example> { };
@@ -60,7 +54,7 @@ TEST_P(WorkedExample, GivesTheResultLinesOfBothMethods)
 }
 
 INSTANTIATE_TEST_SUITE_P(Analysis, WorkedExample, ::testing::ValuesIn(kExamples),
-                         [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Analysis, ResultFormulaJoinsTermsWithTheMethodsSeparator)
 {
@@ -76,20 +70,20 @@ TEST(Analysis, EightVariablesAllOnesGiveFourTerms)
 {
     TestMap map(8);
     map.fill("1");
-    EXPECT_EQ(map.analyze(gmDNF), (Lines {R"(Term (1)="X2*X6")", R"(Term (2)="|X2*X6")", R"(Term (3)="X2*|X6")",
-                                         R"(Term (4)="|X2*|X6")"}));
+    EXPECT_EQ(map.analyze(gmDNF),
+        (Lines { R"(Term (1)="X2*X6")", R"(Term (2)="|X2*X6")", R"(Term (3)="X2*|X6")", R"(Term (4)="|X2*|X6")" }));
 }
 
 TEST(Analysis, BadCellStopsTheRunWithOneMessage)
 {
     TestMap map(4);
-    map.set({5}, "2");
-    map.results.lines = {"kept"};
+    map.set({ 5 }, "2");
+    map.results.lines = { "kept" };
     map.grid.GlueMethod = gmDNF;
     EXPECT_FALSE(map.grid.Test());
-    EXPECT_EQ(map.messages.shown, (std::vector<RecordedMessage> {{MessageKind::Error, "Invalid data in cell.",
-                                                                  MessageButtons::Ok}}));
-    EXPECT_EQ(map.results.lines, Lines {"kept"});
+    EXPECT_EQ(map.messages.shown,
+        (std::vector<RecordedMessage> { { MessageKind::Error, "Invalid data in cell.", MessageButtons::Ok } }));
+    EXPECT_EQ(map.results.lines, Lines { "kept" });
 }
 
 TEST(Analysis, RenamingAfterAnalysisKeepsTheFormulaUntilTheNextRun)

@@ -17,7 +17,7 @@ struct RoundTrip {
 
 void fillRandomly(TestMap& map, std::mt19937& random)
 {
-    static const std::array<std::string, 4> kValues = {"1", "0", "*", ""};
+    static const std::array<std::string, 4> kValues = { "1", "0", "*", "" };
     std::uniform_int_distribution<int> pick(0, 3);
     for (int m = 0; m < map.grid.Shape().cellCount(); ++m)
         map.grid.SetCellOfSet(m, kValues[pick(random)]);
@@ -39,7 +39,7 @@ void checkRoundTrip(const TTesselGrid& source, const TTesselGrid& filled, const 
 
 TEST(FormulaRoundTrip, ResultFormulaRefillsTheTargetCellsOfRandomMaps)
 {
-    const std::array<RoundTrip, 2> forms = {RoundTrip {gmDNF, "1"}, RoundTrip {gmKNF, "0"}};
+    const std::array<RoundTrip, 2> forms = { RoundTrip { gmDNF, "1" }, RoundTrip { gmKNF, "0" } };
     std::mt19937 random(20240517);
     for (int n = 2; n <= 8; ++n) {
         for (int trial = 0; trial < 12; ++trial) {
@@ -48,8 +48,7 @@ TEST(FormulaRoundTrip, ResultFormulaRefillsTheTargetCellsOfRandomMaps)
                 fillRandomly(map, random);
                 const std::vector<std::string> lines = map.analyze(form.method);
                 const std::string formula = map.grid.ResultFormula();
-                SCOPED_TRACE(std::to_string(n) + " variables, trial " + std::to_string(trial) + ", formula "
-                             + formula);
+                SCOPED_TRACE(std::to_string(n) + " variables, trial " + std::to_string(trial) + ", formula " + formula);
 
                 TestMap refilled(n);
                 refilled.grid.FormulaType = form.method == gmDNF ? 0 : 1;
@@ -73,7 +72,7 @@ TEST(FormulaRoundTrip, WholeMapTermGivesAnEmptyFormula)
 {
     TestMap map(4);
     map.fill("1");
-    EXPECT_EQ(map.analyze(gmDNF), (std::vector<std::string> {R"(Term (1)="")"}));
+    EXPECT_EQ(map.analyze(gmDNF), (std::vector<std::string> { R"(Term (1)="")" }));
     EXPECT_EQ(map.grid.ResultFormula(), "");
 }
 

@@ -2,8 +2,8 @@
 // its file: every kind of change makes the results out of date and an undo
 // back makes them current again; the file mark follows loads, saves and
 // undos; a recovery copy brings the whole map back as one change.
-#include "storage/MapFile.h"
 #include "picture/MapPicture.h"
+#include "storage/MapFile.h"
 #include "storage/RecoveryFile.h"
 #include "support/MapBuilder.h"
 
@@ -20,7 +20,7 @@ using testing::TestMap;
 struct Analysed : TestMap {
     Analysed()
     {
-        fill("0").set({0, 2, 5, 7, 8, 10, 13, 15}, "1");
+        fill("0").set({ 0, 2, 5, 7, 8, 10, 13, 15 }, "1");
         analyze(gmDNF);
     }
 };
@@ -32,19 +32,23 @@ struct ChangeCase {
 };
 
 const ChangeCase kChanges[] = {
-    {"typed cell", [](TTesselGrid& g) { g.CommitTypedCell(2, 1, "1", "0"); }},
-    {"cells deleted", [](TTesselGrid& g) { g.WriteCells({{2, 2, ""}}); }},
-    {"fill", [](TTesselGrid& g) { g.FillCard("*"); }},
-    {"set list", [](TTesselGrid& g) { g.AnalyzeWorkString("1", '*'); }},
-    {"formula", [](TTesselGrid& g) { g.AnalyzeFormulaString("X1*X2"); }},
-    {"variable count", [](TTesselGrid& g) { g.SetVariableCount(3); }},
-    {"moved column", [](TTesselGrid& g) { g.MoveColumn(1, 2); }},
-    {"moved row", [](TTesselGrid& g) { g.MoveRow(1, 2); }},
-    {"load", [](TTesselGrid& g) {
-         MapFileImage image {8, false, std::vector<std::string>(256, "1")};
-         g.LoadMapFileBytes(encodeMapFile(image), "eight.tsm");
-     }},
-    {"variable renamed", [](TTesselGrid& g) { g.SetVarName(2, "B"); }, false},
+    { "typed cell", [](TTesselGrid& g) { g.CommitTypedCell(2, 1, "1", "0"); } },
+    { "cells deleted",
+        [](TTesselGrid& g) {
+            g.WriteCells({ { 2, 2, "" } });
+        } },
+    { "fill", [](TTesselGrid& g) { g.FillCard("*"); } },
+    { "set list", [](TTesselGrid& g) { g.AnalyzeWorkString("1", '*'); } },
+    { "formula", [](TTesselGrid& g) { g.AnalyzeFormulaString("X1*X2"); } },
+    { "variable count", [](TTesselGrid& g) { g.SetVariableCount(3); } },
+    { "moved column", [](TTesselGrid& g) { g.MoveColumn(1, 2); } },
+    { "moved row", [](TTesselGrid& g) { g.MoveRow(1, 2); } },
+    { "load",
+        [](TTesselGrid& g) {
+            MapFileImage image { 8, false, std::vector<std::string>(256, "1") };
+            g.LoadMapFileBytes(encodeMapFile(image), "eight.tsm");
+        } },
+    { "variable renamed", [](TTesselGrid& g) { g.SetVarName(2, "B"); }, false },
 };
 
 TEST(ResultsOutOfDate, EveryKindOfChangeAndItsUndo)
@@ -102,7 +106,7 @@ TEST(DiffersFromFile, FollowsEditsLoadsSavesAndUndos)
     map.grid.Undo();
     EXPECT_FALSE(map.grid.DiffersFromFile());
 
-    const MapFileImage image {5, false, std::vector<std::string>(32, "0")};
+    const MapFileImage image { 5, false, std::vector<std::string>(32, "0") };
     ASSERT_TRUE(map.grid.LoadMapFileBytes(encodeMapFile(image), "five.tsm"));
     EXPECT_FALSE(map.grid.DiffersFromFile());
     map.grid.SetVariableCount(6);

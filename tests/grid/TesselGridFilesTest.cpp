@@ -16,8 +16,8 @@
 namespace tessel::testing {
 namespace {
 
-const RecordedMessage kResultsLost {MessageKind::Information, "Results of analyze will be lost, Continue?",
-                                    MessageButtons::OkCancel};
+const RecordedMessage kResultsLost { MessageKind::Information, "Results of analyze will be lost, Continue?",
+    MessageButtons::OkCancel };
 
 /// Every stored cell, inside the shape or not, to see that nothing changed at all.
 std::vector<std::string> allCells(const TTesselGrid& grid)
@@ -39,16 +39,16 @@ struct RoundTrip {
 };
 
 const std::vector<RoundTrip> kRoundTrips = {
-    {"PlainKeepsNumbersAndReadsTwoAsDontCare", 4, false,
-     {{0, "1"}, {5, "*"}, {6, "7"}, {3, "2"}, {9, "0"}},
-     {{0, "1"}, {5, "*"}, {6, "7"}, {3, "*"}}},
-    {"BitKeepsOnlyOnesAndDontCares", 4, true,
-     {{0, "1"}, {5, "*"}, {6, "7"}, {3, "2"}, {9, "0"}},
-     {{0, "1"}, {5, "*"}}},
-    {"TwoVariablesBit", 2, true, {{1, "1"}, {2, "*"}}, {{1, "1"}, {2, "*"}}},
-    {"FiveVariablesPlain", 5, false, {{14, "1"}, {31, "*"}}, {{14, "1"}, {31, "*"}}},
-    {"EightVariablesBit", 8, true, {{0, "1"}, {255, "*"}, {170, "1"}}, {{0, "1"}, {255, "*"}, {170, "1"}}},
-    {"EmptyMapPlainLoadsAsZeros", 3, false, {}, {}},
+    { "PlainKeepsNumbersAndReadsTwoAsDontCare", 4, false,
+        { { 0, "1" }, { 5, "*" }, { 6, "7" }, { 3, "2" }, { 9, "0" } },
+        { { 0, "1" }, { 5, "*" }, { 6, "7" }, { 3, "*" } } },
+    { "BitKeepsOnlyOnesAndDontCares", 4, true, { { 0, "1" }, { 5, "*" }, { 6, "7" }, { 3, "2" }, { 9, "0" } },
+        { { 0, "1" }, { 5, "*" } } },
+    { "TwoVariablesBit", 2, true, { { 1, "1" }, { 2, "*" } }, { { 1, "1" }, { 2, "*" } } },
+    { "FiveVariablesPlain", 5, false, { { 14, "1" }, { 31, "*" } }, { { 14, "1" }, { 31, "*" } } },
+    { "EightVariablesBit", 8, true, { { 0, "1" }, { 255, "*" }, { 170, "1" } },
+        { { 0, "1" }, { 255, "*" }, { 170, "1" } } },
+    { "EmptyMapPlainLoadsAsZeros", 3, false, {}, {} },
 };
 
 class MapFileRoundTrip : public ::testing::TestWithParam<RoundTrip> { };
@@ -69,7 +69,7 @@ TEST_P(MapFileRoundTrip, LoadsBackWhatTheFormKeeps)
     ASSERT_TRUE(target.grid.LoadFromFile(file));
     EXPECT_EQ(target.grid.VariableCount(), t.variables);
     EXPECT_EQ(target.grid.FileLoaded, 2);
-    std::vector<std::string> expected(std::size_t {1} << t.variables, "0");
+    std::vector<std::string> expected(std::size_t { 1 } << t.variables, "0");
     for (const auto& [m, text] : t.loaded)
         expected[m] = text;
     for (int m = 0; m < target.grid.Shape().cellCount(); ++m)
@@ -78,14 +78,14 @@ TEST_P(MapFileRoundTrip, LoadsBackWhatTheFormKeeps)
 }
 
 INSTANTIATE_TEST_SUITE_P(MapFile, MapFileRoundTrip, ::testing::ValuesIn(kRoundTrips),
-                         [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MapFileSave, WritesTheFormTheSwitchSelectsAndLeavesTheMapAsItWas)
 {
     TempFolder folder;
     const std::string file = folder.path("map.tsm");
     TestMap map(4);
-    map.set({0, 1}, "1").set({10}, "*");
+    map.set({ 0, 1 }, "1").set({ 10 }, "*");
     map.grid.SetCell(20, 20, "outside");
     const auto before = allCells(map.grid);
 
@@ -110,10 +110,10 @@ TEST_P(RefusedMapFileLoad, ShowsOneMessageAndChangesNothing)
     TempFolder folder;
     folder.write("bad.tsm", r.bytes);
     TestMap map(3);
-    map.set({0, 5}, "1").set({2}, "*");
+    map.set({ 0, 5 }, "1").set({ 2 }, "*");
     map.grid.SetCell(9, 9, "outside");
     map.grid.FileLoaded = 2; // a map that came from a file: clearing it first would erase every cell
-    map.results.lines = {"Term (1)=\"X1\""};
+    map.results.lines = { "Term (1)=\"X1\"" };
     const auto before = allCells(map.grid);
 
     const Status status = map.grid.LoadFromFile(folder.path("bad.tsm"));
@@ -122,25 +122,26 @@ TEST_P(RefusedMapFileLoad, ShowsOneMessageAndChangesNothing)
     const bool badCount = r.stage == Refusal::VariableCount;
     const std::string text = (badCount ? "Invalid number of variables. \"" : "File type mistmatch. \"")
         + folder.path("bad.tsm") + "\": " + decodeMapFile(r.bytes).error();
-    const RecordedMessage expected {badCount ? MessageKind::Information : MessageKind::Error, text, MessageButtons::Ok};
-    EXPECT_EQ(map.messages.shown, std::vector<RecordedMessage> {expected});
+    const RecordedMessage expected { badCount ? MessageKind::Information : MessageKind::Error, text,
+        MessageButtons::Ok };
+    EXPECT_EQ(map.messages.shown, std::vector<RecordedMessage> { expected });
     EXPECT_EQ(status.error(), text);
     EXPECT_EQ(map.grid.VariableCount(), 3);
     EXPECT_EQ(allCells(map.grid), before);
     EXPECT_EQ(map.grid.FileLoaded, 2);
-    EXPECT_EQ(map.results.lines, std::vector<std::string> {"Term (1)=\"X1\""});
+    EXPECT_EQ(map.results.lines, std::vector<std::string> { "Term (1)=\"X1\"" });
 }
 
 INSTANTIATE_TEST_SUITE_P(MapFile, RefusedMapFileLoad, ::testing::ValuesIn(refusedMapFiles()),
-                         [](const auto& info) { return refusalName(info.param); });
+    [](const auto& info) { return refusalName(info.param); });
 
 TEST(MapFileLoad, MissingFileChangesNothingAndShowsNothing)
 {
     TempFolder folder;
     TestMap map(4);
-    map.set({3}, "1");
+    map.set({ 3 }, "1");
     const auto before = allCells(map.grid);
-    for (const std::string& name : {folder.path("absent.tsm"), folder.path("absent/map.tsm"), std::string()}) {
+    for (const std::string& name : { folder.path("absent.tsm"), folder.path("absent/map.tsm"), std::string() }) {
         SCOPED_TRACE(name);
         const Status status = map.grid.LoadFromFile(name);
         EXPECT_FALSE(status);
@@ -153,7 +154,7 @@ TEST(MapFileLoad, MissingFileChangesNothingAndShowsNothing)
 TEST(MapFileLoad, UnreadableFileIsReportedByName)
 {
     TempFolder folder;
-    folder.write("locked.tsm", headerFor(2, 0) + bytesOf({1, 1, 1, 1}));
+    folder.write("locked.tsm", headerFor(2, 0) + bytesOf({ 1, 1, 1, 1 }));
     const std::string file = folder.path("locked.tsm");
     ::chmod(file.c_str(), 0);
     if (::access(file.c_str(), R_OK) == 0)
@@ -172,16 +173,16 @@ TEST(MapFileLoad, AsksBeforeDroppingResultLinesAndLoadsAfterEitherAnswer)
         MessageAnswer answer;
         std::vector<std::string> linesAfter;
     };
-    const Case cases[] = {{MessageAnswer::Ok, {}}, {MessageAnswer::Cancel, {"Term (1)=\"X1\""}}};
+    const Case cases[] = { { MessageAnswer::Ok, {} }, { MessageAnswer::Cancel, { "Term (1)=\"X1\"" } } };
     TempFolder folder;
-    folder.write("two.tsm", headerFor(2, 0) + bytesOf({1, 0, 2, 1}));
+    folder.write("two.tsm", headerFor(2, 0) + bytesOf({ 1, 0, 2, 1 }));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer == MessageAnswer::Ok ? "OK" : "Cancel");
         TestMap map(4);
-        map.results.lines = {"Term (1)=\"X1\""};
-        map.messages.answers = {c.answer};
+        map.results.lines = { "Term (1)=\"X1\"" };
+        map.messages.answers = { c.answer };
         ASSERT_TRUE(map.grid.LoadFromFile(folder.path("two.tsm")));
-        EXPECT_EQ(map.messages.shown, std::vector<RecordedMessage> {kResultsLost});
+        EXPECT_EQ(map.messages.shown, std::vector<RecordedMessage> { kResultsLost });
         EXPECT_EQ(map.results.lines, c.linesAfter);
         EXPECT_EQ(map.grid.VariableCount(), 2);
         EXPECT_EQ(map.grid.Cells(2, 1), "*");
@@ -191,7 +192,7 @@ TEST(MapFileLoad, AsksBeforeDroppingResultLinesAndLoadsAfterEitherAnswer)
 TEST(MapFileLoad, NoQuestionWithoutResultLines)
 {
     TempFolder folder;
-    folder.write("two.tsm", headerFor(2, 1) + bytesOf({0xF0, 0}));
+    folder.write("two.tsm", headerFor(2, 1) + bytesOf({ 0xF0, 0 }));
     TestMap map(4);
     ASSERT_TRUE(map.grid.LoadFromFile(folder.path("two.tsm")));
     EXPECT_TRUE(map.messages.shown.empty());
@@ -205,7 +206,7 @@ TEST(MapFileLoad, EightVariableFileReshapesAFourVariableMap)
 {
     TempFolder folder;
     TestMap source(8);
-    source.fill("1").set({255}, "*");
+    source.fill("1").set({ 255 }, "*");
     ASSERT_TRUE(source.grid.SaveToFile(folder.path("eight.tsm")));
 
     TestMap map(4);
@@ -255,7 +256,7 @@ TEST(MapFileLoad, TypedCellsOutsideTheFilesShapeStayUntilAFileWasLoaded)
 TEST(MapFileLoad, KeepsNamesColourAndMethod)
 {
     TempFolder folder;
-    folder.write("two.tsm", headerFor(2, 0) + bytesOf({1, 0, 0, 1}));
+    folder.write("two.tsm", headerFor(2, 0) + bytesOf({ 1, 0, 0, 1 }));
     TestMap map(4);
     map.grid.SetVarName(1, "A");
     map.grid.TermColor = TTesselGrid::kTeal;

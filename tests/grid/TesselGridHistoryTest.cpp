@@ -46,7 +46,7 @@ std::string mapFileOf(int variables, const std::string& value)
 /// A 4-variable map with a few cells, one cell outside the shape (as a loaded file may leave) and a file loaded.
 void startingMap(TestMap& test)
 {
-    test.set({0, 5, 10}, "1").set({3}, "*");
+    test.set({ 0, 5, 10 }, "1").set({ 3 }, "*");
     test.grid.SetCell(12, 12, "1");
     test.grid.FileLoaded = 2;
 }
@@ -60,32 +60,42 @@ struct Edit {
 const std::vector<Edit>& edits()
 {
     static const std::vector<Edit> kEdits = {
-        {"TypedCell", [](TTesselGrid& g) {
-             g.SetCell(2, 3, "1"); // the in-place editor writes each keystroke as it goes
-             g.SetCell(2, 3, "10");
-             g.CommitTypedCell(2, 3, "10", "");
-         }, false},
-        {"DeleteBlock", [](TTesselGrid& g) { g.WriteCells({{1, 1, ""}, {2, 2, ""}, {3, 1, ""}}); }, false},
-        {"FillWithOne", [](TTesselGrid& g) { g.FillCard("1"); }, true},
-        {"Clear", [](TTesselGrid& g) { g.FillCard(""); }, true},
-        {"SetList", [](TTesselGrid& g) { ASSERT_TRUE(g.ApplySetList("1,6-8", '0').ok()); }, false},
-        {"Formula", [](TTesselGrid& g) { g.AnalyzeFormulaString("X1*|X3+X2*X4"); }, false},
-        {"TruthTable", [](TTesselGrid& g) {
-             TTruthTable table;
-             ASSERT_TRUE(prepareTruthTable(table, g));
-             for (int k = 1; k < table.RowCount(); ++k)
-                 table.SetCell(4, k, k % 2 ? "1" : "0");
-             fillFromTruthTable(table, g);
-         }, false},
-        {"VariableCount", [](TTesselGrid& g) { ASSERT_TRUE(g.SetVariableCount(7)); }, false},
-        {"Load", [](TTesselGrid& g) { ASSERT_TRUE(g.LoadMapFileBytes(mapFileOf(6, "*"), "six.tsm").ok()); }, true},
-        {"LoadPla", [](TTesselGrid& g) {
-             const Result<PlaFunction> pla = parsePla(".i 3\n.o 1\n.ilb a b c\n1-1 1\n.e\n");
-             ASSERT_TRUE(pla.ok());
-             g.LoadPla(*pla);
-         }, false},
-        {"MoveColumn", [](TTesselGrid& g) { ASSERT_TRUE(g.MoveColumn(1, 3)); }, false},
-        {"MoveRow", [](TTesselGrid& g) { ASSERT_TRUE(g.MoveRow(4, 1)); }, false},
+        { "TypedCell",
+            [](TTesselGrid& g) {
+                g.SetCell(2, 3, "1"); // the in-place editor writes each keystroke as it goes
+                g.SetCell(2, 3, "10");
+                g.CommitTypedCell(2, 3, "10", "");
+            },
+            false },
+        { "DeleteBlock",
+            [](TTesselGrid& g) {
+                g.WriteCells({ { 1, 1, "" }, { 2, 2, "" }, { 3, 1, "" } });
+            },
+            false },
+        { "FillWithOne", [](TTesselGrid& g) { g.FillCard("1"); }, true },
+        { "Clear", [](TTesselGrid& g) { g.FillCard(""); }, true },
+        { "SetList", [](TTesselGrid& g) { ASSERT_TRUE(g.ApplySetList("1,6-8", '0').ok()); }, false },
+        { "Formula", [](TTesselGrid& g) { g.AnalyzeFormulaString("X1*|X3+X2*X4"); }, false },
+        { "TruthTable",
+            [](TTesselGrid& g) {
+                TTruthTable table;
+                ASSERT_TRUE(prepareTruthTable(table, g));
+                for (int k = 1; k < table.RowCount(); ++k)
+                    table.SetCell(4, k, k % 2 ? "1" : "0");
+                fillFromTruthTable(table, g);
+            },
+            false },
+        { "VariableCount", [](TTesselGrid& g) { ASSERT_TRUE(g.SetVariableCount(7)); }, false },
+        { "Load", [](TTesselGrid& g) { ASSERT_TRUE(g.LoadMapFileBytes(mapFileOf(6, "*"), "six.tsm").ok()); }, true },
+        { "LoadPla",
+            [](TTesselGrid& g) {
+                const Result<PlaFunction> pla = parsePla(".i 3\n.o 1\n.ilb a b c\n1-1 1\n.e\n");
+                ASSERT_TRUE(pla.ok());
+                g.LoadPla(*pla);
+            },
+            false },
+        { "MoveColumn", [](TTesselGrid& g) { ASSERT_TRUE(g.MoveColumn(1, 3)); }, false },
+        { "MoveRow", [](TTesselGrid& g) { ASSERT_TRUE(g.MoveRow(4, 1)); }, false },
     };
     return kEdits;
 }
@@ -122,11 +132,11 @@ TEST(TesselGridHistory, UndoAndRedoOfferToDropTheResultLinesAsTheEditDoes)
         TestMap test;
         startingMap(test);
         edit.apply(test.grid);
-        test.results.lines = {"Term (1)=\"X1\""};
+        test.results.lines = { "Term (1)=\"X1\"" };
 
-        test.messages.answers = {MessageAnswer::Cancel};
+        test.messages.answers = { MessageAnswer::Cancel };
         ASSERT_TRUE(test.grid.Undo());
-        test.messages.answers = {MessageAnswer::Ok};
+        test.messages.answers = { MessageAnswer::Ok };
         ASSERT_TRUE(test.grid.Redo());
         if (!edit.asksAboutResults) {
             EXPECT_TRUE(test.messages.shown.empty());
@@ -136,8 +146,8 @@ TEST(TesselGridHistory, UndoAndRedoOfferToDropTheResultLinesAsTheEditDoes)
         // A fill asks in a warning box, a load in an information box; Cancel keeps the lines, OK drops them,
         // and the map changes after either answer.
         const MessageKind kind = edit.name == "Load" ? MessageKind::Information : MessageKind::Warning;
-        const RecordedMessage question {kind, std::string(kDropQuestion), MessageButtons::OkCancel};
-        EXPECT_EQ(test.messages.shown, (std::vector<RecordedMessage> {question, question}));
+        const RecordedMessage question { kind, std::string(kDropQuestion), MessageButtons::OkCancel };
+        EXPECT_EQ(test.messages.shown, (std::vector<RecordedMessage> { question, question }));
         EXPECT_TRUE(test.results.lines.empty());
         EXPECT_FALSE(test.grid.CanRedo());
     }
@@ -180,7 +190,8 @@ TEST(TesselGridHistory, KeepsAtLeastAHundredStepsAndANewEditEndsTheRedoSteps)
     const MapState empty(test.grid);
     const int edits = 150;
     for (int k = 0; k < edits; ++k)
-        test.grid.CommitTypedCell(1 + k % 4, 1 + k / 4 % 4, std::to_string(k), test.grid.Cells(1 + k % 4, 1 + k / 4 % 4));
+        test.grid.CommitTypedCell(
+            1 + k % 4, 1 + k / 4 % 4, std::to_string(k), test.grid.Cells(1 + k % 4, 1 + k / 4 % 4));
     const MapState last(test.grid);
     int undone = 0;
     while (test.grid.Undo())

@@ -14,8 +14,8 @@ struct ShapeCase {
 
 TEST(MapShape, EachVariableCountSplitsOntoTheAxes)
 {
-    const ShapeCase cases[] = {{2, 1, 1, 2, 2}, {3, 2, 1, 4, 2}, {4, 2, 2, 4, 4}, {5, 3, 2, 8, 4},
-                               {6, 3, 3, 8, 8}, {7, 4, 3, 16, 8}, {8, 4, 4, 16, 16}};
+    const ShapeCase cases[] = { { 2, 1, 1, 2, 2 }, { 3, 2, 1, 4, 2 }, { 4, 2, 2, 4, 4 }, { 5, 3, 2, 8, 4 },
+        { 6, 3, 3, 8, 8 }, { 7, 4, 3, 16, 8 }, { 8, 4, 4, 16, 16 } };
     for (const auto& c : cases) {
         TestMap map(c.n);
         SCOPED_TRACE(c.n);
@@ -29,13 +29,13 @@ TEST(MapShape, EachVariableCountSplitsOntoTheAxes)
 TEST(MapShape, CountsOutsideTwoToEightAreRefusedAndChangeNothing)
 {
     TestMap map(4);
-    map.set({6}, "1");
-    for (int bad : {1, 9, 0, -3, 258}) {
+    map.set({ 6 }, "1");
+    for (int bad : { 1, 9, 0, -3, 258 }) {
         map.messages.shown.clear();
         EXPECT_FALSE(map.grid.SetVariableCount(bad));
-        EXPECT_EQ(map.messages.shown, (std::vector<RecordedMessage> {{MessageKind::Information,
-                                                                      "Invalid number of variables",
-                                                                      MessageButtons::Ok}}));
+        EXPECT_EQ(map.messages.shown,
+            (std::vector<RecordedMessage> {
+                { MessageKind::Information, "Invalid number of variables", MessageButtons::Ok } }));
         EXPECT_EQ(map.grid.VariableCount(), 4);
         EXPECT_EQ(map.grid.ColumnLabel(4), "10");
         EXPECT_EQ(map.grid.CellOfSet(6), "1");
@@ -68,8 +68,8 @@ TEST(AxisCodes, TablesFollowTheReflectedGrayCode)
 {
     AxisCodes table;
     BuildAxisCodes(4, table);
-    const char* expected[] = {"0000", "0001", "0011", "0010", "0110", "0111", "0101", "0100",
-                              "1100", "1101", "1111", "1110", "1010", "1011", "1001", "1000"};
+    const char* expected[] = { "0000", "0001", "0011", "0010", "0110", "0111", "0101", "0100", "1100", "1101", "1111",
+        "1110", "1010", "1011", "1001", "1000" };
     for (int j = 0; j < 16; ++j)
         EXPECT_EQ(table[j], std::string("0000") + expected[j]) << j;
     EXPECT_EQ(ByteToBits(0xA5), "10100101");
@@ -99,7 +99,7 @@ TEST(AxisCodes, SevenVariablesLabelSixteenColumns)
 TEST(Placement, FourVariableMapHoldsSetNumbersInGrayOrder)
 {
     TestMap map(4);
-    const int expected[4][4] = {{0, 1, 3, 2}, {4, 5, 7, 6}, {12, 13, 15, 14}, {8, 9, 11, 10}};
+    const int expected[4][4] = { { 0, 1, 3, 2 }, { 4, 5, 7, 6 }, { 12, 13, 15, 14 }, { 8, 9, 11, 10 } };
     for (int r = 1; r <= 4; ++r)
         for (int c = 1; c <= 4; ++c)
             EXPECT_EQ(map.grid.Shape().setNumber(c, r), expected[r - 1][c - 1]) << c << "," << r;
@@ -117,18 +117,18 @@ TEST(Placement, FiveVariableCellFiveTwoHoldsFourteen)
 
 TEST(ValidateCard, AcceptsTheFourValuesAndRefusesAnythingElse)
 {
-    for (const char* good : {"", "1", "0", "*"}) {
+    for (const char* good : { "", "1", "0", "*" }) {
         TestMap map(3);
         map.fill(good);
         EXPECT_TRUE(map.grid.ValidateCard()) << good;
         EXPECT_TRUE(map.messages.shown.empty());
     }
-    for (const char* bad : {"10", " 1", "x", "-", "2", "*1", "ж"}) {
+    for (const char* bad : { "10", " 1", "x", "-", "2", "*1", "ж" }) {
         TestMap map(3);
-        map.set({5}, bad).set({6}, "q");
+        map.set({ 5 }, bad).set({ 6 }, "q");
         EXPECT_FALSE(map.grid.ValidateCard()) << bad;
-        EXPECT_EQ(map.messages.shown, (std::vector<RecordedMessage> {{MessageKind::Error, "Invalid data in cell.",
-                                                                      MessageButtons::Ok}}));
+        EXPECT_EQ(map.messages.shown,
+            (std::vector<RecordedMessage> { { MessageKind::Error, "Invalid data in cell.", MessageButtons::Ok } }));
     }
 }
 
@@ -153,15 +153,15 @@ TEST(FillCard, WritesEveryDataCell)
 
 TEST(FillCard, AsksBeforeResultsAreLostAndFillsWhateverTheAnswer)
 {
-    for (MessageAnswer answer : {MessageAnswer::Ok, MessageAnswer::Cancel}) {
+    for (MessageAnswer answer : { MessageAnswer::Ok, MessageAnswer::Cancel }) {
         TestMap map(2);
-        map.results.lines = {"Term (1)=\"X1\""};
-        map.messages.answers = {answer};
+        map.results.lines = { "Term (1)=\"X1\"" };
+        map.messages.answers = { answer };
         map.grid.FillCard("1");
         ASSERT_EQ(map.messages.shown.size(), 1U);
-        EXPECT_EQ(map.messages.shown[0], (RecordedMessage {MessageKind::Warning,
-                                                           "Results of analyze will be lost, Continue?",
-                                                           MessageButtons::OkCancel}));
+        EXPECT_EQ(map.messages.shown[0],
+            (RecordedMessage {
+                MessageKind::Warning, "Results of analyze will be lost, Continue?", MessageButtons::OkCancel }));
         EXPECT_EQ(map.results.lines.empty(), answer == MessageAnswer::Ok);
         EXPECT_EQ(map.grid.CellOfSet(3), "1");
     }
@@ -180,7 +180,7 @@ TEST(CleareCard, ErasesOnlyAMapLoadedFromAFile)
 {
     TestMap map(4);
     map.grid.SetCell(20, 20, "x");
-    map.set({0}, "1");
+    map.set({ 0 }, "1");
     map.grid.CleareCard();
     EXPECT_EQ(map.grid.Cells(20, 20), "x");
     EXPECT_EQ(map.grid.CellOfSet(0), "1");
@@ -200,7 +200,8 @@ struct FindCase {
 
 TEST(FindVariable, ComparesCaseSensitivelyByTheFirstTenCharacters)
 {
-    const FindCase cases[] = {{"X3", 4, 3}, {"x3", 4, 0}, {"X5", 4, 0}, {"X5", 5, 5}, {"", 4, 0}, {"X1 ", 4, 0}};
+    const FindCase cases[]
+        = { { "X3", 4, 3 }, { "x3", 4, 0 }, { "X5", 4, 0 }, { "X5", 5, 5 }, { "", 4, 0 }, { "X1 ", 4, 0 } };
     for (const auto& c : cases) {
         TestMap map(c.variables);
         EXPECT_EQ(map.grid.FindVariable(c.name), c.expected) << c.name;
@@ -214,8 +215,8 @@ TEST(FindVariable, ComparesCaseSensitivelyByTheFirstTenCharacters)
 
 TEST(VariablesText, NamesTheRowVariablesThenTheColumnVariables)
 {
-    const std::pair<int, std::string_view> cases[] = {
-        {2, "X1 \\ X2 "}, {4, "X1 X2 \\ X3 X4 "}, {5, "X1 X2 \\ X3 X4 X5 "}, {6, "X1 X2 X3 \\ X4 X5 X6 "}};
+    const std::pair<int, std::string_view> cases[]
+        = { { 2, "X1 \\ X2 " }, { 4, "X1 X2 \\ X3 X4 " }, { 5, "X1 X2 \\ X3 X4 X5 " }, { 6, "X1 X2 X3 \\ X4 X5 X6 " } };
     for (const auto& [n, text] : cases) {
         TestMap map(n);
         EXPECT_EQ(map.grid.VariablesText(), text);

@@ -17,7 +17,7 @@ TEST(FillTesselCard, TwoVariablesWriteSetsInRowOrder)
     TestMap map(2);
     TTruthTable table;
     ASSERT_TRUE(prepareTruthTable(table, map.grid));
-    const std::vector<std::string> values = {"1", "0", "*", "1"};
+    const std::vector<std::string> values = { "1", "0", "*", "1" };
     for (int k = 1; k <= 4; ++k)
         table.SetCell(2, k, values[k - 1]);
     fillFromTruthTable(table, map.grid);
@@ -83,8 +83,8 @@ TEST(FillTesselCard, RowsAreReadByTheirFirstAndLastDigits)
     prepareTruthTable(table, map.grid);
     for (int k = 1; k <= 4; ++k)
         table.SetCell(2, k, std::to_string(k));
-    table.SetCell(1, 2, "x");  // row 2 reads "0x": no column label matches, the row is skipped
-    table.SetCell(0, 4, "");   // row 4 reads "1": its one digit is both the row part and the column part
+    table.SetCell(1, 2, "x"); // row 2 reads "0x": no column label matches, the row is skipped
+    table.SetCell(0, 4, ""); // row 4 reads "1": its one digit is both the row part and the column part
     table.SetCell(0, 3, "10"); // row 3 reads "100": row part "1", column part "0"
     fillFromTruthTable(table, map.grid);
     EXPECT_EQ(map.grid.CellOfSet(0), "1");
@@ -104,8 +104,8 @@ TEST(PrepareTruthTable, RefusesMapsOfMoreThanFiveVariables)
         EXPECT_EQ(table.VariableCount(), 4);
         ASSERT_EQ(map.messages.shown.size(), 1U);
         EXPECT_EQ(map.messages.shown[0],
-                  (RecordedMessage {MessageKind::Information, "Truth Table can't operate with more then 5 variables.",
-                                    MessageButtons::Ok}));
+            (RecordedMessage { MessageKind::Information, "Truth Table can't operate with more then 5 variables.",
+                MessageButtons::Ok }));
     }
 }
 

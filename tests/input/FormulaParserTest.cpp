@@ -19,27 +19,27 @@ struct PositionCase {
 
 // Default names X1 to X8, 4 variables.
 const std::vector<PositionCase> kPositionCases = {
-    {"Valid", "X1*X2+|X3", 0},
-    {"LowerCaseNames", "x1*x2", 0},
-    {"LowerCaseInverted", "|x4+X1", 0},
-    {"SingleInvertedLiteral", "|X1", 0},
-    {"Empty", "", 0},
-    {"UnknownAfterPlus", "X1+Y", 4},
-    {"BlanksDoNotCount", "X1 + Y", 4},
-    {"VariableAboveCount", "X5*X1", 1},
-    {"OperatorAtEndPointsPastIt", "X1+", 4},
-    {"TwoOperatorsInARow", "X1+*X2", 4},
-    {"OperatorAtStart", "+X1", 1},
-    {"DoubleBar", "||X1", 1},
-    {"BarAfterName", "X1|", 1},
-    {"Brackets", "(X1+X2)", 1},
-    {"ThreeBlanks", "   ", 1},
-    {"BlanksInsideName", "X 1*X 2", 0},
-    {"DigitsNotAName", "X1*1", 4},
-    {"Punctuation", "X1*X2.", 4},
-    {"SecondTermBad", "X1*X2+X3*X9", 10},
-    {"LongerThanAnyName", "X1+X1234567890", 4},
-    {"Tab", "X1\t", 1},
+    { "Valid", "X1*X2+|X3", 0 },
+    { "LowerCaseNames", "x1*x2", 0 },
+    { "LowerCaseInverted", "|x4+X1", 0 },
+    { "SingleInvertedLiteral", "|X1", 0 },
+    { "Empty", "", 0 },
+    { "UnknownAfterPlus", "X1+Y", 4 },
+    { "BlanksDoNotCount", "X1 + Y", 4 },
+    { "VariableAboveCount", "X5*X1", 1 },
+    { "OperatorAtEndPointsPastIt", "X1+", 4 },
+    { "TwoOperatorsInARow", "X1+*X2", 4 },
+    { "OperatorAtStart", "+X1", 1 },
+    { "DoubleBar", "||X1", 1 },
+    { "BarAfterName", "X1|", 1 },
+    { "Brackets", "(X1+X2)", 1 },
+    { "ThreeBlanks", "   ", 1 },
+    { "BlanksInsideName", "X 1*X 2", 0 },
+    { "DigitsNotAName", "X1*1", 4 },
+    { "Punctuation", "X1*X2.", 4 },
+    { "SecondTermBad", "X1*X2+X3*X9", 10 },
+    { "LongerThanAnyName", "X1+X1234567890", 4 },
+    { "Tab", "X1\t", 1 },
 };
 
 class FormulaCheck : public ::testing::TestWithParam<PositionCase> { };
@@ -51,7 +51,7 @@ TEST_P(FormulaCheck, ReportsThePositionOfTheFirstBadOperand)
 }
 
 INSTANTIATE_TEST_SUITE_P(Formulas, FormulaCheck, ::testing::ValuesIn(kPositionCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FormulaCheck, OnlyTheFirstNVariablesTakePart)
 {
@@ -135,8 +135,8 @@ TEST(FormulaCheck, ChangesNothingAndShowsNothing)
 TEST(FormulaTokenizer, KeepsEmptyOperandsAroundOperators)
 {
     using K = FormulaTokenKind;
-    const std::vector<FormulaToken> expected = {
-        {K::Operand, "", 1}, {K::Plus, "", 1}, {K::Operand, "a", 2}, {K::Star, "", 3}, {K::Operand, "", 4}};
+    const std::vector<FormulaToken> expected = { { K::Operand, "", 1 }, { K::Plus, "", 1 }, { K::Operand, "a", 2 },
+        { K::Star, "", 3 }, { K::Operand, "", 4 } };
     EXPECT_EQ(tokenizeFormula(" + a * "), expected);
 }
 
@@ -156,17 +156,17 @@ struct ParseCase {
 
 // Four variables: X1 is bit 8, X2 bit 4, X3 bit 2, X4 bit 1 of a set number.
 const std::vector<ParseCase> kParseCases = {
-    {"DnfProducts", FormulaForm::Dnf, "X1*|X3+X4", {{8, 2}, {1, 0}}},
-    {"KnfSums", FormulaForm::Knf, "X1+|X2*X3", {{4, 8}, {0, 2}}},
-    {"DnfLastOccurrenceWins", FormulaForm::Dnf, "X1*|X1", {{0, 8}}},
-    {"KnfLastOccurrenceWins", FormulaForm::Knf, "X1+|X1", {{8, 0}}},
-    {"Empty", FormulaForm::Dnf, "", {}},
-    {"LowerCase", FormulaForm::Dnf, "x2*|x4", {{4, 1}}},
+    { "DnfProducts", FormulaForm::Dnf, "X1*|X3+X4", { { 8, 2 }, { 1, 0 } } },
+    { "KnfSums", FormulaForm::Knf, "X1+|X2*X3", { { 4, 8 }, { 0, 2 } } },
+    { "DnfLastOccurrenceWins", FormulaForm::Dnf, "X1*|X1", { { 0, 8 } } },
+    { "KnfLastOccurrenceWins", FormulaForm::Knf, "X1+|X1", { { 8, 0 } } },
+    { "Empty", FormulaForm::Dnf, "", {} },
+    { "LowerCase", FormulaForm::Dnf, "x2*|x4", { { 4, 1 } } },
 };
 
 TEST(FormulaParsing, GivesOneRequirementPerTerm)
 {
-    const FormulaNames names = {"X1", "X2", "X3", "X4"};
+    const FormulaNames names = { "X1", "X2", "X3", "X4" };
     for (const ParseCase& c : kParseCases) {
         SCOPED_TRACE(c.name);
         const auto terms = parseFormula(c.formula, c.form, names);
@@ -177,7 +177,7 @@ TEST(FormulaParsing, GivesOneRequirementPerTerm)
 
 TEST(FormulaParsing, RefusesWhatTheCheckRefuses)
 {
-    const auto terms = parseFormula("X1+", FormulaForm::Dnf, {"X1", "X2"});
+    const auto terms = parseFormula("X1+", FormulaForm::Dnf, { "X1", "X2" });
     ASSERT_FALSE(terms.ok());
     EXPECT_EQ(terms.error(), "Unknown variable in line.\r\nPosition: 4.");
 }

@@ -26,9 +26,9 @@ std::string randomBytes(std::mt19937& random, std::size_t length, std::string_vi
 TEST(InputRobustness, RandomTextNeverBreaksTheParsersOrTheMap)
 {
     std::mt19937 random(7);
-    const std::vector<std::string_view> alphabets = {"", "0123456789-, ", "X12345678|+* x", "|+*"};
+    const std::vector<std::string_view> alphabets = { "", "0123456789-, ", "X12345678|+* x", "|+*" };
     for (std::string_view alphabet : alphabets) {
-        for (std::size_t length : {0U, 1U, 3U, 40U, 300U, 10000U}) {
+        for (std::size_t length : { 0U, 1U, 3U, 40U, 300U, 10000U }) {
             TestMap map(8);
             const std::string text = randomBytes(random, length, alphabet);
             const auto ranges = parseSetList(text, 8);

@@ -47,7 +47,7 @@ TEST(TruthTableShape, RowsReadTheirNumberInBase2)
 {
     TTruthTable table;
     table.SetVariableCount(3);
-    const std::vector<std::string> expected = {"000", "001", "010", "011", "100", "101", "110", "111"};
+    const std::vector<std::string> expected = { "000", "001", "010", "011", "100", "101", "110", "111" };
     for (int k = 1; k <= 8; ++k)
         EXPECT_EQ(rowCode(table, k), expected[k - 1]) << "row " << k;
 }
@@ -59,7 +59,7 @@ TEST(TruthTableShape, NamesColumnsByVariableAndFunction)
     table.SetVariableCount(6);
     EXPECT_EQ(table.ColCount(), 9);
     EXPECT_EQ(table.RowCount(), 65);
-    const std::vector<std::string> expected = {"X1", "X2", "X3", "X4", "X5", "X6", "Y1", "Y2", "Y3"};
+    const std::vector<std::string> expected = { "X1", "X2", "X3", "X4", "X5", "X6", "Y1", "Y2", "Y3" };
     for (int c = 0; c < table.ColCount(); ++c)
         EXPECT_EQ(table.ColumnName(c), expected[c]);
     EXPECT_EQ(rowCode(table, 64), "111111");
@@ -67,7 +67,7 @@ TEST(TruthTableShape, NamesColumnsByVariableAndFunction)
 
 TEST(TruthTableShape, CountsOutOfRangeShowTheMessageAndChangeNothing)
 {
-    const std::vector<std::pair<int, int>> badCounts = {{1, 1}, {7, 1}, {0, 1}, {4, 0}, {4, 5}};
+    const std::vector<std::pair<int, int>> badCounts = { { 1, 1 }, { 7, 1 }, { 0, 1 }, { 4, 0 }, { 4, 5 } };
     for (const auto& [n, f] : badCounts) {
         SCOPED_TRACE(std::to_string(n) + " variables, " + std::to_string(f) + " functions");
         TableFixture fx;
@@ -79,7 +79,7 @@ TEST(TruthTableShape, CountsOutOfRangeShowTheMessageAndChangeNothing)
         EXPECT_EQ(fx.table.Cells(4, 1), "1");
         ASSERT_EQ(fx.messages.shown.size(), 1U);
         EXPECT_EQ(fx.messages.shown[0],
-                  (RecordedMessage {MessageKind::Information, "Invalid number of variables", MessageButtons::Ok}));
+            (RecordedMessage { MessageKind::Information, "Invalid number of variables", MessageButtons::Ok }));
     }
 }
 

@@ -15,7 +15,13 @@ TEST(CellSet, FirstIsTheLowestMemberInAnyWord)
         int first;
     };
     const Case cases[] = {
-        {{}, -1}, {{0}, 0}, {{63}, 63}, {{64, 200}, 64}, {{255, 130}, 130}, {{255}, 255}, {{5, 64, 255}, 5},
+        { {}, -1 },
+        { { 0 }, 0 },
+        { { 63 }, 63 },
+        { { 64, 200 }, 64 },
+        { { 255, 130 }, 130 },
+        { { 255 }, 255 },
+        { { 5, 64, 255 }, 5 },
     };
     for (const Case& c : cases) {
         CellSet cells;

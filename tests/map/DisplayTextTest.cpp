@@ -15,16 +15,23 @@ TEST(DisplayText, ControlCharactersBecomeQuestionMarks)
         std::string_view shown;
     };
     const Case cases[] = {
-        {"Plain", "X1*|X2", "X1*|X2"},
-        {"Escape", "\x1b[2Jclear", "?[2Jclear"},
-        {"Bell", "a\x07", "a?"},
-        {"LineBreaks", "a\r\nb\nc\rd", "a??b?c?d"},
-        {"TabAndNul", std::string_view("a\tb\0c", 5), "a?b?c"},
-        {"Delete", "a\x7f", "a?"},
-        {"C1Introducer", "a\xC2\x9B" "2J", "a?2J"},
-        {"NoBreakSpaceStays", "a\xC2\xA0" "b", "a\xC2\xA0" "b"},
-        {"CyrillicStays", "\xD0\x96\xD0\x90", "\xD0\x96\xD0\x90"},
-        {"LoneLeadByteAtTheEnd", "a\xC2", "a\xC2"},
+        { "Plain", "X1*|X2", "X1*|X2" },
+        { "Escape", "\x1b[2Jclear", "?[2Jclear" },
+        { "Bell", "a\x07", "a?" },
+        { "LineBreaks", "a\r\nb\nc\rd", "a??b?c?d" },
+        { "TabAndNul", std::string_view("a\tb\0c", 5), "a?b?c" },
+        { "Delete", "a\x7f", "a?" },
+        { "C1Introducer",
+            "a\xC2\x9B"
+            "2J",
+            "a?2J" },
+        { "NoBreakSpaceStays",
+            "a\xC2\xA0"
+            "b",
+            "a\xC2\xA0"
+            "b" },
+        { "CyrillicStays", "\xD0\x96\xD0\x90", "\xD0\x96\xD0\x90" },
+        { "LoneLeadByteAtTheEnd", "a\xC2", "a\xC2" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -43,7 +50,6 @@ TEST(DisplayText, AnExcerptKeepsWholeCharactersAndSaysWhenItIsCut)
     // Stray continuation bytes after a lead byte do not make one character of any length.
     const std::string stray = "\xC2" + std::string(500, '\x9E');
     EXPECT_LE(displayExcerpt(stray, 40).size(), 4U * 40U + 3U);
-
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The rules every variable name follows, and the axis labels beside them.
-#include "map/GrayCode.h"
 #include "map/VarNames.h"
+#include "map/GrayCode.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ TEST(VarNames, OnlyTheMapsOwnVariablesMustDiffer)
         int variableCount;
         std::optional<std::pair<int, int>> clash;
     };
-    const Case cases[] = {{3, std::nullopt}, {4, std::pair {3, 4}}, {8, std::pair {3, 4}}};
+    const Case cases[] = { { 3, std::nullopt }, { 4, std::pair { 3, 4 } }, { 8, std::pair { 3, 4 } } };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.variableCount);
         EXPECT_EQ(sameNamedVariables(names, c.variableCount), c.clash);
@@ -38,12 +38,12 @@ TEST(VarNames, EverySameNamedPairIsListedInOrder)
         Pairs pairs;
     };
     const Case cases[] = {
-        {"Distinct", {"A", "B", "C", "D", "E", "F", "G", "H"}, 8, {}},
-        {"ThreeEqualGiveThreePairs", {"A", "B", "A", "D", "A", "F", "G", "H"}, 8, {{1, 3}, {1, 5}, {3, 5}}},
-        {"TwoEmptyNamesArePairToo", {"A", "", "C", "", "E", "F", "G", "H"}, 8, {{2, 4}}},
-        {"TwoPairsByFirstThenSecond", {"A", "B", "B", "A", "E", "F", "G", "H"}, 8, {{1, 4}, {2, 3}}},
-        {"ComparedExactly", {"a", "A", "ab ", "ab", "E", "F", "G", "H"}, 8, {}},
-        {"OnlyTheMapsOwnVariables", {"A", "B", "C", "A", "B", "F", "G", "H"}, 3, {}},
+        { "Distinct", { "A", "B", "C", "D", "E", "F", "G", "H" }, 8, {} },
+        { "ThreeEqualGiveThreePairs", { "A", "B", "A", "D", "A", "F", "G", "H" }, 8, { { 1, 3 }, { 1, 5 }, { 3, 5 } } },
+        { "TwoEmptyNamesArePairToo", { "A", "", "C", "", "E", "F", "G", "H" }, 8, { { 2, 4 } } },
+        { "TwoPairsByFirstThenSecond", { "A", "B", "B", "A", "E", "F", "G", "H" }, 8, { { 1, 4 }, { 2, 3 } } },
+        { "ComparedExactly", { "a", "A", "ab ", "ab", "E", "F", "G", "H" }, 8, {} },
+        { "OnlyTheMapsOwnVariables", { "A", "B", "C", "A", "B", "F", "G", "H" }, 3, {} },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -63,16 +63,18 @@ TEST(VarNames, ANameHoldsNoControlCharacterAndNoOperator)
         std::optional<std::string> fault;
     };
     const Case cases[] = {
-        {"X1", std::nullopt},
-        {"A B", std::nullopt}, // blanks are the formula's business, which drops them
-        {"\xD0\x96", std::nullopt},
-        {"", "is empty"},
-        {"A\x1b", "holds a control character"},
-        {"A\x7f", "holds a control character"},
-        {"\xC2\x9B" "2J", "holds a control character"}, // C1 control sequence introducer
-        {"A*B", "holds \"*\", which formulas use as an operator"},
-        {"C+", "holds \"+\", which formulas use as an operator"},
-        {"|D", "holds \"|\", which formulas use as an operator"},
+        { "X1", std::nullopt },
+        { "A B", std::nullopt }, // blanks are the formula's business, which drops them
+        { "\xD0\x96", std::nullopt },
+        { "", "is empty" },
+        { "A\x1b", "holds a control character" },
+        { "A\x7f", "holds a control character" },
+        { "\xC2\x9B"
+          "2J",
+            "holds a control character" }, // C1 control sequence introducer
+        { "A*B", "holds \"*\", which formulas use as an operator" },
+        { "C+", "holds \"+\", which formulas use as an operator" },
+        { "|D", "holds \"|\", which formulas use as an operator" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name));

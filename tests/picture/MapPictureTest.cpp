@@ -4,8 +4,8 @@
 #include "picture/PictureFile.h"
 #include "picture/SvgPicture.h"
 #include "picture/TikzPicture.h"
-#include "support/MapBuilder.h"
 #include "storage/TempFolder.h"
+#include "support/MapBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ std::size_t occurrences(const std::string& text, std::string_view what)
 struct Diagonals : TestMap {
     Diagonals()
     {
-        fill("0").set({0, 2, 5, 7, 8, 10, 13, 15}, "1");
+        fill("0").set({ 0, 2, 5, 7, 8, 10, 13, 15 }, "1");
         analyze(gmDNF);
     }
 };
@@ -69,7 +69,7 @@ TEST(MapPicture, HoldsTheCellsLoopsAndFormulaOfTheAnalysis)
 TEST(MapPicture, DrawsNoCoverWithoutAnAnalysisOfThisShape)
 {
     TestMap map;
-    map.set({1}, "1");
+    map.set({ 1 }, "1");
     EXPECT_TRUE(map.grid.Picture(true).formula.empty());
     map.analyze(gmDNF);
     EXPECT_EQ(map.grid.Picture(true).loops.size(), 1U);
@@ -88,7 +88,7 @@ TEST(MapPicture, FormulaLinesBreakBetweenTermsAndNameTheConstants)
     map.cells.assign(256, "");
     PictureCover cover;
     for (int k = 0; k < 40; ++k) {
-        cover.terms.push_back(TTerm {{{1, 1, kKindOne}}, false, {}});
+        cover.terms.push_back(TTerm { { { 1, 1, kKindOne } }, false, {} });
         cover.texts.push_back("X1*|X2*X3*|X4*X5*" + std::to_string(k));
     }
     const MapPicture picture = mapPicture(map, cover);
@@ -113,10 +113,11 @@ TEST(MapPicture, FormulaLinesBreakBetweenTermsAndNameTheConstants)
         std::vector<std::string> texts;
         TGlueMethod method;
         std::string formula;
-    } constants[] = {{{}, gmDNF, "F = 0"}, {{}, gmKNF, "F = 1"}, {{""}, gmDNF, "F = 1"}, {{""}, gmKNF, "F = 0"}};
+    } constants[]
+        = { { {}, gmDNF, "F = 0" }, { {}, gmKNF, "F = 1" }, { { "" }, gmDNF, "F = 1" }, { { "" }, gmKNF, "F = 0" } };
     for (const auto& c : constants) {
-        const PictureCover constant {std::vector<TTerm>(c.texts.size(), TTerm {{{1, 1, kKindOne}}, false, {}}), c.texts,
-                               c.method};
+        const PictureCover constant { std::vector<TTerm>(c.texts.size(), TTerm { { { 1, 1, kKindOne } }, false, {} }),
+            c.texts, c.method };
         const MapPicture picture = mapPicture(map, constant);
         std::string formula;
         for (const FormulaRun& run : picture.formula.at(0))
@@ -132,7 +133,8 @@ TEST(SvgPicture, OneTitledGroupPerTermAndEscapedTexts)
     map.grid.SetVarName(3, std::string("B\x01", 2));
     map.analyze(gmDNF); // the cover is drawn only for the map as it is, names included
     const std::string svg = svgPictureText(map.grid.Picture(true));
-    EXPECT_EQ(svg.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\"", 0), 0U);
+    EXPECT_EQ(
+        svg.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\"", 0), 0U);
     EXPECT_EQ(occurrences(svg, "<title>"), 2U);
     // The title is the group's first child, with the term's text exactly as its result line shows it.
     EXPECT_NE(svg.find("\" fill=\"#0072B2\">\n      <title>X2*X4</title>"), std::string::npos);
@@ -159,8 +161,8 @@ TEST(TikzPicture, OneStandalonePictureWithTheLoopsAndEscapedTexts)
     map.grid.SetVarName(2, "Ж_1");
     EXPECT_NE(tikzPictureText(map.grid.Picture(false)).find("\\usepackage[T2A,T1]{fontenc}"), std::string::npos);
     EXPECT_EQ(escapeLatex("a\\b{c}#$%&_~^|<>"),
-              "a\\textbackslash{}b\\{c\\}\\#\\$\\%\\&\\_\\textasciitilde{}\\textasciicircum{}\\textbar{}"
-              "\\textless{}\\textgreater{}");
+        "a\\textbackslash{}b\\{c\\}\\#\\$\\%\\&\\_\\textasciitilde{}\\textasciicircum{}\\textbar{}"
+        "\\textless{}\\textgreater{}");
 }
 
 TEST(PictureFile, TheExtensionNamesTheFormat)
@@ -169,9 +171,14 @@ TEST(PictureFile, TheExtensionNamesTheFormat)
         std::string_view name;
         std::optional<PictureFormat> format;
     } cases[] = {
-        {"map.svg", PictureFormat::Svg}, {"MAP.SVG", PictureFormat::Svg}, {"a/b.Png", PictureFormat::Png},
-        {"slide.tex", PictureFormat::Tex}, {"map.jpg", std::nullopt}, {"svg", std::nullopt},
-        {"folder.svg/map", std::nullopt}, {"map.svg.bak", std::nullopt},
+        { "map.svg", PictureFormat::Svg },
+        { "MAP.SVG", PictureFormat::Svg },
+        { "a/b.Png", PictureFormat::Png },
+        { "slide.tex", PictureFormat::Tex },
+        { "map.jpg", std::nullopt },
+        { "svg", std::nullopt },
+        { "folder.svg/map", std::nullopt },
+        { "map.svg.bak", std::nullopt },
     };
     for (const auto& c : cases)
         EXPECT_EQ(pictureFormatOf(c.name), c.format) << c.name;
@@ -187,16 +194,16 @@ TEST(PictureFile, WritesByExtensionAndRefusesWhatItCannotDraw)
     ASSERT_TRUE(writePictureFile(folder.path("map.TEX"), picture, {}).ok());
     EXPECT_EQ(folder.read("map.TEX"), tikzPictureText(picture));
 
-    const PngEncoder failing = [](const MapPicture&) -> Result<std::string> { return Error {"no painter."}; };
+    const PngEncoder failing = [](const MapPicture&) -> Result<std::string> { return Error { "no painter." }; };
     const PngEncoder fake = [](const MapPicture&) -> Result<std::string> { return std::string("PNG bytes"); };
     const struct {
         std::string name;
         PngEncoder png;
         std::string error;
     } refusals[] = {
-        {"map.png", {}, "PNG pictures need the desktop build"},
-        {"map.png", failing, ": no painter."},
-        {"map.jpg", fake, "the name must end in .svg, .png or .tex."},
+        { "map.png", {}, "PNG pictures need the desktop build" },
+        { "map.png", failing, ": no painter." },
+        { "map.jpg", fake, "the name must end in .svg, .png or .tex." },
     };
     for (const auto& r : refusals) {
         const Status written = writePictureFile(folder.path(r.name), picture, r.png);

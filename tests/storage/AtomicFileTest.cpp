@@ -16,7 +16,7 @@ namespace {
 
 mode_t modeOf(const std::string& path)
 {
-    struct stat info {};
+    struct stat info { };
     ::lstat(path.c_str(), &info);
     return info.st_mode;
 }
@@ -24,7 +24,10 @@ mode_t modeOf(const std::string& path)
 /// Sets the process's umask while it lives.
 class ScopedUmask {
 public:
-    explicit ScopedUmask(mode_t mask) : m_saved(::umask(mask)) { }
+    explicit ScopedUmask(mode_t mask)
+        : m_saved(::umask(mask))
+    {
+    }
     ~ScopedUmask() { ::umask(m_saved); }
     ScopedUmask(const ScopedUmask&) = delete;
     ScopedUmask& operator=(const ScopedUmask&) = delete;
@@ -54,9 +57,9 @@ TEST(AtomicFile, WritesThroughSymbolicLinksAndKeepsThem_BUG)
         std::string target; ///< the file that must receive the bytes, below the folder
     };
     const Case cases[] = {
-        {"Absolute", folder.path("real/map.tsm"), "real/map.tsm"},
-        {"Relative", "real/map.tsm", "real/map.tsm"},
-        {"Dangling", "real/new.tsm", "real/new.tsm"},
+        { "Absolute", folder.path("real/map.tsm"), "real/map.tsm" },
+        { "Relative", "real/map.tsm", "real/map.tsm" },
+        { "Dangling", "real/new.tsm", "real/new.tsm" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -93,7 +96,7 @@ TEST(AtomicFile, RefusesATargetThatIsNoRegularFile_BUG)
     ASSERT_TRUE(fifo.created());
     std::filesystem::create_directory(folder.path("folder"));
     std::filesystem::create_symlink("fifo", folder.path("to-fifo"));
-    for (const std::string name : {"fifo", "folder", "to-fifo"}) {
+    for (const std::string name : { "fifo", "folder", "to-fifo" }) {
         SCOPED_TRACE(name);
         const Status status = writeFileAtomically(folder.path(name), "x");
         ASSERT_FALSE(status);
@@ -109,7 +112,7 @@ TEST(AtomicFile, RefusesATargetThatIsNoRegularFile_BUG)
 TEST(AtomicFile, ANewFileGetsTheModeTheUmaskAllows_BUG)
 {
     TempFolder folder;
-    for (const mode_t mask : {mode_t {077}, mode_t {022}, mode_t {002}}) {
+    for (const mode_t mask : { mode_t { 077 }, mode_t { 022 }, mode_t { 002 } }) {
         SCOPED_TRACE(mask);
         const std::string file = folder.path("new-" + std::to_string(mask));
         {
@@ -129,7 +132,7 @@ TEST(AtomicFile, AnExistingFileKeepsItsPermissionBitsButNotSetuidOrSetgid_BUG)
         mode_t before;
         mode_t after;
     };
-    for (const Case c : {Case {0640, 0640}, Case {0604, 0604}, Case {06755, 0755}, Case {04700, 0700}}) {
+    for (const Case c : { Case { 0640, 0640 }, Case { 0604, 0604 }, Case { 06755, 0755 }, Case { 04700, 0700 } }) {
         SCOPED_TRACE(c.before);
         folder.write("kept", "old");
         ASSERT_EQ(::chmod(file.c_str(), c.before), 0);

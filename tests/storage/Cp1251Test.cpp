@@ -15,7 +15,7 @@ std::string iconvDecode(char byte)
     iconv_t cd = ::iconv_open("UTF-8", "CP1251");
     if (cd == reinterpret_cast<iconv_t>(-1))
         return {};
-    char in[1] = {byte};
+    char in[1] = { byte };
     char out[8] = {};
     char* inPtr = in;
     char* outPtr = out;
@@ -65,12 +65,15 @@ TEST(Cp1251, CharactersOutsideTheCodePageBecomeQuestionMarks)
         std::string expected;
     };
     const Case cases[] = {
-        {"Greek", "a\xCE\xB1" "b", "a?b"},
-        {"Emoji", "\xF0\x9F\x98\x80!", "?!"},
-        {"LoneContinuationByte", "x\x80y", "x?y"},
-        {"TruncatedSequence", "ok\xD0", "ok?"},
-        {"OverlongSlash", "\xC0\xAF", "??"},
-        {"Surrogate", "\xED\xA0\x80", "???"},
+        { "Greek",
+            "a\xCE\xB1"
+            "b",
+            "a?b" },
+        { "Emoji", "\xF0\x9F\x98\x80!", "?!" },
+        { "LoneContinuationByte", "x\x80y", "x?y" },
+        { "TruncatedSequence", "ok\xD0", "ok?" },
+        { "OverlongSlash", "\xC0\xAF", "??" },
+        { "Surrogate", "\xED\xA0\x80", "???" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -22,14 +22,13 @@ struct SiteCase {
 TEST(FileLocations, SettingsBesideThePortableProgramOnlyElseInTheUsersFolders)
 {
     const SiteCase cases[] = {
-        {"portable copy", true, false,
-         {"/opt/t/", "/opt/t/tessel.ini", "/opt/t/", {"/opt/t/"}}},
-        {"read-only folder", false, false,
-         {"/opt/t/", "/home/u/.config/Tessel/tessel.ini", "/home/u/.local/share/Tessel/",
-          {"/home/u/.local/share/Tessel/", "/opt/t/", "/opt/t/../share/tessel/"}}},
-        {"installed, run by root", true, true,
-         {"/opt/t/", "/home/u/.config/Tessel/tessel.ini", "/home/u/.local/share/Tessel/",
-          {"/home/u/.local/share/Tessel/", "/opt/t/", "/opt/t/../share/tessel/"}}},
+        { "portable copy", true, false, { "/opt/t/", "/opt/t/tessel.ini", "/opt/t/", { "/opt/t/" } } },
+        { "read-only folder", false, false,
+            { "/opt/t/", "/home/u/.config/Tessel/tessel.ini", "/home/u/.local/share/Tessel/",
+                { "/home/u/.local/share/Tessel/", "/opt/t/", "/opt/t/../share/tessel/" } } },
+        { "installed, run by root", true, true,
+            { "/opt/t/", "/home/u/.config/Tessel/tessel.ini", "/home/u/.local/share/Tessel/",
+                { "/home/u/.local/share/Tessel/", "/opt/t/", "/opt/t/../share/tessel/" } } },
     };
     for (const SiteCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -45,7 +44,7 @@ TEST(FileLocations, SettingsBesideThePortableProgramOnlyElseInTheUsersFolders)
 
 TEST(FileLocations, RenamedProgramKeepsItsOwnSettingsFileInEitherPlace)
 {
-    ProgramSite site {"/usr/bin/tessel-beta", false, true, "/c", "/d"};
+    ProgramSite site { "/usr/bin/tessel-beta", false, true, "/c", "/d" };
     EXPECT_EQ(chooseFileLocations(site).settingsFileName, "/c/tessel-beta.ini");
     site.folderWritable = true;
     site.installed = false;
@@ -63,7 +62,7 @@ protected:
         root.write("usr/share/tessel/Languages/English.lng", "[Translations]\n");
         root.write("usr/share/tessel/Languages/Deutsch.lng", "[Translations]\n");
         root.write("usr/share/tessel/help/index.htm", "<html></html>");
-        ProgramSite site {root.path("usr/bin/tessel"), false, true, root.path("config"), root.path("home")};
+        ProgramSite site { root.path("usr/bin/tessel"), false, true, root.path("config"), root.path("home") };
         files = chooseFileLocations(site);
     }
 
@@ -92,7 +91,7 @@ TEST_F(InstalledTree, LanguagesOfEveryFolderAreListedOnceWithoutTheTemplate)
     root.write("home/Languages/Language.lng", "[Translations]\n");
     root.write("home/Languages/notes.txt", "");
     std::filesystem::create_directories(root.path("home/Languages/Folder.lng"));
-    const std::vector<std::string> expected {"ENGLISH", "polski", "Deutsch"};
+    const std::vector<std::string> expected { "ENGLISH", "polski", "Deutsch" };
     EXPECT_EQ(availableLanguages(files), expected);
 }
 

@@ -24,7 +24,7 @@ std::vector<std::string> linesOf(const std::string& page)
 TEST(HtmlExport, TwoVariables)
 {
     TestMap map(2);
-    map.set({0}, "1").set({1}, "*").set({2}, "0");
+    map.set({ 0 }, "1").set({ 1 }, "*").set({ 2 }, "0");
     EXPECT_EQ(htmlPageText(map.grid.Snapshot()),
         "<HTML>\r\n"
         "  <HEAD>\r\n"
@@ -34,8 +34,10 @@ TEST(HtmlExport, TwoVariables)
         "  <BODY>\r\n"
         "  <Table Border=\"1\" bordercolor=\"#C0C0C0\" cellspacing=\"0\" cellpadding=\"2\">\r\n"
         "  <TR><TD bgcolor=\"white\">X1 \\ X2 </TD><TD bgcolor=\"gray\">0</TD><TD bgcolor=\"gray\">1</TD></TR>\r\n"
-        "  <TR><TD bgcolor=\"gray\"><center>0</center></TD><TD bgcolor=\"white\">1</TD><TD bgcolor=\"white\">*</TD></TR>\r\n"
-        "  <TR><TD bgcolor=\"gray\"><center>1</center></TD><TD bgcolor=\"white\">0</TD><TD bgcolor=\"white\"></TD></TR>\r\n"
+        "  <TR><TD bgcolor=\"gray\"><center>0</center></TD><TD bgcolor=\"white\">1</TD><TD "
+        "bgcolor=\"white\">*</TD></TR>\r\n"
+        "  <TR><TD bgcolor=\"gray\"><center>1</center></TD><TD bgcolor=\"white\">0</TD><TD "
+        "bgcolor=\"white\"></TD></TR>\r\n"
         "  </Table>\r\n"
         "  </BODY>\r\n"
         "</HTML>\r\n");
@@ -44,7 +46,8 @@ TEST(HtmlExport, TwoVariables)
 TEST(HtmlExport, GeneratorLineNamesTheProduct)
 {
     TestMap map(4);
-    EXPECT_EQ(linesOf(htmlPageText(map.grid.Snapshot())).at(3), "   <meta name=\"GENERATOR\" content=\"Tessel 1.0.0\">");
+    EXPECT_EQ(
+        linesOf(htmlPageText(map.grid.Snapshot())).at(3), "   <meta name=\"GENERATOR\" content=\"Tessel 1.0.0\">");
 }
 
 TEST(HtmlExport, FiveVariablesAfterAReshape)
@@ -52,7 +55,7 @@ TEST(HtmlExport, FiveVariablesAfterAReshape)
     TestMap map(8);
     map.grid.SetVariableCount(5);
     // Set 13 = 01 101: row labelled 01 (row 2), column labelled 101 (column 7).
-    map.set({13}, "1");
+    map.set({ 13 }, "1");
     const std::vector<std::string> lines = linesOf(htmlPageText(map.grid.Snapshot()));
     ASSERT_EQ(lines.size(), 11U + 4U);
     EXPECT_EQ(lines[7],
@@ -63,8 +66,9 @@ TEST(HtmlExport, FiveVariablesAfterAReshape)
     EXPECT_EQ(lines[9],
         "  <TR><TD bgcolor=\"gray\"><center>01</center></TD>"
         "<TD bgcolor=\"white\"></TD><TD bgcolor=\"white\"></TD><TD bgcolor=\"white\"></TD><TD bgcolor=\"white\"></TD>"
-        "<TD bgcolor=\"white\"></TD><TD bgcolor=\"white\"></TD><TD bgcolor=\"white\">1</TD><TD bgcolor=\"white\"></TD></TR>");
-    const std::string rowLabels[] = {"00", "01", "11", "10"};
+        "<TD bgcolor=\"white\"></TD><TD bgcolor=\"white\"></TD><TD bgcolor=\"white\">1</TD><TD "
+        "bgcolor=\"white\"></TD></TR>");
+    const std::string rowLabels[] = { "00", "01", "11", "10" };
     for (int r = 0; r < 4; ++r)
         EXPECT_EQ(lines[8 + r].rfind("  <TR><TD bgcolor=\"gray\"><center>" + rowLabels[r] + "</center></TD>", 0), 0U);
     EXPECT_EQ(lines[12], "  </Table>");
@@ -75,13 +79,13 @@ TEST(HtmlExport, EightVariables)
     TestMap map(8);
     map.fill("0");
     // Set 54 = 0011 0110: row labelled 0011 (row 3), column labelled 0110 (column 5).
-    map.set({54}, "1");
+    map.set({ 54 }, "1");
     const std::vector<std::string> lines = linesOf(htmlPageText(map.grid.Snapshot()));
     ASSERT_EQ(lines.size(), 11U + 16U);
 
     std::string header = "  <TR><TD bgcolor=\"white\">X1 X2 X3 X4 \\ X5 X6 X7 X8 </TD>";
-    for (const char* label : {"0000", "0001", "0011", "0010", "0110", "0111", "0101", "0100", "1100", "1101", "1111",
-             "1110", "1010", "1011", "1001", "1000"})
+    for (const char* label : { "0000", "0001", "0011", "0010", "0110", "0111", "0101", "0100", "1100", "1101", "1111",
+             "1110", "1010", "1011", "1001", "1000" })
         header += std::string("<TD bgcolor=\"gray\">") + label + "</TD>";
     EXPECT_EQ(lines[7], header + "</TR>");
 
@@ -108,9 +112,10 @@ TEST(HtmlExport, MarkupInNamesAndCellsIsShownAsText)
     TestMap map(2);
     map.grid.SetVarName(1, "A<B>");
     map.grid.SetVarName(2, "\"Q&R\"");
-    map.set({0}, "<b>1</b>");
+    map.set({ 0 }, "<b>1</b>");
     const std::vector<std::string> lines = linesOf(htmlPageText(map.grid.Snapshot()));
-    EXPECT_EQ(lines[7].rfind("  <TR><TD bgcolor=\"white\">A&lt;B&gt; \\ &quot;Q&amp;R&quot; </TD><TD", 0), 0U) << lines[7];
+    EXPECT_EQ(lines[7].rfind("  <TR><TD bgcolor=\"white\">A&lt;B&gt; \\ &quot;Q&amp;R&quot; </TD><TD", 0), 0U)
+        << lines[7];
     EXPECT_NE(lines[8].find("<TD bgcolor=\"white\">&lt;b&gt;1&lt;/b&gt;</TD>"), std::string::npos);
     EXPECT_EQ(escapeHtml("plain X1 \\ * 0 1"), "plain X1 \\ * 0 1");
 }
@@ -118,13 +123,13 @@ TEST(HtmlExport, MarkupInNamesAndCellsIsShownAsText)
 class HtmlFileTest : public ::testing::Test {
 protected:
     TempFolder folder;
-    TestMap map {2};
+    TestMap map { 2 };
 };
 
 TEST_F(HtmlFileTest, WritesTheUtf8PageWithAByteOrderMark)
 {
     map.grid.SetVarName(1, "ВХОД");
-    map.set({3}, "1");
+    map.set({ 3 }, "1");
     ASSERT_TRUE(map.grid.SaveToHTMLFile(folder.path("map.html")));
     EXPECT_EQ(folder.read("map.html"), std::string(kUtf8ByteOrderMark) + htmlPageText(map.grid.Snapshot()));
     EXPECT_NE(folder.read("map.html").find("ВХОД \\ X2 "), std::string::npos);

@@ -20,7 +20,7 @@ class IniFileTest : public ::testing::Test {
 protected:
     TempFolder folder;
     std::string path = folder.path("tessel.ini");
-    IniFile ini {path};
+    IniFile ini { path };
 };
 
 struct SectionCase {
@@ -31,19 +31,20 @@ struct SectionCase {
 };
 
 const SectionCase kSectionCases[] = {
-    {"TrimmedInFileOrder", "[Options]\r\n  Zeta = 1 \r\nalpha=two words\t\r\n", "Options",
-     {{"Zeta", "1"}, {"alpha", "two words"}}},
-    {"EmptyValueIsAbsent", "[Options]\r\nGlueMethod=\r\nBitSave =  \r\nDrawFocus=true\r\n", "Options",
-     {{"DrawFocus", "true"}}},
-    {"RepeatedKeyCountsOnceWithItsFirstValue", "[Options]\r\nBitSave=true\r\nX=1\r\nBITSAVE=false\r\n", "Options",
-     {{"BitSave", "true"}, {"X", "1"}}},
-    {"SectionNameWithoutLetterCase", "[ options ]\r\nA=1\r\n", "OPTIONS", {{"A", "1"}}},
-    {"OnlyItsOwnSection", "[Language]\r\nA=1\r\n[Options]\r\nB=2\r\n[Other]\r\nC=3\r\n", "Options", {{"B", "2"}}},
-    {"CommentsAndBareLinesIgnored", "[Options]\r\n; A=1\r\nnoequals\r\n=nokey\r\n\r\nB=2\r\n", "Options", {{"B", "2"}}},
-    {"LineFeedOnlyAndNoFinalLineEnd", "[Options]\nA=1\nB=x=y", "Options", {{"A", "1"}, {"B", "x=y"}}},
-    {"EntriesBeforeAnySectionBelongToNone", "A=1\r\n[Options]\r\nB=2\r\n", "Options", {{"B", "2"}}},
-    {"FirstOfTwoSectionsOfOneName", "[Options]\r\nA=1\r\n[OPTIONS]\r\nB=2\r\n", "Options", {{"A", "1"}}},
-    {"MissingSection", "[Language]\r\nA=1\r\n", "Options", {}},
+    { "TrimmedInFileOrder", "[Options]\r\n  Zeta = 1 \r\nalpha=two words\t\r\n", "Options",
+        { { "Zeta", "1" }, { "alpha", "two words" } } },
+    { "EmptyValueIsAbsent", "[Options]\r\nGlueMethod=\r\nBitSave =  \r\nDrawFocus=true\r\n", "Options",
+        { { "DrawFocus", "true" } } },
+    { "RepeatedKeyCountsOnceWithItsFirstValue", "[Options]\r\nBitSave=true\r\nX=1\r\nBITSAVE=false\r\n", "Options",
+        { { "BitSave", "true" }, { "X", "1" } } },
+    { "SectionNameWithoutLetterCase", "[ options ]\r\nA=1\r\n", "OPTIONS", { { "A", "1" } } },
+    { "OnlyItsOwnSection", "[Language]\r\nA=1\r\n[Options]\r\nB=2\r\n[Other]\r\nC=3\r\n", "Options", { { "B", "2" } } },
+    { "CommentsAndBareLinesIgnored", "[Options]\r\n; A=1\r\nnoequals\r\n=nokey\r\n\r\nB=2\r\n", "Options",
+        { { "B", "2" } } },
+    { "LineFeedOnlyAndNoFinalLineEnd", "[Options]\nA=1\nB=x=y", "Options", { { "A", "1" }, { "B", "x=y" } } },
+    { "EntriesBeforeAnySectionBelongToNone", "A=1\r\n[Options]\r\nB=2\r\n", "Options", { { "B", "2" } } },
+    { "FirstOfTwoSectionsOfOneName", "[Options]\r\nA=1\r\n[OPTIONS]\r\nB=2\r\n", "Options", { { "A", "1" } } },
+    { "MissingSection", "[Language]\r\nA=1\r\n", "Options", {} },
 };
 
 TEST_F(IniFileTest, ReadsASectionByTheIniRules)
@@ -89,24 +90,24 @@ struct EditCase {
 };
 
 const EditCase kEditCases[] = {
-    {"FirstWriteCreatesTheFile", "", {{"Options", "BitSave", "true"}}, "[Options]\r\nBitSave=true\r\n"},
-    {"RewrittenKeyKeepsItsLineAndCase", "[Options]\r\n bitsave = true \r\nX=1\r\n", {{"Options", "BitSave", "false"}},
-     "[Options]\r\nbitsave=false\r\nX=1\r\n"},
-    {"NewKeyAfterTheLastEntryOfItsSection",
-     "; settings\r\n[Options]\r\nA=1\r\n\r\n[Language]\r\nB=2\r\n",
-     {{"OPTIONS", "C", "3"}, {"Language", "D", "4"}},
-     "; settings\r\n[Options]\r\nA=1\r\nC=3\r\n\r\n[Language]\r\nB=2\r\nD=4\r\n"},
-    {"NewKeyInAnEmptySectionFollowsItsHeader", "[Options]\r\n\r\n[Language]\r\n", {{"Options", "A", "1"}},
-     "[Options]\r\nA=1\r\n\r\n[Language]\r\n"},
-    {"NewSectionAtTheEndOfTheFile", "[Language]\r\nB=2", {{"Options", "A", "1"}, {"Options", "C", "3"}},
-     "[Language]\r\nB=2\r\n[Options]\r\nA=1\r\nC=3\r\n"},
-    {"LineFeedFileIsWrittenWithCrLf", "[Options]\nA=1\n", {{"Options", "A", "2"}}, "[Options]\r\nA=2\r\n"},
-    {"FirstOfARepeatedKeyIsRewritten", "[Options]\r\nA=1\r\na=2\r\n", {{"Options", "A", "3"}},
-     "[Options]\r\nA=3\r\na=2\r\n"},
-    {"LineBreakInAValueCannotStartAnotherEntry", "", {{"Language", "CurrentLanguage", "x\r\n[Options]\r\nBitSave=true"}},
-     "[Language]\r\nCurrentLanguage=x  [Options]  BitSave=true\r\n"},
-    {"EmptyValueIsWritten", "[Language]\r\nSupportedLanguages=English\r\n", {{"Language", "SupportedLanguages", ""}},
-     "[Language]\r\nSupportedLanguages=\r\n"},
+    { "FirstWriteCreatesTheFile", "", { { "Options", "BitSave", "true" } }, "[Options]\r\nBitSave=true\r\n" },
+    { "RewrittenKeyKeepsItsLineAndCase", "[Options]\r\n bitsave = true \r\nX=1\r\n",
+        { { "Options", "BitSave", "false" } }, "[Options]\r\nbitsave=false\r\nX=1\r\n" },
+    { "NewKeyAfterTheLastEntryOfItsSection", "; settings\r\n[Options]\r\nA=1\r\n\r\n[Language]\r\nB=2\r\n",
+        { { "OPTIONS", "C", "3" }, { "Language", "D", "4" } },
+        "; settings\r\n[Options]\r\nA=1\r\nC=3\r\n\r\n[Language]\r\nB=2\r\nD=4\r\n" },
+    { "NewKeyInAnEmptySectionFollowsItsHeader", "[Options]\r\n\r\n[Language]\r\n", { { "Options", "A", "1" } },
+        "[Options]\r\nA=1\r\n\r\n[Language]\r\n" },
+    { "NewSectionAtTheEndOfTheFile", "[Language]\r\nB=2", { { "Options", "A", "1" }, { "Options", "C", "3" } },
+        "[Language]\r\nB=2\r\n[Options]\r\nA=1\r\nC=3\r\n" },
+    { "LineFeedFileIsWrittenWithCrLf", "[Options]\nA=1\n", { { "Options", "A", "2" } }, "[Options]\r\nA=2\r\n" },
+    { "FirstOfARepeatedKeyIsRewritten", "[Options]\r\nA=1\r\na=2\r\n", { { "Options", "A", "3" } },
+        "[Options]\r\nA=3\r\na=2\r\n" },
+    { "LineBreakInAValueCannotStartAnotherEntry", "",
+        { { "Language", "CurrentLanguage", "x\r\n[Options]\r\nBitSave=true" } },
+        "[Language]\r\nCurrentLanguage=x  [Options]  BitSave=true\r\n" },
+    { "EmptyValueIsWritten", "[Language]\r\nSupportedLanguages=English\r\n",
+        { { "Language", "SupportedLanguages", "" } }, "[Language]\r\nSupportedLanguages=\r\n" },
 };
 
 TEST_F(IniFileTest, WritesKeysWhereTheyBelong)
@@ -126,8 +127,9 @@ TEST_F(IniFileTest, WritesKeysWhereTheyBelong)
 TEST_F(IniFileTest, SeveralKeysInOneRewrite)
 {
     folder.write("tessel.ini", "[Translations]\r\nForm1.N1.Caption=Файл\r\n");
-    ASSERT_TRUE(ini.WriteStrings("Translations", {{"Form1.N2.Caption", "Правка"}, {"form1.n1.caption", "File"}}));
-    EXPECT_EQ(ini.ReadSection("Translations"), (Entries {{"Form1.N1.Caption", "File"}, {"Form1.N2.Caption", "Правка"}}));
+    ASSERT_TRUE(ini.WriteStrings("Translations", { { "Form1.N2.Caption", "Правка" }, { "form1.n1.caption", "File" } }));
+    EXPECT_EQ(ini.ReadSection("Translations"),
+        (Entries { { "Form1.N1.Caption", "File" }, { "Form1.N2.Caption", "Правка" } }));
 }
 
 TEST_F(IniFileTest, NoKeysToWriteAddNoSection)
@@ -147,7 +149,7 @@ TEST_F(IniFileTest, CyrillicIsWindows1251OnDiskAndUtf8InMemory)
     // A key that the file spells in Cyrillic is found and keeps its spelling.
     folder.write("tessel.ini", "[\xC6]\r\n\xCA\xEB\xFE\xF7=1\r\n");
     ASSERT_TRUE(ini.WriteString("Ж", "Ключ", "2"));
-    EXPECT_EQ(ini.ReadSection("Ж"), (Entries {{"Ключ", "2"}}));
+    EXPECT_EQ(ini.ReadSection("Ж"), (Entries { { "Ключ", "2" } }));
 }
 
 // A FIFO as the settings file blocked the program at start.
@@ -172,8 +174,8 @@ TEST_F(IniFileTest, AFileThatCannotBeReadIsSaidOnceAndNeverReplaced)
 
     const std::string huge = "[Options]\r\nBitSave=true\r\n" + std::string(kMaxIniFileSize, ';');
     folder.write("tessel.ini", huge);
-    EXPECT_EQ(ini.CheckReadable().error(), "Cannot open file \"" + path + "\": too large (more than "
-                                               + std::to_string(kMaxIniFileSize) + " bytes).");
+    EXPECT_EQ(ini.CheckReadable().error(),
+        "Cannot open file \"" + path + "\": too large (more than " + std::to_string(kMaxIniFileSize) + " bytes).");
     EXPECT_TRUE(ini.ReadSection("Options").empty());
     EXPECT_FALSE(ini.WriteString("Options", "BitSave", "false"));
     EXPECT_EQ(folder.read("tessel.ini"), huge);
@@ -191,21 +193,21 @@ TEST_F(IniFileTest, ASectionOfManyKeysKeepsTheFirstValueOfEachKey)
         text += "FORM1.c" + std::to_string(i) + ".CAPTION=again\r\n";
     folder.write("tessel.ini", text);
     const Entries entries = ini.ReadSection("TRANSLATIONS");
-    ASSERT_EQ(entries.size(), std::size_t {kKeys});
-    EXPECT_EQ(entries[12345], (IniEntry {"Form1.C12345.Caption", "12345"}));
-    EXPECT_EQ(entries.back(), (IniEntry {"Form1.C39999.Caption", "39999"}));
+    ASSERT_EQ(entries.size(), std::size_t { kKeys });
+    EXPECT_EQ(entries[12345], (IniEntry { "Form1.C12345.Caption", "12345" }));
+    EXPECT_EQ(entries.back(), (IniEntry { "Form1.C39999.Caption", "39999" }));
 
     // Writing as many keys at once keeps them all, each in its line.
     std::vector<IniEntry> writes;
     for (int i = 0; i < kKeys; i += 4)
-        writes.push_back({"form1.c" + std::to_string(i) + ".caption", "new"});
-    writes.push_back({"Form1.Extra.Caption", "added"});
+        writes.push_back({ "form1.c" + std::to_string(i) + ".caption", "new" });
+    writes.push_back({ "Form1.Extra.Caption", "added" });
     ASSERT_TRUE(ini.WriteStrings("Translations", writes));
     const Entries rewritten = ini.ReadSection("Translations");
-    ASSERT_EQ(rewritten.size(), std::size_t {kKeys + 1});
-    EXPECT_EQ(rewritten[4], (IniEntry {"Form1.C4.Caption", "new"}));
-    EXPECT_EQ(rewritten[5], (IniEntry {"Form1.C5.Caption", "5"}));
-    EXPECT_EQ(rewritten.back(), (IniEntry {"Form1.Extra.Caption", "added"}));
+    ASSERT_EQ(rewritten.size(), std::size_t { kKeys + 1 });
+    EXPECT_EQ(rewritten[4], (IniEntry { "Form1.C4.Caption", "new" }));
+    EXPECT_EQ(rewritten[5], (IniEntry { "Form1.C5.Caption", "5" }));
+    EXPECT_EQ(rewritten.back(), (IniEntry { "Form1.Extra.Caption", "added" }));
 }
 
 TEST_F(IniFileTest, AFailedWriteLeavesTheFileAsItWasAndNamesIt)
@@ -229,7 +231,8 @@ TEST_F(IniFileTest, AReadOnlyFolderKeepsTheOldFile)
         GTEST_SKIP() << "permission bits do not stop root";
     const std::string before = "[Options]\r\nBitSave=true\r\n";
     folder.write("tessel.ini", before);
-    std::filesystem::permissions(folder.folder(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(
+        folder.folder(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     const Status written = ini.WriteString("Options", "BitSave", "false");
     std::filesystem::permissions(folder.folder(), std::filesystem::perms::owner_all);
     ASSERT_FALSE(written);
@@ -249,8 +252,14 @@ TEST_F(IniFileTest, NamesThatWouldBreakTheFileAreRefused)
 {
     const std::string before = "[Options]\r\nA=1\r\n";
     const Write bad[] = {
-        {"Options", "", "1"}, {"Options", "A=B", "1"}, {"Options", "[Options]", "1"}, {"Options", "A\nB", "1"},
-        {"Options", "; A", "1"}, {"", "A", "1"}, {"Opt]ions", "A", "1"}, {"Opt\r\nions", "A", "1"},
+        { "Options", "", "1" },
+        { "Options", "A=B", "1" },
+        { "Options", "[Options]", "1" },
+        { "Options", "A\nB", "1" },
+        { "Options", "; A", "1" },
+        { "", "A", "1" },
+        { "Opt]ions", "A", "1" },
+        { "Opt\r\nions", "A", "1" },
     };
     for (const Write& w : bad) {
         SCOPED_TRACE(w.section + "/" + w.key);

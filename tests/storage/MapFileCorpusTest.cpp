@@ -32,7 +32,7 @@ std::string seedName(int n, bool bitForm)
 /// Every cell value a file can hold, spread over the map: "1", "*", "0", empty and a number.
 void fillSeedMap(TestMap& map)
 {
-    static const char* const kTexts[] = {"1", "*", "0", "", "1", "7"};
+    static const char* const kTexts[] = { "1", "*", "0", "", "1", "7" };
     for (int m = 0; m < map.grid.Shape().cellCount(); ++m)
         map.grid.SetCellOfSet(m, kTexts[m % 6]);
 }
@@ -41,7 +41,7 @@ TEST(MapFileCorpus, SeedsAreWhatSaveToFileWrites)
 {
     TempFolder folder;
     for (int n = 2; n <= 8; ++n) {
-        for (bool bitForm : {false, true}) {
+        for (bool bitForm : { false, true }) {
             const std::string name = seedName(n, bitForm);
             SCOPED_TRACE(name);
             TestMap map(n);
@@ -63,7 +63,7 @@ TEST(MapFileCorpus, EveryFileReplaysThroughTheLoader)
         SCOPED_TRACE(entry.path().filename().string());
         const Result<MapFileImage> image = decodeMapFile(bytes);
         TestMap map(4);
-        map.results.lines = {"Term (1)=\"X1\""};
+        map.results.lines = { "Term (1)=\"X1\"" };
         const Status status = map.grid.LoadMapFileBytes(bytes, entry.path().string());
         ASSERT_EQ(status.ok(), image.ok()) << status.error();
         if (!image)

@@ -16,7 +16,7 @@ TEST(SafeFile, ReadsARegularFileUpToItsLimit)
     TempFolder folder;
     folder.write("ten", "0123456789");
     std::filesystem::create_symlink("ten", folder.path("link"));
-    for (const std::string name : {"ten", "link"}) {
+    for (const std::string name : { "ten", "link" }) {
         SCOPED_TRACE(name);
         const Result<std::string> whole = readRegularFile(folder.path(name), 10);
         ASSERT_TRUE(whole) << whole.error();
@@ -42,13 +42,13 @@ TEST(SafeFile, RefusalsNameTheFileAndTheReason)
         std::string reason;
     };
     const Case cases[] = {
-        {"Missing", folder.path("none"), 10, ErrorCode::FileMissing, "it does not exist"},
-        {"MissingFolder", folder.path("none/x"), 10, ErrorCode::FileMissing, "it does not exist"},
-        {"Empty", "", 10, ErrorCode::FileMissing, "it does not exist"},
-        {"Folder", folder.folder().string(), 10, ErrorCode::NotARegularFile, "not a regular file"},
-        {"Fifo", folder.path("fifo"), 10, ErrorCode::NotARegularFile, "not a regular file"},
-        {"Device", "/dev/zero", 10, ErrorCode::NotARegularFile, "not a regular file"},
-        {"TooLarge", folder.path("ten"), 9, ErrorCode::FileTooLarge, "too large (more than 9 bytes)"},
+        { "Missing", folder.path("none"), 10, ErrorCode::FileMissing, "it does not exist" },
+        { "MissingFolder", folder.path("none/x"), 10, ErrorCode::FileMissing, "it does not exist" },
+        { "Empty", "", 10, ErrorCode::FileMissing, "it does not exist" },
+        { "Folder", folder.folder().string(), 10, ErrorCode::NotARegularFile, "not a regular file" },
+        { "Fifo", folder.path("fifo"), 10, ErrorCode::NotARegularFile, "not a regular file" },
+        { "Device", "/dev/zero", 10, ErrorCode::NotARegularFile, "not a regular file" },
+        { "TooLarge", folder.path("ten"), 9, ErrorCode::FileTooLarge, "too large (more than 9 bytes)" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -63,7 +63,7 @@ TEST(SafeFile, RefusalsNameTheFileAndTheReason)
 
 TEST(SafeFile, AKernelFileWhoseSizeReadsAsZeroIsStillBounded)
 {
-    struct stat info {};
+    struct stat info { };
     if (::stat("/proc/self/status", &info) != 0 || info.st_size != 0)
         GTEST_SKIP() << "no /proc file with a size of 0 here";
     EXPECT_EQ(readRegularFile("/proc/self/status", 8).code(), ErrorCode::FileTooLarge);

@@ -16,11 +16,11 @@ TEST(SettingsLocation, LiesBesideTheProgram)
         std::string_view program, folder, settings;
     };
     const Case cases[] = {
-        {"/opt/tessel/tessel", "/opt/tessel/", "/opt/tessel/tessel.ini"},
-        {"/opt/tessel/tessel-renamed", "/opt/tessel/", "/opt/tessel/tessel-renamed.ini"},
-        {"/opt/tessel-1.0/tessel", "/opt/tessel-1.0/", "/opt/tessel-1.0/tessel.ini"},
-        {"tessel", "./", "tessel.ini"},
-        {"/tessel", "/", "/tessel.ini"},
+        { "/opt/tessel/tessel", "/opt/tessel/", "/opt/tessel/tessel.ini" },
+        { "/opt/tessel/tessel-renamed", "/opt/tessel/", "/opt/tessel/tessel-renamed.ini" },
+        { "/opt/tessel-1.0/tessel", "/opt/tessel-1.0/", "/opt/tessel-1.0/tessel.ini" },
+        { "tessel", "./", "tessel.ini" },
+        { "/tessel", "/", "/tessel.ini" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.program);
@@ -32,13 +32,13 @@ TEST(SettingsLocation, LiesBesideTheProgram)
 class SettingsTest : public ::testing::Test {
 protected:
     TempFolder folder;
-    IniFile ini {folder.path("tessel.ini")};
+    IniFile ini { folder.path("tessel.ini") };
 };
 
 OptionSettings options(bool movable, bool sizing, bool focus, bool bitSave, TGlueMethod method, bool exact = false,
-                       bool loops = true, bool whileTyping = false)
+    bool loops = true, bool whileTyping = false)
 {
-    return OptionSettings {movable, sizing, focus, bitSave, method, exact, loops, whileTyping};
+    return OptionSettings { movable, sizing, focus, bitSave, method, exact, loops, whileTyping };
 }
 
 struct OptionsCase {
@@ -48,27 +48,36 @@ struct OptionsCase {
 };
 
 const OptionsCase kOptionsCases[] = {
-    {"NoFileGivesTheFirstRunDefaults", "", options(false, false, true, false, gmDNF)},
-    {"AllOn", "[Options]\r\nMovableColRow=true\r\nSizingColRow=true\r\nDrawFocus=true\r\nBitSave=true\r\nGlueMethod=KNF\r\n",
-     options(true, true, true, true, gmKNF)},
-    {"AllOff", "[Options]\r\nMovableColRow=false\r\nSizingColRow=false\r\nDrawFocus=false\r\nBitSave=false\r\nGlueMethod=DNF\r\n",
-     options(false, false, false, false, gmDNF)},
-    {"KeyInAnyLetterCase", "[options]\r\nbitsave=true\r\nMOVABLECOLROW=true\r\nsizingColRow=true\r\n",
-     options(true, true, true, true, gmDNF)},
-    {"ValuesKeepTheirLetterCase", "[Options]\r\nBitSave=TRUE\r\nMovableColRow=True\r\nGlueMethod=dnf\r\n",
-     options(false, false, true, false, gmKNF)},
-    {"AnyOtherValueIsOffOrKnf", "[Options]\r\nDrawFocus=yes\r\nGlueMethod=both\r\n", options(false, false, false, false, gmKNF)},
-    {"EmptyValueCountsAsAbsent", "[Options]\r\nGlueMethod=\r\nDrawFocus=  \r\n", options(false, false, true, false, gmDNF)},
-    {"FirstOfARepeatedKeyWins", "[Options]\r\nBitSave=true\r\nBITSAVE=false\r\nGlueMethod=KNF\r\nglueMethod=DNF\r\n",
-     options(false, false, true, true, gmKNF)},
-    {"BlanksAroundValuesAreDropped", "[Options]\r\n  BitSave  =  true  \r\n", options(false, false, true, true, gmDNF)},
-    {"OtherSectionsDoNotCount", "[Language]\r\nBitSave=true\r\n[Opts]\r\nGlueMethod=KNF\r\n", options(false, false, true, false, gmDNF)},
-    {"ExactMinimumOn", "[Options]\r\nexactminimum=true\r\n", options(false, false, true, false, gmDNF, true)},
-    {"ExactMinimumOnlyForExactlyTrue", "[Options]\r\nExactMinimum=True\r\n", options(false, false, true, false, gmDNF, false)},
-    {"TermLoopsOff", "[Options]\r\ntermloops=false\r\n", options(false, false, true, false, gmDNF, false, false)},
-    {"TermLoopsOffForAnyOtherValue", "[Options]\r\nTermLoops=yes\r\n", options(false, false, true, false, gmDNF, false, false)},
-    {"AnalyzeWhileTypingOn", "[Options]\r\nAnalyzeWhileTyping=true\r\n",
-     options(false, false, true, false, gmDNF, false, true, true)},
+    { "NoFileGivesTheFirstRunDefaults", "", options(false, false, true, false, gmDNF) },
+    { "AllOn",
+        "[Options]\r\nMovableColRow=true\r\nSizingColRow=true\r\nDrawFocus=true\r\nBitSave=true\r\nGlueMethod=KNF\r\n",
+        options(true, true, true, true, gmKNF) },
+    { "AllOff",
+        "[Options]\r\nMovableColRow=false\r\nSizingColRow=false\r\nDrawFocus=false\r\nBitSave=false\r\nGlueMethod="
+        "DNF\r\n",
+        options(false, false, false, false, gmDNF) },
+    { "KeyInAnyLetterCase", "[options]\r\nbitsave=true\r\nMOVABLECOLROW=true\r\nsizingColRow=true\r\n",
+        options(true, true, true, true, gmDNF) },
+    { "ValuesKeepTheirLetterCase", "[Options]\r\nBitSave=TRUE\r\nMovableColRow=True\r\nGlueMethod=dnf\r\n",
+        options(false, false, true, false, gmKNF) },
+    { "AnyOtherValueIsOffOrKnf", "[Options]\r\nDrawFocus=yes\r\nGlueMethod=both\r\n",
+        options(false, false, false, false, gmKNF) },
+    { "EmptyValueCountsAsAbsent", "[Options]\r\nGlueMethod=\r\nDrawFocus=  \r\n",
+        options(false, false, true, false, gmDNF) },
+    { "FirstOfARepeatedKeyWins", "[Options]\r\nBitSave=true\r\nBITSAVE=false\r\nGlueMethod=KNF\r\nglueMethod=DNF\r\n",
+        options(false, false, true, true, gmKNF) },
+    { "BlanksAroundValuesAreDropped", "[Options]\r\n  BitSave  =  true  \r\n",
+        options(false, false, true, true, gmDNF) },
+    { "OtherSectionsDoNotCount", "[Language]\r\nBitSave=true\r\n[Opts]\r\nGlueMethod=KNF\r\n",
+        options(false, false, true, false, gmDNF) },
+    { "ExactMinimumOn", "[Options]\r\nexactminimum=true\r\n", options(false, false, true, false, gmDNF, true) },
+    { "ExactMinimumOnlyForExactlyTrue", "[Options]\r\nExactMinimum=True\r\n",
+        options(false, false, true, false, gmDNF, false) },
+    { "TermLoopsOff", "[Options]\r\ntermloops=false\r\n", options(false, false, true, false, gmDNF, false, false) },
+    { "TermLoopsOffForAnyOtherValue", "[Options]\r\nTermLoops=yes\r\n",
+        options(false, false, true, false, gmDNF, false, false) },
+    { "AnalyzeWhileTypingOn", "[Options]\r\nAnalyzeWhileTyping=true\r\n",
+        options(false, false, true, false, gmDNF, false, true, true) },
 };
 
 TEST_F(SettingsTest, ReadsTheOptionKeys)
@@ -103,7 +112,8 @@ TEST_F(SettingsTest, RewritingKeepsTheSpellingOfAHandWrittenKey)
     folder.write("tessel.ini", "[OPTIONS]\r\nbitsave=true\r\n; mine\r\n");
     ASSERT_TRUE(writeOptions(ini, OptionSettings {}));
     EXPECT_EQ(folder.read("tessel.ini"),
-        "[OPTIONS]\r\nbitsave=false\r\nMovableColRow=false\r\nSizingColRow=false\r\nDrawFocus=true\r\nGlueMethod=DNF\r\n"
+        "[OPTIONS]\r\nbitsave=false\r\nMovableColRow=false\r\nSizingColRow=false\r\nDrawFocus=true\r\nGlueMethod="
+        "DNF\r\n"
         "ExactMinimum=false\r\nTermLoops=true\r\nAnalyzeWhileTyping=false\r\n; mine\r\n");
 }
 
@@ -140,14 +150,17 @@ TEST_F(SettingsTest, ReadsTheLanguageList)
         std::vector<std::string> expected;
     };
     const Case cases[] = {
-        {"FourInOrder", "[Language]\r\nSupportedLanguages=English,Deutsch,Polski,Czech\r\n",
-         {"English", "Deutsch", "Polski", "Czech"}},
-        {"EmptyPiecesKept", "[Language]\r\nSupportedLanguages=,English,,Deutsch,\r\n", {"", "English", "", "Deutsch", ""}},
-        {"PiecesTakenAsTheyStand", "[Language]\r\nSupportedLanguages= English , Deutsch \r\n", {"English ", " Deutsch"}},
-        {"OnlyTheExactSpellingCounts", "[Language]\r\nsupportedlanguages=English\r\n", {}},
-        {"AnEarlierOtherSpellingHidesIt", "[Language]\r\nSUPPORTEDLANGUAGES=English\r\nSupportedLanguages=Deutsch\r\n", {}},
-        {"EmptyValueIsAnEmptyList", "[Language]\r\nSupportedLanguages=\r\n", {}},
-        {"NoFile", "", {}},
+        { "FourInOrder", "[Language]\r\nSupportedLanguages=English,Deutsch,Polski,Czech\r\n",
+            { "English", "Deutsch", "Polski", "Czech" } },
+        { "EmptyPiecesKept", "[Language]\r\nSupportedLanguages=,English,,Deutsch,\r\n",
+            { "", "English", "", "Deutsch", "" } },
+        { "PiecesTakenAsTheyStand", "[Language]\r\nSupportedLanguages= English , Deutsch \r\n",
+            { "English ", " Deutsch" } },
+        { "OnlyTheExactSpellingCounts", "[Language]\r\nsupportedlanguages=English\r\n", {} },
+        { "AnEarlierOtherSpellingHidesIt", "[Language]\r\nSUPPORTEDLANGUAGES=English\r\nSupportedLanguages=Deutsch\r\n",
+            {} },
+        { "EmptyValueIsAnEmptyList", "[Language]\r\nSupportedLanguages=\r\n", {} },
+        { "NoFile", "", {} },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -158,16 +171,16 @@ TEST_F(SettingsTest, ReadsTheLanguageList)
 
 TEST_F(SettingsTest, WritesTheLanguageList)
 {
-    ASSERT_TRUE(writeSupportedLanguages(ini, {"English", "Deutsch", "Polski", "Czech"}));
+    ASSERT_TRUE(writeSupportedLanguages(ini, { "English", "Deutsch", "Polski", "Czech" }));
     EXPECT_EQ(folder.read("tessel.ini"), "[Language]\r\nSupportedLanguages=English,Deutsch,Polski,Czech\r\n");
-    EXPECT_EQ(readSupportedLanguages(ini), (std::vector<std::string> {"English", "Deutsch", "Polski", "Czech"}));
+    EXPECT_EQ(readSupportedLanguages(ini), (std::vector<std::string> { "English", "Deutsch", "Polski", "Czech" }));
 
     ASSERT_TRUE(writeSupportedLanguages(ini, {}));
     EXPECT_EQ(folder.read("tessel.ini"), "[Language]\r\nSupportedLanguages=\r\n");
     EXPECT_TRUE(readSupportedLanguages(ini).empty());
 
-    ASSERT_TRUE(writeSupportedLanguages(ini, {"Русский"}));
-    EXPECT_EQ(readSupportedLanguages(ini), (std::vector<std::string> {"Русский"}));
+    ASSERT_TRUE(writeSupportedLanguages(ini, { "Русский" }));
+    EXPECT_EQ(readSupportedLanguages(ini), (std::vector<std::string> { "Русский" }));
 }
 
 TEST_F(SettingsTest, CurrentLanguageIsFoundInEitherOrder)
@@ -189,7 +202,7 @@ TEST_F(SettingsTest, KeysStandInTheOrderOfTheirFirstWriting)
     // The user picks English, which every window stores, and then closes the options dialog.
     for (int window = 0; window < 7; ++window)
         ASSERT_TRUE(writeCurrentLanguage(ini, "English.lng"));
-    ASSERT_TRUE(writeSupportedLanguages(ini, {"English"}));
+    ASSERT_TRUE(writeSupportedLanguages(ini, { "English" }));
     ASSERT_TRUE(writeOptions(ini, OptionSettings {}));
     EXPECT_EQ(folder.read("tessel.ini"),
         "[Language]\r\n"
@@ -205,7 +218,6 @@ TEST_F(SettingsTest, KeysStandInTheOrderOfTheirFirstWriting)
     EXPECT_EQ(readCurrentLanguage(ini), "English.lng");
 }
 
-
 struct PlacementCase {
     std::string_view name;
     std::string file;
@@ -215,15 +227,15 @@ struct PlacementCase {
 TEST_F(SettingsTest, ReadsTheWindowPlacementOnlyWhenWhole)
 {
     const PlacementCase cases[] = {
-        {"NoSection", "", std::nullopt},
-        {"Whole", "[Window]\r\nLeft=-8\r\nTop=20\r\nWidth=900\r\nHeight=640\r\nMaximized=true\r\n",
-         WindowPlacement {-8, 20, 900, 640, true}},
-        {"MaximizedOnlyForExactlyTrue", "[window]\r\nleft=1\r\ntop=2\r\nwidth=3\r\nheight=4\r\nmaximized=True\r\n",
-         WindowPlacement {1, 2, 3, 4, false}},
-        {"AMissingNumber", "[Window]\r\nLeft=1\r\nTop=2\r\nWidth=3\r\n", std::nullopt},
-        {"NotANumber", "[Window]\r\nLeft=1\r\nTop=2\r\nWidth=3x\r\nHeight=4\r\n", std::nullopt},
-        {"NoSize", "[Window]\r\nLeft=1\r\nTop=2\r\nWidth=0\r\nHeight=4\r\n", std::nullopt},
-        {"HugeNumber", "[Window]\r\nLeft=1\r\nTop=2\r\nWidth=99999999999\r\nHeight=4\r\n", std::nullopt},
+        { "NoSection", "", std::nullopt },
+        { "Whole", "[Window]\r\nLeft=-8\r\nTop=20\r\nWidth=900\r\nHeight=640\r\nMaximized=true\r\n",
+            WindowPlacement { -8, 20, 900, 640, true } },
+        { "MaximizedOnlyForExactlyTrue", "[window]\r\nleft=1\r\ntop=2\r\nwidth=3\r\nheight=4\r\nmaximized=True\r\n",
+            WindowPlacement { 1, 2, 3, 4, false } },
+        { "AMissingNumber", "[Window]\r\nLeft=1\r\nTop=2\r\nWidth=3\r\n", std::nullopt },
+        { "NotANumber", "[Window]\r\nLeft=1\r\nTop=2\r\nWidth=3x\r\nHeight=4\r\n", std::nullopt },
+        { "NoSize", "[Window]\r\nLeft=1\r\nTop=2\r\nWidth=0\r\nHeight=4\r\n", std::nullopt },
+        { "HugeNumber", "[Window]\r\nLeft=1\r\nTop=2\r\nWidth=99999999999\r\nHeight=4\r\n", std::nullopt },
     };
     for (const PlacementCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -235,19 +247,19 @@ TEST_F(SettingsTest, ReadsTheWindowPlacementOnlyWhenWhole)
 TEST_F(SettingsTest, NewSectionsFollowTheSpecifiedOnes)
 {
     folder.write("tessel.ini", "[Language]\r\nCurrentLanguage=English.lng\r\n[Options]\r\nBitSave=true\r\n");
-    ASSERT_TRUE(writeWindowPlacement(ini, {5, 6, 700, 500, false}));
-    ASSERT_TRUE(writeRecentFiles(ini, {"/maps/a.tsm"}));
+    ASSERT_TRUE(writeWindowPlacement(ini, { 5, 6, 700, 500, false }));
+    ASSERT_TRUE(writeRecentFiles(ini, { "/maps/a.tsm" }));
     EXPECT_EQ(folder.read("tessel.ini"),
-              "[Language]\r\nCurrentLanguage=English.lng\r\n[Options]\r\nBitSave=true\r\n"
-              "[Window]\r\nLeft=5\r\nTop=6\r\nWidth=700\r\nHeight=500\r\nMaximized=false\r\n"
-              "[RecentFiles]\r\nFile1=/maps/a.tsm\r\nFile2=\r\nFile3=\r\nFile4=\r\nFile5=\r\nFile6=\r\nFile7=\r\n"
-              "File8=\r\n");
+        "[Language]\r\nCurrentLanguage=English.lng\r\n[Options]\r\nBitSave=true\r\n"
+        "[Window]\r\nLeft=5\r\nTop=6\r\nWidth=700\r\nHeight=500\r\nMaximized=false\r\n"
+        "[RecentFiles]\r\nFile1=/maps/a.tsm\r\nFile2=\r\nFile3=\r\nFile4=\r\nFile5=\r\nFile6=\r\nFile7=\r\n"
+        "File8=\r\n");
 }
 
 TEST_F(SettingsTest, RecentPathsSurviveTheSingleByteFile)
 {
-    const std::vector<std::string> paths {"/home/u/Карты/map 1.tsm", " lead%20trail ", "/a=b;c/[x].tsm",
-                                          "/tab\there.tsm"};
+    const std::vector<std::string> paths { "/home/u/Карты/map 1.tsm", " lead%20trail ", "/a=b;c/[x].tsm",
+        "/tab\there.tsm" };
     ASSERT_TRUE(writeRecentFiles(ini, paths));
     EXPECT_EQ(readRecentFiles(ini), paths);
     EXPECT_NE(folder.read("tessel.ini").find("File2=%20lead%2520trail%20\r\n"), std::string::npos);
@@ -258,9 +270,9 @@ TEST(RecentFiles, NewestFirstOnceAndAtMostEight)
     std::vector<std::string> paths;
     for (int i = 1; i <= 10; ++i)
         paths = withRecentFile(paths, "m" + std::to_string(i));
-    EXPECT_EQ(paths, (std::vector<std::string> {"m10", "m9", "m8", "m7", "m6", "m5", "m4", "m3"}));
+    EXPECT_EQ(paths, (std::vector<std::string> { "m10", "m9", "m8", "m7", "m6", "m5", "m4", "m3" }));
     paths = withRecentFile(paths, "m6");
-    EXPECT_EQ(paths, (std::vector<std::string> {"m6", "m10", "m9", "m8", "m7", "m5", "m4", "m3"}));
+    EXPECT_EQ(paths, (std::vector<std::string> { "m6", "m10", "m9", "m8", "m7", "m5", "m4", "m3" }));
 }
 
 } // namespace

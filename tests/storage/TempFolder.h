@@ -37,10 +37,7 @@ public:
     }
     std::string read(const std::string& name) const { return readBytes(path(name)); }
     /// How many entries the folder holds, to see that no temporary file was left behind.
-    int fileCount() const
-    {
-        return static_cast<int>(std::distance(std::filesystem::directory_iterator(m_path), {}));
-    }
+    int fileCount() const { return static_cast<int>(std::distance(std::filesystem::directory_iterator(m_path), {})); }
 
 private:
     std::filesystem::path m_path;

@@ -26,7 +26,7 @@ public:
 
     MessageAnswer showMessage(MessageKind kind, std::string_view text, MessageButtons buttons) override
     {
-        shown.push_back({kind, std::string(text), buttons});
+        shown.push_back({ kind, std::string(text), buttons });
         if (answers.empty())
             return defaultAnswer(buttons);
         const MessageAnswer answer = answers.front();

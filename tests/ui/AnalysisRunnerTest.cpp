@@ -98,9 +98,8 @@ void AnalysisRunnerTest::theWindowAnswersWhileTheAnalysisRuns()
     f.form().show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.form()));
     auto held = std::make_shared<HeldAnalysis>();
-    f.form().Analysis().Analyse = [held](const MapSnapshot& map, const AnalysisRequest& request) {
-        return (*held)(map, request);
-    };
+    f.form().Analysis().Analyse
+        = [held](const MapSnapshot& map, const AnalysisRequest& request) { return (*held)(map, request); };
     f.form().Analysis().RevealDelay = 0;
     f.grid().FillCard("1");
     auto* go = child<QToolButton>(f.form(), "SpeedButton9");

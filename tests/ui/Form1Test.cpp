@@ -15,10 +15,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QColorDialog>
-#include <QDir>
 #include <QComboBox>
+#include <QDir>
 #include <QEnterEvent>
-#include <QStatusTipEvent>
 #include <QFile>
 #include <QFontDialog>
 #include <QLabel>
@@ -28,6 +27,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusTipEvent>
 #include <QTest>
 #include <QToolButton>
 
@@ -513,7 +513,8 @@ void Form1Test::unreadableSettingsAndLanguageFilesAreSaidOnce_BUG()
     tessel::testing::FakeMessages messages;
     tessel::ui::Application app(dir.filePath(QStringLiteral("tessel")), {}, &messages);
     QCOMPARE(messages.shown.size(), std::size_t { 1 });
-    QVERIFY(QString::fromStdString(messages.shown[0].text).endsWith(QStringLiteral("Huge.lng\": too large (more than 4194304 bytes).")));
+    QVERIFY(QString::fromStdString(messages.shown[0].text)
+                .endsWith(QStringLiteral("Huge.lng\": too large (more than 4194304 bytes).")));
 }
 
 void Form1Test::saveAsProposesCardAndTheCounter()

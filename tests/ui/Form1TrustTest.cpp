@@ -37,14 +37,14 @@
 #include <thread>
 
 using namespace tessel;
-using tessel::testing::AppFixture;
 using tessel::testing::analysed;
-using tessel::testing::lines;
-using tessel::testing::resultList;
-using tessel::testing::trigger;
+using tessel::testing::AppFixture;
 using tessel::testing::child;
 using tessel::testing::chooseFile;
 using tessel::testing::fileBytes;
+using tessel::testing::lines;
+using tessel::testing::resultList;
+using tessel::testing::trigger;
 using tessel::ui::TesselGridView;
 
 namespace {

@@ -228,8 +228,7 @@ void InputFormulaTest::caretGoesToTheFaultAsTyped_data()
     QTest::newRow("no blanks") << QStringLiteral("X1+Q") << std::string("Position: 4.") << 3;
     QTest::newRow("blanks around the operator") << QStringLiteral("X1 + Q") << std::string("Position: 4.") << 5;
     QTest::newRow("leading blanks") << QStringLiteral("   X1*X9") << std::string("Position: 4.") << 6;
-    QTest::newRow("Cyrillic before the fault") << QStringLiteral("X1 * Ж  + X2")
-                                               << std::string("Position: 4.") << 5;
+    QTest::newRow("Cyrillic before the fault") << QStringLiteral("X1 * Ж  + X2") << std::string("Position: 4.") << 5;
     QTest::newRow("empty operand at the end") << QStringLiteral("X1 + ") << std::string("Position: 4.") << 5;
 }
 

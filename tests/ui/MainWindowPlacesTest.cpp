@@ -135,14 +135,14 @@ void MainWindowPlacesTest::placeOnScreens_data()
     const QRect right(1920, 0, 1280, 1024);
 
     QTest::newRow("where it was") << QRect(100, 50, 900, 600) << QList<QRect> { left } << QRect(100, 50, 900, 600);
-    QTest::newRow("on the second screen") << QRect(2000, 100, 800, 500) << QList<QRect> { left, right }
-                                          << QRect(2000, 100, 800, 500);
+    QTest::newRow("on the second screen")
+        << QRect(2000, 100, 800, 500) << QList<QRect> { left, right } << QRect(2000, 100, 800, 500);
     QTest::newRow("second screen gone: centred on the first")
         << QRect(2000, 100, 800, 500) << QList<QRect> { left } << QRect(560, 290, 800, 500);
-    QTest::newRow("title bar above the screen") << QRect(100, -200, 800, 500) << QList<QRect> { left }
-                                                << QRect(560, 290, 800, 500);
-    QTest::newRow("larger than the screen now") << QRect(0, 0, 2500, 1400) << QList<QRect> { right }
-                                                << QRect(1920, 0, 1280, 1024);
+    QTest::newRow("title bar above the screen")
+        << QRect(100, -200, 800, 500) << QList<QRect> { left } << QRect(560, 290, 800, 500);
+    QTest::newRow("larger than the screen now")
+        << QRect(0, 0, 2500, 1400) << QList<QRect> { right } << QRect(1920, 0, 1280, 1024);
 }
 
 void MainWindowPlacesTest::placeOnScreens()

@@ -8,8 +8,8 @@
 // Usage: tessel-screenshots OUTPUT_FOLDER (run by scripts/screenshots under xvfb).
 #include "grid/TruthTableFill.h"
 #include "support/FakePorts.h"
-#include "ui/Application.h"
 #include "ui/AnalysisRunner.h"
+#include "ui/Application.h"
 #include "ui/Form1.h"
 #include "ui/InputForm.h"
 #include "ui/InputFormula.h"

@@ -22,9 +22,10 @@ struct GlueInput {
     CellSet opposites; ///< cells holding the other value ("0" for gmDNF, "1" for gmKNF)
 
     /// Reads a snapshot from cell texts: \a cellText(m) is the text of the cell of set number m.
-    template <typename CellText> static GlueInput fromCells(const MapShape& shape, TGlueMethod method, CellText cellText)
+    template <typename CellText>
+    static GlueInput fromCells(const MapShape& shape, TGlueMethod method, CellText cellText)
     {
-        GlueInput in {shape, method, {}, {}, {}};
+        GlueInput in { shape, method, {}, {}, {} };
         const std::string_view target = method == gmDNF ? "1" : "0";
         const std::string_view opposite = method == gmDNF ? "0" : "1";
         for (int m = 0; m < shape.cellCount(); ++m) {

@@ -9,7 +9,7 @@ std::string termText(const Cube& cube, int variableCount, TGlueMethod method, co
     // A product (DNF) names a variable that is 1 plainly; a sum (KNF) names a variable that is 0 plainly.
     const bool plainWhenSet = method == gmDNF;
     const char op = method == gmDNF ? '*' : '+';
-    const MapShape shape {variableCount};
+    const MapShape shape { variableCount };
     std::string text;
     text.reserve(static_cast<std::size_t>(variableCount) * 4);
     for (int i = 1; i <= variableCount; ++i) {

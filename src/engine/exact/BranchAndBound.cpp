@@ -38,12 +38,12 @@ constexpr long kHeuristicInterval = 8;
 /// Steps of the local search for a cover with fewer primes at the root: most dense 8-variable maps reach a
 /// least cover in far fewer ...
 constexpr int kRootLocalSearchSteps = 1000;
-constexpr std::array<unsigned, 1> kQuickSeeds {1};
+constexpr std::array<unsigned, 1> kQuickSeeds { 1 };
 /// ... but a search priced by the linear relaxation comes after a quick one that did not settle the map, and a
 /// least cover found at its root spares it most of its nodes: a longer turn, shared by two local searches of
 /// seeds of their own, as one alone is now and then stuck for a long time where the other is not ...
 constexpr int kRelaxedRootLocalSearchSteps = 30000;
-constexpr std::array<unsigned, 2> kRelaxedSeeds {7, 11};
+constexpr std::array<unsigned, 2> kRelaxedSeeds { 7, 11 };
 /// ... and a search still running at these nodes gives them more turns, each going on from where the last one
 /// stopped, for the maps that need them: a search that reaches them has spent more than a turn costs, and one
 /// that misses a least cover may need thousands of nodes more to prove what it has.
@@ -57,9 +57,9 @@ struct LocalSearchTurn {
 constexpr int kAimedRootLocalSearchSteps = 300000;
 /// The steps a local search takes before the next takes its own, in a turn shared by several.
 constexpr int kLocalSearchSlice = 10000;
-constexpr std::array<LocalSearchTurn, 1> kQuickLocalSearchTurns {{{64, 10000}}};
-constexpr std::array<LocalSearchTurn, 4> kRelaxedLocalSearchTurns {{{48, 20000}, {160, 60000}, {512, 120000},
-                                                                     {1024, 240000}}};
+constexpr std::array<LocalSearchTurn, 1> kQuickLocalSearchTurns { { { 64, 10000 } } };
+constexpr std::array<LocalSearchTurn, 4> kRelaxedLocalSearchTurns { { { 48, 20000 }, { 160, 60000 }, { 512, 120000 },
+    { 1024, 240000 } } };
 
 } // namespace
 
@@ -73,7 +73,7 @@ void BranchAndBound::start(std::vector<int> from)
     m_bestCover = std::move(greedy.columns);
     if (!from.empty()) {
         const int cost = costOf(from);
-        offer({std::move(from), cost});
+        offer({ std::move(from), cost });
     }
 }
 
@@ -171,8 +171,8 @@ bool BranchAndBound::searchLocally(int steps, std::optional<int> enoughCost)
     const int enough = enoughCost.value_or(m_rootBound) / kTermWeight - static_cast<int>(m_root.chosen.size());
     if (m_localSearches.empty()) {
         const std::span<const unsigned> seeds = m_options.pricing == Pricing::LinearRelaxation
-                                                    ? std::span<const unsigned>(kRelaxedSeeds)
-                                                    : std::span<const unsigned>(kQuickSeeds);
+            ? std::span<const unsigned>(kRelaxedSeeds)
+            : std::span<const unsigned>(kQuickSeeds);
         for (unsigned seed : seeds)
             m_localSearches.push_back(std::make_unique<FewerPrimes>(m_table, m_root, seed));
     }
@@ -197,7 +197,7 @@ bool BranchAndBound::searchLocally(int steps, std::optional<int> enoughCost)
     fewer.insert(fewer.end(), m_root.chosen.begin(), m_root.chosen.end());
     const int before = m_incumbent.cost;
     const int cost = costOf(fewer);
-    offer({std::move(fewer), cost});
+    offer({ std::move(fewer), cost });
     return m_incumbent.cost < before;
 }
 
@@ -250,7 +250,7 @@ bool BranchAndBound::priceAndFix(SearchNode& node, int round, NodeBound& result)
     }
     // Fixed against the incumbent the heuristic may just have improved.
     const Fixings fixings = reducedCostFixings(context(), node.part, lagrangian);
-    result.prices = BranchPrices {lagrangian.value, std::move(lagrangian.reduced), node.part.cost};
+    result.prices = BranchPrices { lagrangian.value, std::move(lagrangian.reduced), node.part.cost };
     fixings.applyTo(m_table, node.part);
     assert(isConsistent(m_table, node.part));
     return fixings.any();
@@ -260,12 +260,12 @@ SubgradientSteps BranchAndBound::subgradientSteps(int round) const
 {
     const bool root = m_nodes == 1;
     if (m_options.pricing == Pricing::LinearRelaxation)
-        return {kRelaxedSteps, root && round == 0 ? kRootStepSize : kNodeStepSize};
+        return { kRelaxedSteps, root && round == 0 ? kRootStepSize : kNodeStepSize };
     if (round > 0)
-        return {kRefixSteps, kNodeStepSize};
+        return { kRefixSteps, kNodeStepSize };
     if (root)
-        return {kRootSteps, kRootStepSize};
-    return {m_nodes < kLongSearchNodes ? kNodeSteps : kLongSearchNodeSteps, kNodeStepSize};
+        return { kRootSteps, kRootStepSize };
+    return { m_nodes < kLongSearchNodes ? kNodeSteps : kLongSearchNodeSteps, kNodeStepSize };
 }
 
 namespace {
@@ -365,7 +365,7 @@ void BranchAndBound::branchOnRow(SearchNode node, const NodeBound& bounded)
     std::vector<Branch> order;
     m_table.primesOf[row].forEachAnd(node.part.available, [&](int c) {
         const int openRows = (m_table.covers[c] & node.part.active).count();
-        order.push_back({prices ? prices->reduced[c] : 0.0, m_table.cost[c] * CellSet::kCapacity - openRows, c});
+        order.push_back({ prices ? prices->reduced[c] : 0.0, m_table.cost[c] * CellSet::kCapacity - openRows, c });
     });
     std::sort(order.begin(), order.end());
     // A branch costs at least the node's prices' value plus the reduced cost of its prime and of the cheaper
@@ -395,7 +395,7 @@ void BranchAndBound::record(const PartialCover& cover, [[maybe_unused]] int floo
         if (cover.cost < m_incumbent.cost) {
             // The bounds above it never exceed what a cover below them costs.
             assert(cover.cost >= floor && coversEveryRow(cover.chosen));
-            Cover found = polished({cover.chosen, cover.cost});
+            Cover found = polished({ cover.chosen, cover.cost });
             m_incumbent.cost = found.cost;
             m_bestCover = std::move(found.columns);
             improved();

@@ -32,13 +32,13 @@ struct NodeBound {
 
 /// What the searches of one parallel search share.
 struct SharedSearch {
-    std::atomic<std::size_t> next {0}; ///< the next node put off to take up
-    std::atomic<long> nodes {0}; ///< nodes spent by all the searches
-    std::atomic<int> leastCost {0}; ///< of the cheapest cover any of the searches has found
-    std::atomic<bool> stopped {false}; ///< at the node limit, or asked to stop
+    std::atomic<std::size_t> next { 0 }; ///< the next node put off to take up
+    std::atomic<long> nodes { 0 }; ///< nodes spent by all the searches
+    std::atomic<int> leastCost { 0 }; ///< of the cheapest cover any of the searches has found
+    std::atomic<bool> stopped { false }; ///< at the node limit, or asked to stop
     /// Of the searches for the fewest primes: the first node put off whose search found a cover of the least cost
     /// the root's bound leaves possible. No later one can give a better cover, and their searches end.
-    std::atomic<std::size_t> firstOfLeast {std::numeric_limits<std::size_t>::max()};
+    std::atomic<std::size_t> firstOfLeast { std::numeric_limits<std::size_t>::max() };
 };
 
 /// A node whose search is put off, with the relaxation it starts from.
@@ -79,8 +79,11 @@ PassOutcome outcomeOfAlone(const Split& split, const std::vector<PutOff>& putOff
 class BranchAndBound {
 public:
     BranchAndBound(const PrimeTable& table, const CellSet& rows, const SearchOptions& options, Incumbent incumbent)
-        : m_table(table), m_rows(rows), m_options(options), m_incumbent(incumbent),
-          m_relaxation(table, options.termCount)
+        : m_table(table)
+        , m_rows(rows)
+        , m_options(options)
+        , m_incumbent(incumbent)
+        , m_relaxation(table, options.termCount)
     {
     }
 
@@ -98,7 +101,7 @@ public:
             pass(*m_aim, searches);
         }
         assert(coversEveryRow(m_bestCover) && costOf(m_bestCover) == m_incumbent.cost);
-        return {m_bestCover, m_incumbent.cost, m_hitLimit, m_stopAsked, m_spent};
+        return { m_bestCover, m_incumbent.cost, m_hitLimit, m_stopAsked, m_spent };
     }
 
     /// The cheapest cover, from the cheaper of a greedy cover and \a start, by \a searches searches side by side
@@ -113,15 +116,23 @@ public:
         assert(m_incumbent.goal == SearchGoal::EveryCheapest);
         m_limit = limit;
         solve(root(), 0);
-        return {m_covers, m_more, m_hitLimit, m_spent};
+        return { m_covers, m_more, m_hitLimit, m_spent };
     }
 
 private:
     /// A search beside \a first in a parallel search, from the state the first has reached.
     BranchAndBound(const BranchAndBound& first, SharedSearch& shared)
-        : m_table(first.m_table), m_rows(first.m_rows), m_options(first.m_options), m_incumbent(first.m_incumbent),
-          m_relaxation(first.m_relaxation), m_nodes(first.m_nodes), m_root(first.m_root), m_rootBound(first.m_rootBound),
-          m_aim(first.m_aim), m_shared(&shared), m_reportsProgress(false)
+        : m_table(first.m_table)
+        , m_rows(first.m_rows)
+        , m_options(first.m_options)
+        , m_incumbent(first.m_incumbent)
+        , m_relaxation(first.m_relaxation)
+        , m_nodes(first.m_nodes)
+        , m_root(first.m_root)
+        , m_rootBound(first.m_rootBound)
+        , m_aim(first.m_aim)
+        , m_shared(&shared)
+        , m_reportsProgress(false)
     {
         m_bestCover = first.m_bestCover;
     }
@@ -129,23 +140,23 @@ private:
     void start(std::vector<int> from);
     void pass(int floor, int searches);
     void passSideBySide(int floor, int searches);
-    void searchSideBySide(int searches, SharedSearch& shared, std::vector<PutOff>& putOff, const Split& split,
-                          bool alone);
+    void searchSideBySide(
+        int searches, SharedSearch& shared, std::vector<PutOff>& putOff, const Split& split, bool alone);
     void searchPutOff(std::vector<PutOff>& putOff, const Split& split, bool alone);
     void searchFrom(const Split& split, SearchNode node, int floor, CoverLp relaxation);
     bool enterNode();
     void improved();
 
-    SearchNode root() const { return {PartialCover::whole(m_table, m_rows), {}, 0, false}; }
+    SearchNode root() const { return { PartialCover::whole(m_table, m_rows), {}, 0, false }; }
     BoundContext context() const
     {
-        return {m_table, m_options.termCount, aimed(), m_options.pricing == Pricing::LinearRelaxation};
+        return { m_table, m_options.termCount, aimed(), m_options.pricing == Pricing::LinearRelaxation };
     }
     /// The incumbent the nodes are settled against: the search settles those that cannot hold a cover of the cost
     /// it aims at too.
     Incumbent aimed() const
     {
-        return m_aim ? Incumbent {m_incumbent.goal, std::min(m_incumbent.cost, *m_aim + 1)} : m_incumbent;
+        return m_aim ? Incumbent { m_incumbent.goal, std::min(m_incumbent.cost, *m_aim + 1) } : m_incumbent;
     }
     bool settles(int bound) const { return aimed().settles(bound); }
     /// The cost a bound must exceed to settle a node.
@@ -156,10 +167,7 @@ private:
     }
     void aimAtRootBound();
     /// The least cost the root's bound leaves possible in this pass: its aim, when it has one.
-    int leastPossible() const
-    {
-        return m_aim ? *m_aim : (m_rootBound + kTermWeight - 1) / kTermWeight * kTermWeight;
-    }
+    int leastPossible() const { return m_aim ? *m_aim : (m_rootBound + kTermWeight - 1) / kTermWeight * kTermWeight; }
     /// Whether the search looks for one cover of the fewest primes: a table priced by terms alone, their number
     /// not known yet.
     bool seeksFewestPrimes() const

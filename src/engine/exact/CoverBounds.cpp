@@ -24,8 +24,8 @@ constexpr double kProgressMargin = 1e-6;
 constexpr int kStallSteps = 10;
 
 /// The price of the rows rows[begin..end): four sums side by side, as this is the search's innermost loop.
-double priceSum(const std::array<double, CellSet::kCapacity>& price, const std::vector<std::uint8_t>& rows, int begin,
-                int end)
+double priceSum(
+    const std::array<double, CellSet::kCapacity>& price, const std::vector<std::uint8_t>& rows, int begin, int end)
 {
     double s0 = 0.0, s1 = 0.0, s2 = 0.0, s3 = 0.0;
     int k = begin;
@@ -150,8 +150,8 @@ DisjointRowsBound disjointRowsBound(const BoundContext& context, const PartialCo
     return result;
 }
 
-LagrangianBound LagrangianRelaxation::bound(const BoundContext& context, const PartialCover& cover,
-                                            const LagrangePrices& start, const SubgradientSteps& steps)
+LagrangianBound LagrangianRelaxation::bound(
+    const BoundContext& context, const PartialCover& cover, const LagrangePrices& start, const SubgradientSteps& steps)
 {
     assert(steps.steps > 0);
     flatten(context, cover);
@@ -191,10 +191,10 @@ inline double LagrangianRelaxation::reducedCost(int j, const LagrangePrices& pri
     return m_baseCost[j] - prices.count - priceSum(prices.rows, m_rowsOf, m_start[j], m_start[j + 1]);
 }
 
-LagrangianRelaxation::Relaxed LagrangianRelaxation::valueAt(const LagrangePrices& prices,
-                                                            std::optional<int> remaining, Coverage& coverage) const
+LagrangianRelaxation::Relaxed LagrangianRelaxation::valueAt(
+    const LagrangePrices& prices, std::optional<int> remaining, Coverage& coverage) const
 {
-    Relaxed relaxed {remaining ? prices.count * *remaining : 0.0, 0};
+    Relaxed relaxed { remaining ? prices.count * *remaining : 0.0, 0 };
     for (int r : m_rows) {
         relaxed.value += prices.rows[r];
         coverage[r] = 0;
@@ -214,8 +214,8 @@ LagrangianRelaxation::Relaxed LagrangianRelaxation::valueAt(const LagrangePrices
 
 /// Subgradient steps from \a prices: each raises the prices of rows the relaxed solution leaves uncovered and
 /// lowers those it covers more than once, in proportion to the gap to the incumbent; the best value found is the bound.
-LagrangianBound LagrangianRelaxation::ascend(const BoundContext& context, const PartialCover& cover,
-                                             LagrangePrices prices, const SubgradientSteps& steps) const
+LagrangianBound LagrangianRelaxation::ascend(
+    const BoundContext& context, const PartialCover& cover, LagrangePrices prices, const SubgradientSteps& steps) const
 {
     const bool counted = context.termCount.has_value();
     const std::optional<int> remaining = context.remainingTerms(cover.chosen.size());

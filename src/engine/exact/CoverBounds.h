@@ -91,7 +91,7 @@ struct LagrangianBound {
 class LagrangianRelaxation {
 public:
     LagrangianBound bound(const BoundContext& context, const PartialCover& cover, const LagrangePrices& start,
-                          const SubgradientSteps& steps);
+        const SubgradientSteps& steps);
 
 private:
     /// How often the primes a relaxed solution takes cover each row.
@@ -106,7 +106,7 @@ private:
     double reducedCost(int j, const LagrangePrices& prices) const;
     Relaxed valueAt(const LagrangePrices& prices, std::optional<int> remaining, Coverage& coverage) const;
     LagrangianBound ascend(const BoundContext& context, const PartialCover& cover, LagrangePrices prices,
-                           const SubgradientSteps& steps) const;
+        const SubgradientSteps& steps) const;
 
     // The open rows of each available prime, flattened once for all steps.
     std::vector<int> m_columns;

@@ -36,8 +36,8 @@ Cover greedyCover(const PrimeTable& table, const CellSet& rows)
     return cover;
 }
 
-std::optional<Cover> lagrangianCover(const PrimeTable& table, const PartialCover& part,
-                                     const std::vector<double>& reduced)
+std::optional<Cover> lagrangianCover(
+    const PrimeTable& table, const PartialCover& part, const std::vector<double>& reduced)
 {
     std::vector<int> added;
     CellSet open = part.active;
@@ -66,7 +66,7 @@ std::optional<Cover> lagrangianCover(const PrimeTable& table, const PartialCover
     std::array<int, CellSet::kCapacity> coverCount {};
     for (int c : added)
         (table.covers[c] & part.active).forEach([&](int r) { ++coverCount[r]; });
-    Cover cover {part.chosen, part.cost};
+    Cover cover { part.chosen, part.cost };
     for (int c : added) {
         const CellSet rows = table.covers[c] & part.active;
         bool redundant = true;

@@ -22,8 +22,8 @@ Cover greedyCover(const PrimeTable& table, const CellSet& rows);
 /// reduced cost, then the best value for money until every active row is covered, then without the costliest
 /// primes the others make redundant; the primes \a part has taken come first. Nothing when its available primes
 /// cannot cover its active rows.
-std::optional<Cover> lagrangianCover(const PrimeTable& table, const PartialCover& part,
-                                     const std::vector<double>& reduced);
+std::optional<Cover> lagrangianCover(
+    const PrimeTable& table, const PartialCover& part, const std::vector<double>& reduced);
 
 /// \a cover of \a rows made cheaper by putting a cheaper prime in place of one of its primes, or a cheaper pair in
 /// place of two, while any such swap keeps every row covered. The number of primes stays the same.

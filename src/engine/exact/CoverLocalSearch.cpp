@@ -11,7 +11,8 @@ namespace tessel {
 /// it loses (the weights of the rows only it covers); every change of the cover keeps the scores current.
 class RowWeighting {
 public:
-    RowWeighting(const PrimeTable& table, const PartialCover& part, unsigned seed) : m_rng(seed)
+    RowWeighting(const PrimeTable& table, const PartialCover& part, unsigned seed)
+        : m_rng(seed)
     {
         std::array<int, CellSet::kCapacity> local {};
         part.active.forEach([&](int r) {
@@ -91,7 +92,8 @@ public:
                 m_free[dropped] = 0;
             }
             do {
-                const int row = m_open[std::uniform_int_distribution<int>(0, static_cast<int>(m_open.size()) - 1)(m_rng)];
+                const int row
+                    = m_open[std::uniform_int_distribution<int>(0, static_cast<int>(m_open.size()) - 1)(m_rng)];
                 m_tabu = bestToTake(row);
                 take(m_tabu);
                 m_stamp[m_tabu] = step;
@@ -205,7 +207,8 @@ private:
             for (int j : m_rowsOf[r]) {
                 if (pass == 0 && !m_free[j])
                     continue;
-                if (best < 0 || m_score[j] > m_score[best] || (m_score[j] == m_score[best] && m_stamp[j] < m_stamp[best]))
+                if (best < 0 || m_score[j] > m_score[best]
+                    || (m_score[j] == m_score[best] && m_stamp[j] < m_stamp[best]))
                     best = j;
             }
         }

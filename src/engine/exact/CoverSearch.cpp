@@ -39,19 +39,19 @@ int parallelSearches(const SearchOptions& options)
 
 } // namespace
 
-CheapestCover cheapestCover(const PrimeTable& table, const CellSet& rows, const SearchOptions& options,
-                            std::vector<int> start)
+CheapestCover cheapestCover(
+    const PrimeTable& table, const CellSet& rows, const SearchOptions& options, std::vector<int> start)
 {
-    detail::BranchAndBound search(table, rows, options, {SearchGoal::Cheapest, 0});
+    detail::BranchAndBound search(table, rows, options, { SearchGoal::Cheapest, 0 });
     if (searchesInParallel(options))
         return search.searchInParallel(std::move(start), parallelSearches(options));
     return search.findCheapest(std::move(start), passesSideBySide(table, options) ? parallelSearches(options) : 1);
 }
 
-CoversOfCost coversOfCost(const PrimeTable& table, const CellSet& rows, int cost, int limit,
-                          const SearchOptions& options)
+CoversOfCost coversOfCost(
+    const PrimeTable& table, const CellSet& rows, int cost, int limit, const SearchOptions& options)
 {
-    return detail::BranchAndBound(table, rows, options, {SearchGoal::EveryCheapest, cost}).listEvery(limit);
+    return detail::BranchAndBound(table, rows, options, { SearchGoal::EveryCheapest, cost }).listEvery(limit);
 }
 
 } // namespace tessel

@@ -44,8 +44,8 @@ struct CheapestCover {
 /// The cheapest cover of \a rows, starting from the cheaper of a greedy cover and \a start. With the number
 /// of terms known, \a start is a cover of that many terms, and a long search priced by the relaxation goes on as
 /// several side by side, which give the same cover on every run.
-CheapestCover cheapestCover(const PrimeTable& table, const CellSet& rows, const SearchOptions& options,
-                            std::vector<int> start = {});
+CheapestCover cheapestCover(
+    const PrimeTable& table, const CellSet& rows, const SearchOptions& options, std::vector<int> start = {});
 
 struct CoversOfCost {
     std::vector<std::vector<int>> covers; ///< in the order found
@@ -55,7 +55,7 @@ struct CoversOfCost {
 };
 
 /// Every cover of \a rows costing \a cost, the least cost of a cover, up to \a limit of them.
-CoversOfCost coversOfCost(const PrimeTable& table, const CellSet& rows, int cost, int limit,
-                          const SearchOptions& options);
+CoversOfCost coversOfCost(
+    const PrimeTable& table, const CellSet& rows, int cost, int limit, const SearchOptions& options);
 
 } // namespace tessel

@@ -29,9 +29,7 @@ std::vector<Cube> sortedCubes(const PrimeTable& table, const std::vector<int>& c
 TTerm cubeTerm(const Cube& cube, const GlueInput& input)
 {
     TTerm term;
-    cubeCells(cube, input.shape.variableCount).forEach([&](int m) {
-        term.Cells.push_back(input.cellOf(m));
-    });
+    cubeCells(cube, input.shape.variableCount).forEach([&](int m) { term.Cells.push_back(input.cellOf(m)); });
     return term;
 }
 
@@ -45,8 +43,8 @@ constexpr long kQuickLiteralNodes = 20;
 
 /// The least cover over \a table, the literal-costed table of \a primes: first the fewest terms alone, which
 /// prunes far better; then the fewest literals among covers of exactly that many terms.
-ExactResult minimumOver(const GlueInput& input, const std::vector<Cube>& primes, const PrimeTable& table,
-                        const ExactOptions& options)
+ExactResult minimumOver(
+    const GlueInput& input, const std::vector<Cube>& primes, const PrimeTable& table, const ExactOptions& options)
 {
     ExactResult result;
     const int n = input.shape.variableCount;
@@ -65,8 +63,8 @@ ExactResult minimumOver(const GlueInput& input, const std::vector<Cube>& primes,
             std::function<void(long)> progress;
             if (options.onProgress)
                 progress = [&options, before = spent, most](long nodes) { options.onProgress(before + nodes, most); };
-            const SearchOptions searchOptions {limit, pricing, termCount, std::move(progress), options.shouldStop,
-                                               options.parallelSearches};
+            const SearchOptions searchOptions { limit, pricing, termCount, std::move(progress), options.shouldStop,
+                options.parallelSearches };
             CheapestCover found = cheapestCover(over, input.targets, searchOptions, std::move(from));
             spent += std::min(found.nodes, limit);
             return found;
@@ -122,7 +120,7 @@ AllCovers allMinimumCovers(const GlueInput& input, int limit, const ExactOptions
     const int n = input.shape.variableCount;
     const int terms = static_cast<int>(minimum.terms.size());
     const CoversOfCost listed = coversOfCost(table, input.targets, terms * kTermWeight + minimum.literals, limit,
-                                             {options.relaxedNodeLimit, Pricing::LinearRelaxation, terms, {}, options.shouldStop});
+        { options.relaxedNodeLimit, Pricing::LinearRelaxation, terms, {}, options.shouldStop });
     all.complete = !listed.hitLimit;
     all.nodes = listed.nodes;
     all.more = listed.more;

@@ -23,7 +23,7 @@ CubeFacts cubeFacts(const GlueInput& input)
     const int n = input.shape.variableCount;
     const unsigned full = (1U << n) - 1;
     const CellSet allowed = input.targets | input.dontCares;
-    CubeFacts facts {n, std::vector<std::uint8_t>(std::size_t {1} << (2 * n), 0), {}};
+    CubeFacts facts { n, std::vector<std::uint8_t>(std::size_t { 1 } << (2 * n), 0), {} };
     facts.hasTarget.assign(facts.inside.size(), 0);
     for (unsigned mask = 0; mask <= full; ++mask) {
         const unsigned rest = full & ~mask;
@@ -79,7 +79,7 @@ std::vector<Cube> primeImplicants(const GlueInput& input)
                     if ((rest & bit) && facts.inside[facts.key(mask | bit, value & ~bit)])
                         prime = false;
                 if (prime)
-                    primes.push_back({static_cast<std::uint8_t>(mask), static_cast<std::uint8_t>(value)});
+                    primes.push_back({ static_cast<std::uint8_t>(mask), static_cast<std::uint8_t>(value) });
             }
             if (value == 0)
                 break;

@@ -77,12 +77,12 @@ bool dropDominatedColumns(const PrimeTable& table, PartialCover& cover, EqualPri
             cover.available.reset(c);
             changed = true;
         } else {
-            columns.push_back({c, rows.count(), table.cost[c], foldedWords(rows), rows});
+            columns.push_back({ c, rows.count(), table.cost[c], foldedWords(rows), rows });
         }
     });
     // A prime can only be dominated by one with at least as many rows: those come first.
-    std::stable_sort(columns.begin(), columns.end(),
-                     [](const Column& a, const Column& b) { return a.count > b.count; });
+    std::stable_sort(
+        columns.begin(), columns.end(), [](const Column& a, const Column& b) { return a.count > b.count; });
     std::vector<char> gone(columns.size(), 0);
     for (std::size_t j = 1; j < columns.size(); ++j) {
         for (std::size_t k = 0; k < j && columns[k].count >= columns[j].count; ++k) {
@@ -167,8 +167,8 @@ int costOf(const PrimeTable& table, const std::vector<int>& columns)
 
 bool isConsistent(const PrimeTable& table, const PartialCover& cover)
 {
-    const bool noneAvailable = std::none_of(cover.chosen.begin(), cover.chosen.end(),
-                                            [&](int c) { return cover.available.test(c); });
+    const bool noneAvailable
+        = std::none_of(cover.chosen.begin(), cover.chosen.end(), [&](int c) { return cover.available.test(c); });
     return noneAvailable && costOf(table, cover.chosen) == cover.cost
         && !coveredRows(table, cover.chosen).intersects(cover.active);
 }

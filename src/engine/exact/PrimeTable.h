@@ -20,11 +20,14 @@ constexpr int kTermWeight = 4096;
 class ColumnSet {
 public:
     ColumnSet() = default;
-    explicit ColumnSet(int size) : m_words((size + 63) / 64, 0) { }
+    explicit ColumnSet(int size)
+        : m_words((size + 63) / 64, 0)
+    {
+    }
 
     bool test(int i) const { return (m_words[i >> 6] >> (i & 63)) & 1U; }
-    void set(int i) { m_words[i >> 6] |= std::uint64_t {1} << (i & 63); }
-    void reset(int i) { m_words[i >> 6] &= ~(std::uint64_t {1} << (i & 63)); }
+    void set(int i) { m_words[i >> 6] |= std::uint64_t { 1 } << (i & 63); }
+    void reset(int i) { m_words[i >> 6] &= ~(std::uint64_t { 1 } << (i & 63)); }
     int countAnd(const ColumnSet& o) const
     {
         int n = 0;

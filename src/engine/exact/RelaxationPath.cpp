@@ -100,7 +100,8 @@ bool RelaxationPath::price(SearchNode& node, int settledAbove)
     const CoverLp::Prices prices = lp.prices();
     const double scale = m_termCount ? 1.0 : kTermWeight;
     // Rows dominated at the root are in no relaxation: their price is 0.
-    node.part.open.forEach([&](int r) { node.prices.rows[r] = m_rootRows.test(r) ? prices.rows[m_lpRow[r]] * scale : 0.0; });
+    node.part.open.forEach(
+        [&](int r) { node.prices.rows[r] = m_rootRows.test(r) ? prices.rows[m_lpRow[r]] * scale : 0.0; });
     if (m_termCount)
         node.prices.count = prices.count;
     return true;
@@ -123,9 +124,8 @@ std::optional<RelaxationPath::Trials> RelaxationPath::tryBranches(const SearchNo
     node.part.available.forEach([&](int c) {
         const double x = lp.columnValue(c);
         if (std::min(x, 1.0 - x) > kFractional)
-            fractional.push_back({-branchScore(m_history.expectedRise(c, true, 1.0 - x),
-                                               m_history.expectedRise(c, false, x)),
-                                  c});
+            fractional.push_back(
+                { -branchScore(m_history.expectedRise(c, true, 1.0 - x), m_history.expectedRise(c, false, x)), c });
     });
     if (fractional.empty())
         return std::nullopt;

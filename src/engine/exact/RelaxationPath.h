@@ -2,8 +2,8 @@
 #pragma once
 
 #include "engine/exact/BranchHistory.h"
-#include "engine/lp/CoverLp.h"
 #include "engine/exact/SearchNode.h"
+#include "engine/lp/CoverLp.h"
 
 #include <array>
 #include <optional>
@@ -16,7 +16,10 @@ namespace tessel {
 class RelaxationPath {
 public:
     RelaxationPath(const PrimeTable& table, std::optional<int> termCount)
-        : m_table(table), m_termCount(termCount), m_trial(0, {}, {}, -1), m_history(table.columnCount())
+        : m_table(table)
+        , m_termCount(termCount)
+        , m_trial(0, {}, {}, -1)
+        , m_history(table.columnCount())
     {
     }
 

@@ -13,8 +13,7 @@ namespace tessel {
 /// own, and returns once all have ended. A task that fails calls \a onFailure on its thread, to end the others
 /// early, and the failure of the first in their order is passed on once all have ended. When no thread is to be
 /// had, the tasks without one run on the calling thread after the first.
-template <typename Task>
-void runSideBySide(int count, const Task& task, const std::function<void()>& onFailure = {})
+template <typename Task> void runSideBySide(int count, const Task& task, const std::function<void()>& onFailure = {})
 {
     std::vector<std::exception_ptr> failures(static_cast<std::size_t>(count));
     const auto guarded = [&](int i) {

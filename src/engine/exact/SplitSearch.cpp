@@ -28,8 +28,8 @@ CheapestCover BranchAndBound::searchInParallel(std::vector<int> from, int search
     solve(root(), 0);
     m_putOff = nullptr;
     if (m_stopped || putOff.empty())
-        return {m_bestCover, m_incumbent.cost, m_hitLimit, m_stopAsked, shared.nodes};
-    const Split split {{m_bestCover, m_incumbent.cost}, m_nodes, m_relaxation.history()};
+        return { m_bestCover, m_incumbent.cost, m_hitLimit, m_stopAsked, shared.nodes };
+    const Split split { { m_bestCover, m_incumbent.cost }, m_nodes, m_relaxation.history() };
     shared.leastCost = split.incumbent.cost;
     searchSideBySide(searches, shared, putOff, split, false);
     const bool stopped = shared.stopped;
@@ -52,14 +52,14 @@ CheapestCover BranchAndBound::searchInParallel(std::vector<int> from, int search
     m_incumbent.cost = found.cost;
     m_bestCover = std::move(found.columns);
     assert(coversEveryRow(m_bestCover) && costOf(m_bestCover) == m_incumbent.cost);
-    return {m_bestCover, m_incumbent.cost, m_hitLimit, m_stopAsked, shared.nodes};
+    return { m_bestCover, m_incumbent.cost, m_hitLimit, m_stopAsked, shared.nodes };
 }
 
 /// Searches the nodes \a putOff as this search and \a searches - 1 searches beside it, each on a thread of its own,
 /// \a alone or not (searchPutOff); a search that fails ends the others too. This search then says it stopped at
 /// the limit, or was asked to stop, when any of them did.
-void BranchAndBound::searchSideBySide(int searches, SharedSearch& shared, std::vector<PutOff>& putOff,
-                                      const Split& split, bool alone)
+void BranchAndBound::searchSideBySide(
+    int searches, SharedSearch& shared, std::vector<PutOff>& putOff, const Split& split, bool alone)
 {
     std::vector<std::unique_ptr<BranchAndBound>> beside;
     for (int i = 1; i < searches; ++i)
@@ -98,7 +98,7 @@ void BranchAndBound::passSideBySide(int floor, int searches)
     m_putOff = nullptr;
     if (m_stopped || putOff.empty())
         return;
-    const Split split {{m_bestCover, m_incumbent.cost}, m_nodes, m_relaxation.history()};
+    const Split split { { m_bestCover, m_incumbent.cost }, m_nodes, m_relaxation.history() };
     SharedSearch shared;
     shared.nodes = m_spent;
     m_shared = &shared;
@@ -116,7 +116,7 @@ void BranchAndBound::passSideBySide(int floor, int searches)
 
 PassOutcome outcomeOfAlone(const Split& split, const std::vector<PutOff>& putOff, std::size_t firstOfLeast)
 {
-    PassOutcome outcome {split.incumbent, split.nodes};
+    PassOutcome outcome { split.incumbent, split.nodes };
     const std::size_t end = firstOfLeast < putOff.size() ? firstOfLeast + 1 : putOff.size();
     for (std::size_t i = 0; i < end; ++i) {
         outcome.nodes += putOff[i].nodes;
@@ -142,7 +142,7 @@ void BranchAndBound::searchPutOff(std::vector<PutOff>& putOff, const Split& spli
         searchFrom(split, item.node, item.floor, item.relaxation);
         item.nodes = m_nodes - split.nodes;
         if (const int cost = costOf(m_bestCover); cost < split.incumbent.cost)
-            item.cheaper = Cover {m_bestCover, cost};
+            item.cheaper = Cover { m_bestCover, cost };
     }
     m_alone = false;
     m_sharesCosts = false;
@@ -167,7 +167,7 @@ bool BranchAndBound::putsOff(SearchNode& node, int floor)
     if (!m_putOff || node.level != kParallelLevel || m_nodes < kParallelAfterNodes)
         return false;
     CoverLp relaxation = m_relaxation.startOf(node);
-    m_putOff->push_back({std::move(node), floor, std::move(relaxation), std::nullopt});
+    m_putOff->push_back({ std::move(node), floor, std::move(relaxation), std::nullopt });
     return true;
 }
 
@@ -177,14 +177,12 @@ void BranchAndBound::improved()
 {
     if (m_alone && m_incumbent.cost <= leastPossible()) {
         std::size_t first = m_shared->firstOfLeast;
-        while (m_item < first && !m_shared->firstOfLeast.compare_exchange_weak(first, m_item)) {
-        }
+        while (m_item < first && !m_shared->firstOfLeast.compare_exchange_weak(first, m_item)) { }
     }
     if (!m_sharesCosts)
         return;
     int least = m_shared->leastCost;
-    while (m_incumbent.cost < least && !m_shared->leastCost.compare_exchange_weak(least, m_incumbent.cost)) {
-    }
+    while (m_incumbent.cost < least && !m_shared->leastCost.compare_exchange_weak(least, m_incumbent.cost)) { }
 }
 
 } // namespace tessel::detail

@@ -36,7 +36,7 @@ public:
     void resize(int size)
     {
         if (size > m_stride) {
-            const int stride = std::max({size, 2 * m_stride, 8});
+            const int stride = std::max({ size, 2 * m_stride, 8 });
             std::vector<double> grown(static_cast<std::size_t>(stride) * stride, 0.0);
             for (int t = 0; t < m_size; ++t)
                 std::copy(row(t), row(t) + m_size, &grown[static_cast<std::size_t>(t) * stride]);

@@ -46,8 +46,8 @@ std::vector<double> perturbed(std::vector<double> cost)
 using detail::dot;
 using detail::subtractScaled;
 
-CoverLp::CoverLp(int rowCount, const std::vector<std::vector<int>>& columnRows, const std::vector<double>& cost,
-                 int count)
+CoverLp::CoverLp(
+    int rowCount, const std::vector<std::vector<int>>& columnRows, const std::vector<double>& cost, int count)
     : m_rows(rowCount)
     , m_totalRows(rowCount + (count >= 0 ? 1 : 0))
     , m_columns(static_cast<int>(columnRows.size()))
@@ -171,10 +171,10 @@ bool CoverLp::choosePivotRow(Pivot& pivot) const
         const double above = value - upper;
         if (below > kFeasible && below * below > best * weight) {
             best = below * below / weight;
-            pivot = {isColumn, index, true, value, lower};
+            pivot = { isColumn, index, true, value, lower };
         } else if (above > kFeasible && above * above > best * weight) {
             best = above * above / weight;
-            pivot = {isColumn, index, false, value, upper};
+            pivot = { isColumn, index, false, value, upper };
         }
     };
     for (int j : m_basic)
@@ -237,7 +237,7 @@ bool CoverLp::chooseEntering(Pivot& pivot)
             return;
         const bool eligible = pivot.toLower ? (atUpper ? alpha > 0 : alpha < 0) : (atUpper ? alpha < 0 : alpha > 0);
         if (eligible)
-            m_candidates.push_back({std::abs(reduced) / std::abs(alpha), std::abs(alpha), isColumn, index});
+            m_candidates.push_back({ std::abs(reduced) / std::abs(alpha), std::abs(alpha), isColumn, index });
     };
     for (int j : freeColumns())
         consider(true, j, m_alpha[j], m_reduced[j], m_atUpper[j]);
@@ -254,8 +254,8 @@ bool CoverLp::chooseEntering(Pivot& pivot)
     double slope = std::abs(pivot.leavingValue - pivot.target);
     m_flips.clear();
     // Mostly the first candidate enters: one pass finds it, and the heap is built only when it would flip.
-    const auto first = std::min_element(m_candidates.begin(), m_candidates.end(),
-                                        [&](const Candidate& a, const Candidate& b) { return later(b, a); });
+    const auto first = std::min_element(
+        m_candidates.begin(), m_candidates.end(), [&](const Candidate& a, const Candidate& b) { return later(b, a); });
     if (m_candidates.size() == 1 || !first->isColumn || slope - first->absAlpha <= kFeasible) {
         std::iter_swap(first, m_candidates.end() - 1);
         return enter(pivot, m_candidates.back());
@@ -307,8 +307,8 @@ void CoverLp::flipColumns(Pivot& pivot)
             addToRows(m_basic[t], change);
         }
     }
-    pivot.leavingValue = pivot.leavingIsColumn ? m_value[pivot.leaving]
-                                               : m_activity[pivot.leaving] - rightSide(pivot.leaving);
+    pivot.leavingValue
+        = pivot.leavingIsColumn ? m_value[pivot.leaving] : m_activity[pivot.leaving] - rightSide(pivot.leaving);
 }
 
 /// B^-1 times the entering column, at the basic columns: W^-1 times the column's tight rows, or minus the
@@ -335,7 +335,7 @@ void CoverLp::enteringColumn(Pivot& pivot)
             m_w[t] = -m_inverse(t, rr);
     }
     assert(!pivot.leavingIsColumn
-           || std::abs(m_w[m_positionOfColumn[pivot.leaving]] - pivot.alpha) < 1e-6 * (1 + std::abs(pivot.alpha)));
+        || std::abs(m_w[m_positionOfColumn[pivot.leaving]] - pivot.alpha) < 1e-6 * (1 + std::abs(pivot.alpha)));
 }
 
 /// The steepest edge weights after the pivot, from the entering column alpha = B^-1 a_q and tau = B^-1 rho:

@@ -30,8 +30,7 @@ public:
 
     /// \a columnRows lists the rows (0 to rowCount - 1) each column covers; a negative
     /// \a count leaves the number of columns free.
-    CoverLp(int rowCount, const std::vector<std::vector<int>>& columnRows, const std::vector<double>& cost,
-            int count);
+    CoverLp(int rowCount, const std::vector<std::vector<int>>& columnRows, const std::vector<double>& cost, int count);
 
     /// Holds a column between \a lower and \a upper, each 0 or 1.
     void setBounds(int column, double lower, double upper);
@@ -116,7 +115,8 @@ private:
     bool m_hasCount;
     double m_count = 0.0;
     std::shared_ptr<const std::vector<std::vector<int>>> m_columnRows; ///< shared by copies: never changes
-    std::shared_ptr<const std::vector<std::vector<int>>> m_rowColumns; ///< the columns covering each cover row, shared likewise
+    std::shared_ptr<const std::vector<std::vector<int>>>
+        m_rowColumns; ///< the columns covering each cover row, shared likewise
     std::vector<double> m_trueCost; ///< as given
     std::vector<double> m_cost; ///< as the simplex sees them: a little lower, against ties
     std::vector<double> m_lower;
@@ -144,10 +144,12 @@ private:
     bool m_valuesStale = false; ///< bounds have changed since the values were last computed
     /// Working space of a pivot, kept to spare an allocation per pivot. Every pivot writes what it reads of it, so a
     /// copy of the relaxation leaves it behind: the search copies relaxations at every node and every trial.
-    template <typename T>
-    struct Scratch : std::vector<T> {
+    template <typename T> struct Scratch : std::vector<T> {
         Scratch() = default;
-        Scratch(const Scratch&) : std::vector<T>() {}
+        Scratch(const Scratch&)
+            : std::vector<T>()
+        {
+        }
         Scratch(Scratch&&) noexcept = default;
         Scratch& operator=(const Scratch&) { return *this; }
         Scratch& operator=(Scratch&&) noexcept = default;

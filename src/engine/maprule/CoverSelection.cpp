@@ -23,7 +23,10 @@ struct Taken {
 /// cube is worked out once, however many result terms lie below it.
 class ResultCubes {
 public:
-    explicit ResultCubes(int variableCount) : m_allDigits(kDigits[(1U << variableCount) - 1]) { }
+    explicit ResultCubes(int variableCount)
+        : m_allDigits(kDigits[(1U << variableCount) - 1])
+    {
+    }
 
     /// A group of list \a list, which has \a list free variables.
     void add(const Cube& cube, int list)
@@ -33,7 +36,10 @@ public:
         m_largestFree = std::max(m_largestFree, list);
     }
 
-    bool strictlyInside(const Cube& cube, int list) { return strictlyInside(cubeKey(cube.freeMask, cube.fixedValue), list); }
+    bool strictlyInside(const Cube& cube, int list)
+    {
+        return strictlyInside(cubeKey(cube.freeMask, cube.fixedValue), list);
+    }
 
 private:
     static constexpr std::uint8_t kResult = 1;
@@ -67,8 +73,12 @@ private:
 class Selector {
 public:
     Selector(const GlueInput& input, GroupSearch& search)
-        : m_in(input), m_chain(search.chain), m_marks(search.marks.data()), m_targetCount(search.targetCount),
-          m_uncovered(input.targets), m_kept(input.shape.variableCount)
+        : m_in(input)
+        , m_chain(search.chain)
+        , m_marks(search.marks.data())
+        , m_targetCount(search.targetCount)
+        , m_uncovered(input.targets)
+        , m_kept(input.shape.variableCount)
     {
     }
 
@@ -143,7 +153,7 @@ private:
         if (!cells.intersects(uncoveredBefore) && m_kept.strictlyInside(cube, list))
             return;
         m_kept.add(cube, list);
-        m_results.push_back({static_cast<std::uint8_t>(list), static_cast<std::uint16_t>(index)});
+        m_results.push_back({ static_cast<std::uint8_t>(list), static_cast<std::uint16_t>(index) });
     }
 
     /// Removes a term whose target cells all lie in other terms (when it has no "*" cell), or whose
@@ -224,8 +234,8 @@ private:
         for (int c = 1; c <= shape.width(); ++c) {
             for (int r = 1; r <= shape.height(); ++r) {
                 const int m = shape.setNumber(c, r);
-                cellOf[m] = {static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(r),
-                             m_in.targets.test(m) ? m_in.targetKind() : kKindDontCare};
+                cellOf[m] = { static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(r),
+                    m_in.targets.test(m) ? m_in.targetKind() : kKindDontCare };
             }
         }
         CoverSelection out;

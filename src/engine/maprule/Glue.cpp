@@ -15,9 +15,8 @@ namespace {
 CellSet flippedAcross(const CellSet& s, int bit)
 {
     // Masks of the set numbers within a word whose bit 0 to 5 is clear.
-    static constexpr std::array<std::uint64_t, 6> kBitClear {0x5555555555555555ULL, 0x3333333333333333ULL,
-                                                             0x0F0F0F0F0F0F0F0FULL, 0x00FF00FF00FF00FFULL,
-                                                             0x0000FFFF0000FFFFULL, 0x00000000FFFFFFFFULL};
+    static constexpr std::array<std::uint64_t, 6> kBitClear { 0x5555555555555555ULL, 0x3333333333333333ULL,
+        0x0F0F0F0F0F0F0F0FULL, 0x00FF00FF00FF00FFULL, 0x0000FFFF0000FFFFULL, 0x00000000FFFFFFFFULL };
     const auto& w = s.words();
     std::array<std::uint64_t, 4> out {};
     for (unsigned i = 0; i < 4; ++i) {
@@ -38,7 +37,9 @@ CellSet flippedAcross(const CellSet& s, int bit)
 class GroupFinder {
 public:
     GroupFinder(const GlueInput& input, ProgressIndicator* progress)
-        : m_in(input), m_rule(neighbourTable(input.shape.variableCount)), m_progress(progress)
+        : m_in(input)
+        , m_rule(neighbourTable(input.shape.variableCount))
+        , m_progress(progress)
     {
     }
 
@@ -87,7 +88,7 @@ private:
             if (!singles.test(m))
                 continue;
             --left;
-            m_terms[m_count] = {{0, static_cast<std::uint8_t>(m)}, static_cast<std::uint16_t>(m), 0, false};
+            m_terms[m_count] = { { 0, static_cast<std::uint8_t>(m) }, static_cast<std::uint16_t>(m), 0, false };
             m_marks[m_count++] = kHasTarget;
         }
     }
@@ -109,8 +110,8 @@ private:
                 if (!joinable.test(offer.partner))
                     continue;
                 const int i = m_count++;
-                m_terms[i] = {{offer.freeBit, static_cast<std::uint8_t>(m & ~offer.freeBit)},
-                              static_cast<std::uint16_t>(m), offer.partner, false};
+                m_terms[i] = { { offer.freeBit, static_cast<std::uint8_t>(m & ~offer.freeBit) },
+                    static_cast<std::uint16_t>(m), offer.partner, false };
                 m_marks[i] = isTarget || m_in.targets.test(offer.partner) ? kHasTarget : 0;
                 m_offered[i] = offer.offered;
                 m_met[i] = 0;
@@ -178,8 +179,9 @@ private:
                     continue;
                 const unsigned bit = digitBit(digit);
                 const int i = m_count++;
-                m_terms[i] = {{static_cast<std::uint8_t>(cube.freeMask | bit), static_cast<std::uint8_t>(cube.fixedValue & ~bit)},
-                              static_cast<std::uint16_t>(a - begin), static_cast<std::uint16_t>(b - begin), false};
+                m_terms[i] = { { static_cast<std::uint8_t>(cube.freeMask | bit),
+                                   static_cast<std::uint8_t>(cube.fixedValue & ~bit) },
+                    static_cast<std::uint16_t>(a - begin), static_cast<std::uint16_t>(b - begin), false };
                 m_marks[i] = (m_marks[a] | m_marks[b]) & kHasTarget;
                 m_offered[i] = static_cast<std::uint16_t>(offered[a] & offered[b] & ~digit);
                 met[i] = 0;
@@ -280,7 +282,7 @@ void appendOrderedCells(const GroupChain& chain, int list, int term, std::vector
     // Depth first through the two source groups of each group, the first one first.
     std::array<std::pair<int, int>, 16> pending;
     int top = 0;
-    pending[top++] = {list, term};
+    pending[top++] = { list, term };
     while (top > 0) {
         const auto [l, i] = pending[--top];
         const GroupTerm& t = chain.term(l, i);
@@ -289,8 +291,8 @@ void appendOrderedCells(const GroupChain& chain, int list, int term, std::vector
             if (l == 1)
                 out.push_back(t.second);
         } else {
-            pending[top++] = {l - 1, t.second};
-            pending[top++] = {l - 1, t.first};
+            pending[top++] = { l - 1, t.second };
+            pending[top++] = { l - 1, t.first };
         }
     }
 }
@@ -298,7 +300,7 @@ void appendOrderedCells(const GroupChain& chain, int list, int term, std::vector
 std::vector<int> orderedCells(const GroupChain& chain, int list, int term)
 {
     std::vector<int> out;
-    out.reserve(std::size_t {1} << list);
+    out.reserve(std::size_t { 1 } << list);
     appendOrderedCells(chain, list, term, out);
     return out;
 }

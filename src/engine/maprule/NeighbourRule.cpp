@@ -52,9 +52,9 @@ void listPairOffers(const MapShape& shape, NeighbourTable& table)
                 continue;
             const unsigned freeBit = static_cast<unsigned>(m ^ other);
             const unsigned offered = kDigits[table.flips[m] & table.flips[other] & ~freeBit];
-            table.pairOffers.push_back({static_cast<std::uint8_t>(other), static_cast<std::uint8_t>(freeBit),
-                                        static_cast<std::uint16_t>(cubeKey(freeBit, static_cast<unsigned>(m) & ~freeBit)),
-                                        static_cast<std::uint16_t>(offered)});
+            table.pairOffers.push_back({ static_cast<std::uint8_t>(other), static_cast<std::uint8_t>(freeBit),
+                static_cast<std::uint16_t>(cubeKey(freeBit, static_cast<unsigned>(m) & ~freeBit)),
+                static_cast<std::uint16_t>(offered) });
         }
         table.offerStarts[s + 1] = static_cast<std::uint16_t>(table.pairOffers.size());
     }
@@ -62,7 +62,7 @@ void listPairOffers(const MapShape& shape, NeighbourTable& table)
 
 NeighbourTable buildTable(int variableCount)
 {
-    const MapShape shape {variableCount};
+    const MapShape shape { variableCount };
     NeighbourTable table;
     for (int c = 1; c <= shape.width(); ++c) {
         for (int r = 1; r <= shape.height(); ++r) {

@@ -24,7 +24,7 @@ std::vector<Node> openNodes(unsigned seed, int count, bool counted)
     std::mt19937 rng(seed);
     std::vector<Node> nodes;
     while (static_cast<int>(nodes.size()) < count) {
-        Node node {randomTable(rng), {}, {}, {}};
+        Node node { randomTable(rng), {}, {}, {} };
         const ColumnSubsets subsets(node.small.table);
         node.cover = randomPartialCover(node.small, rng);
         const bool open = reduce(node.small.table, node.cover, DominancePasses::One, EqualPrimes::KeepBoth);
@@ -64,10 +64,10 @@ struct GoalCase {
 // Looking for a cheaper cover, the cheapest must survive while it is below the incumbent; listing every cheapest
 // cover, each must survive at the incumbent's own cost.
 constexpr GoalCase kGoalCases[] = {
-    {"CheapestFree", SearchGoal::Cheapest, 1, false},
-    {"CheapestCounted", SearchGoal::Cheapest, 1, true},
-    {"EveryCheapestFree", SearchGoal::EveryCheapest, 0, false},
-    {"EveryCheapestCounted", SearchGoal::EveryCheapest, 0, true},
+    { "CheapestFree", SearchGoal::Cheapest, 1, false },
+    { "CheapestCounted", SearchGoal::Cheapest, 1, true },
+    { "EveryCheapestFree", SearchGoal::EveryCheapest, 0, false },
+    { "EveryCheapestCounted", SearchGoal::EveryCheapest, 0, true },
 };
 
 TEST(CoverBounds, NoBoundExceedsTheCheapestCoverAndFixingsKeepEveryCoverWorthFinding)
@@ -81,7 +81,7 @@ TEST(CoverBounds, NoBoundExceedsTheCheapestCoverAndFixingsKeepEveryCoverWorthFin
         for (const Node& node : openNodes(57, 600, g.counted)) {
             SCOPED_TRACE(index++);
             const int cheapest = *node.cheapest.cost;
-            const BoundContext context {node.small.table, node.termCount, {g.goal, cheapest + g.aboveCheapest}};
+            const BoundContext context { node.small.table, node.termCount, { g.goal, cheapest + g.aboveCheapest } };
             const DisjointRowsBound disjoint = disjointRowsBound(context, node.cover);
             ASSERT_TRUE(disjoint.fits);
             EXPECT_LE(node.cover.cost + disjoint.bound, cheapest);
@@ -92,8 +92,8 @@ TEST(CoverBounds, NoBoundExceedsTheCheapestCoverAndFixingsKeepEveryCoverWorthFin
             std::uniform_real_distribution<double> price(0.0, g.counted ? 8.0 : kTermWeight);
             for (auto& p : handed.rows)
                 p = price(rng);
-            for (const LagrangePrices& prices : {LagrangePrices {}, handed}) {
-                const LagrangianBound bound = lagrangian.bound(context, node.cover, prices, {30, 1.0});
+            for (const LagrangePrices& prices : { LagrangePrices {}, handed }) {
+                const LagrangianBound bound = lagrangian.bound(context, node.cover, prices, { 30, 1.0 });
                 EXPECT_LE(node.cover.cost + bound.bound, cheapest);
                 if (bound.reduced.empty())
                     continue;
@@ -123,8 +123,8 @@ TEST(CoverBounds, TooManyDisjointRowsForTheTermsLeftLeaveNoCover)
     t.maxLiterals = 1;
     small.rows = CellSet::firstN(3);
     const PartialCover whole = PartialCover::whole(t, small.rows);
-    for (int terms : {2, 3}) {
-        const BoundContext context {t, terms, {SearchGoal::Cheapest, 4 * kTermWeight}};
+    for (int terms : { 2, 3 }) {
+        const BoundContext context { t, terms, { SearchGoal::Cheapest, 4 * kTermWeight } };
         const DisjointRowsBound bound = disjointRowsBound(context, whole);
         EXPECT_EQ(bound.fits, terms == 3) << terms;
         if (bound.fits) {

@@ -22,8 +22,8 @@ TEST(CoverHeuristics, TheGreedyCoverCoversEveryRowAtItsStatedCost)
         const Cover cover = greedyCover(small.table, small.rows);
         EXPECT_TRUE(small.rows.isSubsetOf(coveredRows(small.table, cover.columns)));
         EXPECT_EQ(cover.cost, costOf(small.table, cover.columns));
-        const CheapestCovers cheapest = ColumnSubsets(small.table).cheapest(PartialCover::whole(small.table, small.rows),
-                                                                           small.rows);
+        const CheapestCovers cheapest
+            = ColumnSubsets(small.table).cheapest(PartialCover::whole(small.table, small.rows), small.rows);
         EXPECT_GE(cover.cost, *cheapest.cost);
     }
 }
@@ -43,7 +43,8 @@ TEST(CoverHeuristics, TheLagrangianCoverCompletesThePartWithoutRedundantPrimes)
             d = price(rng);
         const std::optional<Cover> cover = lagrangianCover(small.table, part, reduced);
         bool coverable = true;
-        part.active.forEach([&](int r) { coverable = coverable && small.table.primesOf[r].intersects(part.available); });
+        part.active.forEach(
+            [&](int r) { coverable = coverable && small.table.primesOf[r].intersects(part.available); });
         ASSERT_EQ(cover.has_value(), coverable);
         if (!cover) {
             ++none;
@@ -95,14 +96,14 @@ TEST(CoverHeuristics, SwapsFindACheaperPairWhereNoSinglePrimeCanGo)
 {
     // 0 and 1 cover rows {0, 1} and {2, 3} at 3 literals each; 2 and 3 cover {0, 2} and {1, 3} at 1 literal. No
     // prime alone can stand in for 0 or 1, but 2 and 3 together can for both.
-    const PrimeTable table = tableOf({{0, 1}, {2, 3}, {0, 2}, {1, 3}}, {3, 3, 1, 1});
+    const PrimeTable table = tableOf({ { 0, 1 }, { 2, 3 }, { 0, 2 }, { 1, 3 } }, { 3, 3, 1, 1 });
     CellSet rows;
     for (int r = 0; r < 4; ++r)
         rows.set(r);
-    const Cover swapped = cheaperBySwaps(table, rows, {{0, 1}, 2 * kTermWeight + 6});
+    const Cover swapped = cheaperBySwaps(table, rows, { { 0, 1 }, 2 * kTermWeight + 6 });
     std::vector<int> columns = swapped.columns;
     std::sort(columns.begin(), columns.end());
-    EXPECT_EQ(columns, (std::vector<int> {2, 3}));
+    EXPECT_EQ(columns, (std::vector<int> { 2, 3 }));
     EXPECT_EQ(swapped.cost, 2 * kTermWeight + 2);
 }
 
@@ -116,7 +117,7 @@ bool hasCheaperSwap(const PrimeTable& table, const CellSet& rows, const std::vec
     const auto cheaperWith = [&](std::vector<int> changed) {
         std::sort(changed.begin(), changed.end());
         return std::adjacent_find(changed.begin(), changed.end()) == changed.end()
-               && rows.isSubsetOf(coveredRows(table, changed)) && costOf(table, changed) < cost;
+            && rows.isSubsetOf(coveredRows(table, changed)) && costOf(table, changed) < cost;
     };
     for (std::size_t a = 0; a < n; ++a)
         for (int q1 = 0; q1 < columns; ++q1) {

@@ -17,17 +17,18 @@ struct SearchCase {
 };
 
 constexpr SearchCase kSearchCases[] = {
-    {"Subgradient", Pricing::Subgradient, false},
-    {"SubgradientCounted", Pricing::Subgradient, true},
-    {"LinearRelaxation", Pricing::LinearRelaxation, false},
-    {"LinearRelaxationCounted", Pricing::LinearRelaxation, true},
+    { "Subgradient", Pricing::Subgradient, false },
+    { "SubgradientCounted", Pricing::Subgradient, true },
+    { "LinearRelaxation", Pricing::LinearRelaxation, false },
+    { "LinearRelaxationCounted", Pricing::LinearRelaxation, true },
 };
 
 /// A seeded table and its cheapest covers.
 struct Instance {
     explicit Instance(std::mt19937& rng)
-        : small(randomTable(rng, 40)), subsets(small.table),
-          cheapest(subsets.cheapest(PartialCover::whole(small.table, small.rows), small.rows))
+        : small(randomTable(rng, 40))
+        , subsets(small.table)
+        , cheapest(subsets.cheapest(PartialCover::whole(small.table, small.rows), small.rows))
     {
     }
 

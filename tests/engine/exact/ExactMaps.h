@@ -16,7 +16,7 @@ namespace tessel::testing {
 inline GlueInput inputOf(int n, const std::vector<int>& cls)
 {
     // cls[m]: 0 target, 1 don't care, 2 the other value
-    GlueInput in {MapShape {n}, gmDNF, {}, {}, {}};
+    GlueInput in { MapShape { n }, gmDNF, {}, {}, {} };
     for (int m = 0; m < (1 << n); ++m) {
         if (cls[m] == 0)
             in.targets.set(m);
@@ -71,12 +71,12 @@ struct SlowMap {
 };
 
 inline constexpr SlowMap kSlowMaps[] = {
-    {"bffff4efffbff79f7ffefffbfffdfffbffdf7fffe3fffffbfbb3f77bfffbeef7",
-     "0000001000000040000100000000000400000000000000000000080000000000", 27, 112},
-    {"bffff7dfbcccf7ffadf7fabedef9ef7ffeebfffbdffedeff3ff71fff7ff3ff7f",
-     "0000080040200000000000002000000000040000200000000008400000000000", 29, 136},
-    {"bfffffd7fcef77fffdffbebefff9ef5ffecefffbdf76ffeffff35fef7fe2fc35",
-     "0000000000000000000000000002008000010000200000000008001000000000", 30, 146},
+    { "bffff4efffbff79f7ffefffbfffdfffbffdf7fffe3fffffbfbb3f77bfffbeef7",
+        "0000001000000040000100000000000400000000000000000000080000000000", 27, 112 },
+    { "bffff7dfbcccf7ffadf7fabedef9ef7ffeebfffbdffedeff3ff71fff7ff3ff7f",
+        "0000080040200000000000002000000000040000200000000008400000000000", 29, 136 },
+    { "bfffffd7fcef77fffdffbebefff9ef5ffecefffbdf76ffeffff35fef7fe2fc35",
+        "0000000000000000000000000002008000010000200000000008001000000000", 30, 146 },
 };
 
 } // namespace tessel::testing

@@ -1,11 +1,11 @@
 // The exact analysis: prime implicants, proven minimum covers against
 // independent brute-force searches, all minimum covers, and the result check
 // for both kinds of analysis.
+#include "engine/exact/ExactMinimum.h"
+#include "engine/common/ResultCheck.h"
 #include "engine/exact/CoverSearch.h"
 #include "engine/exact/ExactMaps.h"
-#include "engine/exact/ExactMinimum.h"
 #include "engine/exact/PrimeTable.h"
-#include "engine/common/ResultCheck.h"
 #include "map/HexText.h"
 #include "support/MapBuilder.h"
 
@@ -30,7 +30,7 @@ std::vector<Cube> allowedCubes(const GlueInput& in)
         for (unsigned value = 0; value < (1U << n); ++value) {
             if (value & mask)
                 continue;
-            const Cube c {static_cast<std::uint8_t>(mask), static_cast<std::uint8_t>(value)};
+            const Cube c { static_cast<std::uint8_t>(mask), static_cast<std::uint8_t>(value) };
             if (cubeCells(c, n).isSubsetOf(in.targets | in.dontCares))
                 cubes.push_back(c);
         }
@@ -44,8 +44,8 @@ std::pair<int, int> bruteForceCost(const GlueInput& in)
     std::vector<int> targetCells;
     in.targets.forEach([&](int m) { targetCells.push_back(m); });
     const int states = 1 << targetCells.size();
-    std::vector<std::pair<int, int>> best(states, {INT_MAX, INT_MAX});
-    best[0] = {0, 0};
+    std::vector<std::pair<int, int>> best(states, { INT_MAX, INT_MAX });
+    best[0] = { 0, 0 };
     std::vector<std::pair<int, int>> cubes; // (covered mask, literals)
     for (const Cube& c : allowedCubes(in)) {
         const CellSet cells = cubeCells(c, n);
@@ -54,7 +54,7 @@ std::pair<int, int> bruteForceCost(const GlueInput& in)
             if (cells.test(targetCells[i]))
                 covered |= 1 << i;
         if (covered)
-            cubes.push_back({covered, literalCount(c, n)});
+            cubes.push_back({ covered, literalCount(c, n) });
     }
     for (bool changed = true; changed;) {
         changed = false;
@@ -62,7 +62,7 @@ std::pair<int, int> bruteForceCost(const GlueInput& in)
             if (best[s].first == INT_MAX)
                 continue;
             for (auto [covered, literals] : cubes) {
-                const std::pair<int, int> cost {best[s].first + 1, best[s].second + literals};
+                const std::pair<int, int> cost { best[s].first + 1, best[s].second + literals };
                 if (cost < best[s | covered]) {
                     best[s | covered] = cost;
                     changed = true;
@@ -83,12 +83,12 @@ std::pair<int, int> exactCost(const GlueInput& in)
         covered |= cubeCells(c, in.shape.variableCount);
     }
     EXPECT_TRUE(in.targets.isSubsetOf(covered));
-    return {static_cast<int>(r.terms.size()), r.literals};
+    return { static_cast<int>(r.terms.size()), r.literals };
 }
 
 TEST(ExactMinimum, EveryMapOfTwoAndThreeVariablesIsMinimal)
 {
-    for (int n : {2, 3}) {
+    for (int n : { 2, 3 }) {
         const int cells = 1 << n;
         int maps = 1;
         for (int i = 0; i < cells; ++i)
@@ -164,7 +164,7 @@ std::pair<int, int> exhaustiveCost(const GlueInput& in)
     const int terms = iterativeDeepeningTerms(in);
     std::vector<std::pair<CellSet, int>> maximal;
     for (const Cube& c : maximalCubes(in))
-        maximal.push_back({cubeCells(c, n), literalCount(c, n)});
+        maximal.push_back({ cubeCells(c, n), literalCount(c, n) });
     int best = INT_MAX;
     std::function<void(CellSet, int, int)> search = [&](CellSet open, int left, int literals) {
         if (literals >= best)
@@ -181,7 +181,7 @@ std::pair<int, int> exhaustiveCost(const GlueInput& in)
                 search(open & ~cells, left - 1, literals + cost);
     };
     search(in.targets, terms, 0);
-    return {terms, best};
+    return { terms, best };
 }
 
 std::vector<int> randomClasses(int n, std::mt19937& rng, double targets, double dontCares)
@@ -238,7 +238,7 @@ TEST(ExactMinimum, EightVariableMapsMatchAnExhaustiveSearchOverThePrimes)
         ++compared;
         // Smallest subsets first; among the covers of that size, the fewest literals. A cover of the least
         // cost has no redundant prime, so the subsets of that cost are exactly the minimum covers.
-        std::pair<int, int> best {INT_MAX, INT_MAX};
+        std::pair<int, int> best { INT_MAX, INT_MAX };
         std::vector<unsigned> bestSubsets;
         for (unsigned subset = 0; subset < (1U << primes.size()); ++subset) {
             const int size = std::popcount(subset);
@@ -256,7 +256,7 @@ TEST(ExactMinimum, EightVariableMapsMatchAnExhaustiveSearchOverThePrimes)
                 continue;
             if (std::make_pair(size, literals) < best)
                 bestSubsets.clear();
-            best = {size, literals};
+            best = { size, literals };
             bestSubsets.push_back(subset);
         }
         EXPECT_EQ(exactCost(in), best) << "map " << i;
@@ -304,14 +304,15 @@ TEST(ExactMinimum, ASearchStoppedAtItsLimitStillGivesACoverButNotProven)
     const ExactResult full = exactMinimum(in);
     ASSERT_TRUE(full.proven);
     ASSERT_GT(full.literalNodes, 100);
-    for (long limit : {1L, 10L, 100L}) {
+    for (long limit : { 1L, 10L, 100L }) {
         ExactOptions options;
         options.nodeLimit = limit;
         options.relaxedNodeLimit = limit;
         const ExactResult stopped = exactMinimum(in, options);
         EXPECT_FALSE(stopped.proven) << limit;
         EXPECT_TRUE(coversTheTargets(in, stopped.terms)) << limit;
-        EXPECT_GE(std::make_pair(stopped.terms.size(), stopped.literals), std::make_pair(full.terms.size(), full.literals));
+        EXPECT_GE(
+            std::make_pair(stopped.terms.size(), stopped.literals), std::make_pair(full.terms.size(), full.literals));
         const AllCovers all = allMinimumCovers(in, 20, options);
         EXPECT_FALSE(all.proven) << limit;
         ASSERT_EQ(all.covers.size(), 1U) << limit;
@@ -376,7 +377,7 @@ TEST(ExactMinimum, CyclicMapHasTwoMinimumCovers)
 {
     // "1" on 0, 1, 5, 7, 6, 2: a ring of six cells, covered by three pairs in two ways.
     std::vector<int> cls(8, 2);
-    for (int m : {0, 1, 2, 5, 6, 7})
+    for (int m : { 0, 1, 2, 5, 6, 7 })
         cls[m] = 0;
     const GlueInput in = inputOf(3, cls);
     const AllCovers all = allMinimumCovers(in, 20);
@@ -396,7 +397,7 @@ TEST(ExactMinimum, EightVariablesAllOnesIsTheWholeMap)
     TestMap map(8);
     map.fill("1");
     map.grid.ExactMinimum = true;
-    EXPECT_EQ(map.analyze(gmDNF), (std::vector<std::string> {R"(Term (1)="")"}));
+    EXPECT_EQ(map.analyze(gmDNF), (std::vector<std::string> { R"(Term (1)="")" }));
     EXPECT_EQ(map.grid.Summary().terms, 1);
     EXPECT_EQ(map.grid.Summary().mapRuleTerms, 4);
     EXPECT_EQ(map.grid.Summary().mapRuleLiterals, 8);
@@ -406,7 +407,7 @@ TEST(ExactMinimum, EightVariablesAllOnesIsTheWholeMap)
 TEST(ExactMinimum, WorkedExampleGivesTheSameTermsAsTheMapRule)
 {
     TestMap map(4);
-    map.fill("0").set({0, 2, 5, 7, 8, 10, 13, 15}, "1");
+    map.fill("0").set({ 0, 2, 5, 7, 8, 10, 13, 15 }, "1");
     map.grid.ExactMinimum = true;
     const auto lines = map.analyze(gmDNF);
     EXPECT_EQ(lines.size(), 2U);
@@ -419,15 +420,15 @@ TEST(ExactMinimum, WorkedExampleGivesTheSameTermsAsTheMapRule)
 TEST(ResultCheck, EveryAnalysisReproducesSeededRandomMaps)
 {
     std::mt19937 rng(77);
-    static const std::array<const char*, 4> kValues {"1", "0", "*", ""};
+    static const std::array<const char*, 4> kValues { "1", "0", "*", "" };
     for (int n = 2; n <= 8; ++n) {
         for (int i = 0; i < (n >= 7 ? 20 : 60); ++i) {
             TestMap map(n);
-            std::discrete_distribution<int> pick({4, 4, 1, 1});
+            std::discrete_distribution<int> pick({ 4, 4, 1, 1 });
             for (int m = 0; m < (1 << n); ++m)
                 map.grid.SetCellOfSet(m, kValues[pick(rng)]);
-            for (bool exact : {false, true}) {
-                for (TGlueMethod method : {gmDNF, gmKNF}) {
+            for (bool exact : { false, true }) {
+                for (TGlueMethod method : { gmDNF, gmKNF }) {
                     map.grid.ExactMinimum = exact;
                     map.grid.GlueMethod = method;
                     map.grid.Glue();
@@ -443,12 +444,12 @@ TEST(ResultCheck, EveryAnalysisReproducesSeededRandomMaps)
 
 TEST(ResultCheck, AWrongTermFailsTheCheck)
 {
-    const GlueInput in = inputOf(2, {0, 0, 2, 1});
+    const GlueInput in = inputOf(2, { 0, 0, 2, 1 });
     TTerm wholeMap;
     for (int m = 0; m < 4; ++m)
-        wholeMap.Cells.push_back({static_cast<std::uint8_t>(in.shape.columnOf(m)),
-                                  static_cast<std::uint8_t>(in.shape.rowOf(m)), 0});
-    EXPECT_FALSE(resultReproducesMap(in, {wholeMap}));
+        wholeMap.Cells.push_back(
+            { static_cast<std::uint8_t>(in.shape.columnOf(m)), static_cast<std::uint8_t>(in.shape.rowOf(m)), 0 });
+    EXPECT_FALSE(resultReproducesMap(in, { wholeMap }));
     EXPECT_FALSE(resultReproducesMap(in, {}));
 }
 

@@ -19,8 +19,8 @@ TEST(ExactMinimum, ASplitSearchGivesTheSameCoverEveryRunWithAnyNumberOfSearches)
 {
     const SlowMap maps[] = {
         kSlowMaps[2],
-        {"bfffbfd7f4ef77fffdffbebedff9ef7fffceffbbdf76ffeffff35fef7fe0fc35",
-         "0000400008000000000000002002008000010040200000000008001000020000", 28, 128},
+        { "bfffbfd7f4ef77fffdffbebedff9ef7fffceffbbdf76ffeffff35fef7fe0fc35",
+            "0000400008000000000000002002008000010040200000000008001000020000", 28, 128 },
     };
     for (const SlowMap& map : maps) {
         SCOPED_TRACE(map.ones);
@@ -29,7 +29,7 @@ TEST(ExactMinimum, ASplitSearchGivesTheSameCoverEveryRunWithAnyNumberOfSearches)
         ASSERT_GT(first.literalNodes, 200);
         EXPECT_EQ(first.literals, map.literals);
         EXPECT_TRUE(coversTheTargets(in, first.terms));
-        for (int searches : {2, 3, 8}) {
+        for (int searches : { 2, 3, 8 }) {
             ExactOptions options;
             options.parallelSearches = searches;
             EXPECT_EQ(exactMinimum(in, options).terms, first.terms) << searches << " searches";
@@ -43,7 +43,7 @@ TEST(ExactMinimum, ASplitSearchGivesTheSameCoverEveryRunWithAnyNumberOfSearches)
 TEST(ExactMinimum, TheFewestTermsSearchedSideBySideGiveTheSameCoverEveryRunWithAnyNumberOfSearches)
 {
     const GlueInput in = hexMap("cff3f7effffefdfeff7dbfefff7ffff33fff7fdfffdffbfbf6bfbdfffdef6ffe",
-                                "2008000000000000000000000000000040000000000000000000400000100000");
+        "2008000000000000000000000000000040000000000000000000400000100000");
     const PrimeTable table = buildTable(in, primeImplicants(in), PrimeCost::Term);
     const auto search = [&](int searches) {
         SearchOptions options;
@@ -57,7 +57,7 @@ TEST(ExactMinimum, TheFewestTermsSearchedSideBySideGiveTheSameCoverEveryRunWithA
     ASSERT_GT(first.nodes, 300); // the pass splits its tree
     EXPECT_EQ(first.columns.size(), 29U);
     EXPECT_TRUE(in.targets.isSubsetOf(coveredRows(table, first.columns)));
-    for (int searches : {2, 3, 8}) {
+    for (int searches : { 2, 3, 8 }) {
         const CheapestCover again = search(searches);
         EXPECT_EQ(again.columns, first.columns) << searches << " searches";
         EXPECT_FALSE(again.hitLimit) << searches << " searches";

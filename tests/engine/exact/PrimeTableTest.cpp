@@ -17,11 +17,11 @@ struct ReductionCase {
 };
 
 constexpr ReductionCase kReductionCases[] = {
-    {"RepeatedKeepOne", DominancePasses::UntilNoneApplies, EqualPrimes::KeepOne},
-    {"RepeatedKeepBoth", DominancePasses::UntilNoneApplies, EqualPrimes::KeepBoth},
-    {"OnePassKeepOne", DominancePasses::One, EqualPrimes::KeepOne},
-    {"OnePassKeepBoth", DominancePasses::One, EqualPrimes::KeepBoth},
-    {"EssentialsOnly", DominancePasses::None, EqualPrimes::KeepOne},
+    { "RepeatedKeepOne", DominancePasses::UntilNoneApplies, EqualPrimes::KeepOne },
+    { "RepeatedKeepBoth", DominancePasses::UntilNoneApplies, EqualPrimes::KeepBoth },
+    { "OnePassKeepOne", DominancePasses::One, EqualPrimes::KeepOne },
+    { "OnePassKeepBoth", DominancePasses::One, EqualPrimes::KeepBoth },
+    { "EssentialsOnly", DominancePasses::None, EqualPrimes::KeepOne },
 };
 
 TEST(PrimeTable, ReductionsKeepTheCheapestCoversTheyMust)
@@ -63,8 +63,8 @@ SmallTable tieTable(int costA, int costB)
     t.primes.assign(3, Cube {});
     for (auto& set : t.primesOf)
         set = ColumnSet(3);
-    t.covers = {CellSet::firstN(2), CellSet::firstN(2), CellSet::single(0)};
-    t.cost = {costA, costB, kTermWeight};
+    t.covers = { CellSet::firstN(2), CellSet::firstN(2), CellSet::single(0) };
+    t.cost = { costA, costB, kTermWeight };
     for (int c = 0; c < 3; ++c)
         t.covers[c].forEach([&](int r) { t.primesOf[r].set(c); });
     small.rows = CellSet::firstN(2);
@@ -80,9 +80,9 @@ TEST(PrimeTable, AColumnCoveredByAnotherAtNoHigherCostGoesUnlessTiesAreKept)
         std::vector<int> left; ///< available or taken afterwards
     };
     const Case cases[] = {
-        {"EqualCostKeepOne", kTermWeight + 1, kTermWeight + 1, EqualPrimes::KeepOne, {0}},
-        {"EqualCostKeepBoth", kTermWeight + 1, kTermWeight + 1, EqualPrimes::KeepBoth, {0, 1}},
-        {"CheaperFirstKeepBoth", kTermWeight + 1, kTermWeight + 2, EqualPrimes::KeepBoth, {0}},
+        { "EqualCostKeepOne", kTermWeight + 1, kTermWeight + 1, EqualPrimes::KeepOne, { 0 } },
+        { "EqualCostKeepBoth", kTermWeight + 1, kTermWeight + 1, EqualPrimes::KeepBoth, { 0, 1 } },
+        { "CheaperFirstKeepBoth", kTermWeight + 1, kTermWeight + 2, EqualPrimes::KeepBoth, { 0 } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

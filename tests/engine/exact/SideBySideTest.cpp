@@ -17,7 +17,7 @@ namespace {
 
 TEST(SideBySide, EveryTaskRunsOnceTheFirstOnTheCallingThread)
 {
-    for (int count : {1, 2, 5}) {
+    for (int count : { 1, 2, 5 }) {
         std::vector<std::atomic<int>> runs(static_cast<std::size_t>(count));
         std::vector<std::thread::id> where(static_cast<std::size_t>(count));
         runSideBySide(count, [&](int i) {
@@ -40,13 +40,13 @@ TEST(SideBySide, TheFirstFailurePassesOnOnceEveryTaskHasEnded)
         std::string passedOn;
     };
     const Case cases[] = {
-        {3, {0}, "task 0"},
-        {3, {2}, "task 2"},
-        {4, {3, 1}, "task 1"},
+        { 3, { 0 }, "task 0" },
+        { 3, { 2 }, "task 2" },
+        { 4, { 3, 1 }, "task 1" },
     };
     for (const Case& c : cases) {
-        std::atomic<int> ended {0};
-        std::atomic<int> told {0};
+        std::atomic<int> ended { 0 };
+        std::atomic<int> told { 0 };
         try {
             runSideBySide(
                 c.count,

@@ -58,7 +58,8 @@ PartialCover randomPartialCover(const SmallTable& small, std::mt19937& rng)
     return cover;
 }
 
-ColumnSubsets::ColumnSubsets(const PrimeTable& table) : m_columns(table.columnCount())
+ColumnSubsets::ColumnSubsets(const PrimeTable& table)
+    : m_columns(table.columnCount())
 {
     assert(m_columns <= 16);
     const unsigned subsets = 1U << m_columns;

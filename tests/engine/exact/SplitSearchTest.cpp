@@ -33,29 +33,30 @@ constexpr int kIncumbent = 30;
 constexpr long kSplitNodes = 100;
 
 const OutcomeCase kOutcomeCases[] = {
-    {"NoneCheaperKeepsTheIncumbent", {{0, 5}, {0, 7}, {0, 1}}, kNoneOfLeast, kIncumbent, 3, 113},
-    {"TheCheapestWins", {{29, 5}, {28, 7}, {29, 1}}, kNoneOfLeast, 28, 1, 113},
-    {"TheFirstAmongEqualsWins", {{0, 5}, {28, 7}, {28, 1}}, kNoneOfLeast, 28, 1, 113},
-    {"SubtreesAfterTheFirstOfLeastCountForNothing", {{29, 5}, {27, 7}, {27, 1}, {26, 4}}, 1, 27, 1, 112},
-    {"TheFirstOfLeastMayBeTheLast", {{0, 5}, {0, 7}, {27, 1}}, 2, 27, 2, 113},
+    { "NoneCheaperKeepsTheIncumbent", { { 0, 5 }, { 0, 7 }, { 0, 1 } }, kNoneOfLeast, kIncumbent, 3, 113 },
+    { "TheCheapestWins", { { 29, 5 }, { 28, 7 }, { 29, 1 } }, kNoneOfLeast, 28, 1, 113 },
+    { "TheFirstAmongEqualsWins", { { 0, 5 }, { 28, 7 }, { 28, 1 } }, kNoneOfLeast, 28, 1, 113 },
+    { "SubtreesAfterTheFirstOfLeastCountForNothing", { { 29, 5 }, { 27, 7 }, { 27, 1 }, { 26, 4 } }, 1, 27, 1, 112 },
+    { "TheFirstOfLeastMayBeTheLast", { { 0, 5 }, { 0, 7 }, { 27, 1 } }, 2, 27, 2, 113 },
 };
 
 TEST(SplitSearch, TheOutcomeOfSubtreesSearchedAloneReadsThemInOrderUpToTheFirstOfLeast)
 {
     for (const OutcomeCase& c : kOutcomeCases) {
         SCOPED_TRACE(c.name);
-        const Split split {{{-1}, kIncumbent}, kSplitNodes, BranchHistory(1)};
+        const Split split { { { -1 }, kIncumbent }, kSplitNodes, BranchHistory(1) };
         std::vector<PutOff> putOff;
         for (std::size_t i = 0; i < c.subtrees.size(); ++i) {
             const Subtree& t = c.subtrees[i];
             std::optional<Cover> cheaper;
             if (t.cost != 0)
-                cheaper = Cover {{static_cast<int>(i)}, t.cost};
-            putOff.push_back({SearchNode {}, 0, CoverLp(0, {}, {}, -1), cheaper, t.nodes});
+                cheaper = Cover { { static_cast<int>(i) }, t.cost };
+            putOff.push_back({ SearchNode {}, 0, CoverLp(0, {}, {}, -1), cheaper, t.nodes });
         }
         const PassOutcome outcome = outcomeOfAlone(split, putOff, c.firstOfLeast);
         EXPECT_EQ(outcome.cover.cost, c.cost);
-        EXPECT_EQ(outcome.cover.columns, std::vector<int> {c.from < c.subtrees.size() ? static_cast<int>(c.from) : -1});
+        EXPECT_EQ(
+            outcome.cover.columns, std::vector<int> { c.from < c.subtrees.size() ? static_cast<int>(c.from) : -1 });
         EXPECT_EQ(outcome.nodes, c.nodes);
     }
 }

@@ -35,7 +35,9 @@ Instance randomInstance(std::mt19937& rng)
         in.columnRows.push_back(rows);
         in.cost.push_back(std::uniform_int_distribution<int>(0, 8)(rng));
         const int kind = std::uniform_int_distribution<int>(0, 5)(rng);
-        in.bounds.push_back(kind == 0 ? std::pair {0.0, 0.0} : kind == 1 ? std::pair {1.0, 1.0} : std::pair {0.0, 1.0});
+        in.bounds.push_back(kind == 0 ? std::pair { 0.0, 0.0 }
+                : kind == 1           ? std::pair { 1.0, 1.0 }
+                                      : std::pair { 0.0, 1.0 });
     }
     if (std::uniform_int_distribution<int>(0, 1)(rng) == 1)
         in.count = std::uniform_int_distribution<int>(0, columns)(rng);
@@ -55,7 +57,7 @@ Instance largeInstance(std::mt19937& rng)
                 rows.push_back(r);
         in.columnRows.push_back(rows);
         in.cost.push_back(std::uniform_int_distribution<int>(3, 6)(rng));
-        in.bounds.push_back({0.0, 1.0});
+        in.bounds.push_back({ 0.0, 1.0 });
     }
     // Every row coverable, as in a prime table.
     for (int r = 0; r < in.rows; ++r)
@@ -75,7 +77,7 @@ void fixSome(Instance& in, std::mt19937& rng, std::vector<CoverLp*> lps)
         const int kind = std::uniform_int_distribution<int>(0, 9)(rng);
         if (kind > 1)
             continue;
-        in.bounds[j] = {static_cast<double>(kind), static_cast<double>(kind)};
+        in.bounds[j] = { static_cast<double>(kind), static_cast<double>(kind) };
         for (CoverLp* lp : lps)
             lp->setBounds(static_cast<int>(j), in.bounds[j].first, in.bounds[j].second);
     }
@@ -184,14 +186,14 @@ TEST(CoverLp, AWarmStartAfterNewBoundsMatchesAFreshSolve)
     for (int i = 0; i < 1000; ++i) {
         Instance in = randomInstance(rng);
         for (auto& b : in.bounds)
-            b = {0.0, 1.0};
+            b = { 0.0, 1.0 };
         CoverLp::Status status;
         CoverLp warm = solved(in, status);
         // Tighten a few bounds, as a search node does, and solve again from the last basis.
         for (std::size_t j = 0; j < in.bounds.size(); ++j) {
             const int kind = std::uniform_int_distribution<int>(0, 3)(rng);
             if (kind < 2)
-                in.bounds[j] = {static_cast<double>(kind), static_cast<double>(kind)};
+                in.bounds[j] = { static_cast<double>(kind), static_cast<double>(kind) };
             warm.setBounds(static_cast<int>(j), in.bounds[j].first, in.bounds[j].second);
         }
         const CoverLp::Status warmStatus = warm.solve(10000);
@@ -219,9 +221,9 @@ TEST(CoverLp, ACopyGoesOnExactlyAsItsOriginal)
         const Instance otherTable = i % 2 == 0 ? randomInstance(rng) : largeInstance(rng);
         CoverLp assigned = solved(otherTable, status);
         assigned = original;
-        fixSome(in, rng, {&original, &constructed, &assigned});
+        fixSome(in, rng, { &original, &constructed, &assigned });
         const CoverLp::Status expected = original.solve(10000);
-        for (CoverLp* copy : {&constructed, &assigned}) {
+        for (CoverLp* copy : { &constructed, &assigned }) {
             ASSERT_EQ(copy->solve(10000), expected) << "instance " << i;
             EXPECT_EQ(copy->lowerBound(), original.lowerBound()) << "instance " << i;
             for (std::size_t j = 0; j < in.columnRows.size(); ++j)
@@ -251,7 +253,7 @@ TEST(CoverLp, AProbeReachesTheBoundOfASolveOfAsManyPivots)
         const double cutoff = i % 3 == 0 ? node.lowerBound() + 0.5 : std::numeric_limits<double>::infinity();
         CoverLp solving = node;
         CoverLp probing = node;
-        fixSome(in, rng, {&solving, &probing});
+        fixSome(in, rng, { &solving, &probing });
         const CoverLp::Status solvedStatus = solving.solve(pivots, cutoff);
         const CoverLp::Status probedStatus = probing.probe(pivots, cutoff);
         if (solvedStatus == CoverLp::Status::Infeasible) {

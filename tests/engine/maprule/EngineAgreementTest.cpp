@@ -19,9 +19,9 @@ namespace {
 void fillRandom(TestMap& map, std::mt19937& rng)
 {
     std::uniform_int_distribution<int> weight(0, 10);
-    const std::array<int, 4> w {weight(rng) + 1, weight(rng), weight(rng) / 2, weight(rng) / 3};
+    const std::array<int, 4> w { weight(rng) + 1, weight(rng), weight(rng) / 2, weight(rng) / 3 };
     std::discrete_distribution<int> pick(w.begin(), w.end());
-    static const std::array<const char*, 4> kValues {"1", "0", "*", ""};
+    static const std::array<const char*, 4> kValues { "1", "0", "*", "" };
     for (int m = 0; m < map.grid.Shape().cellCount(); ++m)
         map.grid.SetCellOfSet(m, kValues[pick(rng)]);
 }
@@ -38,8 +38,8 @@ void expectSameAnalysis(TestMap& map, TGlueMethod method)
 {
     map.grid.GlueMethod = method;
     map.grid.Glue();
-    const reference::Outcome ref = reference::glue(map.grid.DataColumns(), map.grid.DataRows(), method,
-                                                   [&](int c, int r) { return map.grid.Cells(c, r); });
+    const reference::Outcome ref = reference::glue(
+        map.grid.DataColumns(), map.grid.DataRows(), method, [&](int c, int r) { return map.grid.Cells(c, r); });
     ASSERT_EQ(map.grid.Analysis().targetCount, ref.targetCount);
     const std::vector<TGroupList> groups = map.grid.Groups();
     ASSERT_EQ(groups.size(), ref.groups.size());
@@ -81,9 +81,9 @@ TEST_P(EngineAgreement, FastEngineMatchesThePlainPortOnRandomMaps)
 }
 
 INSTANTIATE_TEST_SUITE_P(Engine, EngineAgreement,
-                         ::testing::Values(Batch {2, 600}, Batch {3, 600}, Batch {4, 600}, Batch {5, 500},
-                                           Batch {6, 300}, Batch {7, 60}, Batch {8, 30}),
-                         [](const auto& info) { return std::to_string(info.param.variables) + "Variables"; });
+    ::testing::Values(Batch { 2, 600 }, Batch { 3, 600 }, Batch { 4, 600 }, Batch { 5, 500 }, Batch { 6, 300 },
+        Batch { 7, 60 }, Batch { 8, 30 }),
+    [](const auto& info) { return std::to_string(info.param.variables) + "Variables"; });
 
 /// Uniform maps stress the largest lists: every cell the same value, or all "*" but one target.
 TEST(EngineAgreementDense, UniformAndNearlyUniformMapsMatch)
@@ -94,7 +94,7 @@ TEST(EngineAgreementDense, UniformAndNearlyUniformMapsMatch)
         ones.fill("1");
         expectSameAnalysis(ones, gmDNF);
         TestMap stars(n);
-        stars.fill("*").set({n}, "1");
+        stars.fill("*").set({ n }, "1");
         expectSameAnalysis(stars, gmDNF);
     }
 }
@@ -105,7 +105,7 @@ TEST(EngineAgreementDense, DenseRandomMapsMatch)
 {
     std::mt19937 rng(4321U);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
-    for (const TGlueMethod method : {gmDNF, gmKNF}) {
+    for (const TGlueMethod method : { gmDNF, gmKNF }) {
         SCOPED_TRACE("method " + std::to_string(method));
         const double targets = 0.70 + 0.25 * unit(rng);
         const double dontCares = std::min(0.20, 1.0 - targets) * unit(rng);
@@ -127,7 +127,7 @@ TEST(EngineAgreementDense, DenseRandomMapsMatch)
 /// groups mix kinds.
 TEST(EngineAgreementDense, MapsWhereTheSelectionTakesEveryGroupMatch)
 {
-    const std::pair<int, TGlueMethod> cases[] {{5, gmDNF}, {5, gmKNF}, {8, gmDNF}};
+    const std::pair<int, TGlueMethod> cases[] { { 5, gmDNF }, { 5, gmKNF }, { 8, gmDNF } };
     for (const auto& [n, method] : cases) {
         SCOPED_TRACE(std::to_string(n) + " variables, method " + std::to_string(method));
         const std::string target = method == gmDNF ? "1" : "0";

@@ -8,20 +8,24 @@ constexpr int kBlock = 4;
 class Port {
 public:
     Port(int w, int h, TGlueMethod method, const std::function<std::string(int, int)>& cell)
-        : W(w), H(h), cell(cell), targetValue(1, method == gmDNF ? '1' : '0'), targetKind(method == gmDNF ? 0 : 1)
+        : W(w)
+        , H(h)
+        , cell(cell)
+        , targetValue(1, method == gmDNF ? '1' : '0')
+        , targetKind(method == gmDNF ? 0 : 1)
     {
     }
 
     Outcome run()
     {
-        groups.push_back({1, {}});
-        groups.push_back({2, {}});
+        groups.push_back({ 1, {} });
+        groups.push_back({ 2, {} });
         pairScan();
         growth();
         selection();
         pruneFirst();
         pruneSecond();
-        return {groups, covered, results, targetCount};
+        return { groups, covered, results, targetCount };
     }
 
 private:
@@ -47,20 +51,20 @@ private:
         }
         return out;
     }
-    std::vector<int> backward(int p, int len) const { return {p - 1, len - p + 1}; }
+    std::vector<int> backward(int p, int len) const { return { p - 1, len - p + 1 }; }
 
     /// The four directions of cell (c, r), each a list of (col, row); cells outside are kept and never match.
     std::vector<std::vector<std::pair<int, int>>> directions(int c, int r) const
     {
         std::vector<std::vector<std::pair<int, int>>> d(4);
         for (int x : forward(c, W))
-            d[0].push_back({x, r});
+            d[0].push_back({ x, r });
         for (int x : backward(c, W))
-            d[1].push_back({x, r});
+            d[1].push_back({ x, r });
         for (int y : backward(r, H))
-            d[2].push_back({c, y});
+            d[2].push_back({ c, y });
         for (int y : forward(r, H))
-            d[3].push_back({c, y});
+            d[3].push_back({ c, y });
         return d;
     }
     bool inside(int c, int r) const { return c >= 1 && c <= W && r >= 1 && r <= H; }
@@ -93,7 +97,8 @@ private:
     }
     static void addCell(TTerm& t, int c, int r, int kind)
     {
-        t.Cells.push_back({static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(kind)});
+        t.Cells.push_back(
+            { static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(kind) });
     }
     static TTerm copyOf(const TTerm& t)
     {
@@ -163,8 +168,7 @@ private:
             for (const auto& y : b.Cells)
                 if (x.Col == y.Col && x.Row == y.Row)
                     ++overlap;
-        return (partners == a.Count() && partners == b.Count())
-            || (overlap == 0 && a.Count() + b.Count() == W * H);
+        return (partners == a.Count() && partners == b.Count()) || (overlap == 0 && a.Count() + b.Count() == W * H);
     }
 
     void growth()
@@ -173,7 +177,7 @@ private:
         for (std::size_t li = 0; li < groups.size(); ++li) {
             if (groups[li].Size == size && !groups[li].Terms.empty()) {
                 size *= 2;
-                groups.push_back({size, {}});
+                groups.push_back({ size, {} });
                 const TGroupList& L = groups[li];
                 TGroupList& N = groups.back();
                 for (std::size_t a = 0; a < L.Terms.size(); ++a)

@@ -4,8 +4,8 @@
 // purpose; the fast engine must agree with it on every list and every order.
 #pragma once
 
-#include "map/TermLists.h"
 #include "map/GlueMethod.h"
+#include "map/TermLists.h"
 
 #include <functional>
 #include <string>
