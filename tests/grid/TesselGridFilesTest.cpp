@@ -4,6 +4,7 @@
 #include "storage/MapFileCases.h"
 #include "storage/TempFolder.h"
 #include "support/MapBuilder.h"
+#include "support/ScopedOpenFailure.h"
 #include "support/ScopedWriteFailure.h"
 
 #include <gtest/gtest.h>
@@ -151,20 +152,24 @@ TEST(MapFileLoad, MissingFileChangesNothingAndShowsNothing)
     EXPECT_EQ(allCells(map.grid), before);
 }
 
-TEST(MapFileLoad, UnreadableFileIsReportedByName)
+TEST(MapFileLoad, AFileThatCannotBeOpenedIsReportedByName)
 {
+    // As a file without read permission is for an ordinary user: it exists, and opening it fails.
     TempFolder folder;
     folder.write("locked.tsm", headerFor(2, 0) + bytesOf({ 1, 1, 1, 1 }));
     const std::string file = folder.path("locked.tsm");
-    ::chmod(file.c_str(), 0);
-    if (::access(file.c_str(), R_OK) == 0)
-        GTEST_SKIP() << "this user reads files whatever their permissions";
     TestMap map(4);
-    EXPECT_FALSE(map.grid.LoadFromFile(file));
+    Status loaded;
+    {
+        ScopedOpenFailure cannotOpen;
+        loaded = map.grid.LoadFromFile(file);
+    }
+    EXPECT_FALSE(loaded);
     ASSERT_EQ(map.messages.shown.size(), 1U);
     EXPECT_EQ(map.messages.shown[0].kind, MessageKind::Error);
-    EXPECT_EQ(map.messages.shown[0].text, "Cannot open file \"" + file + "\": " + std::strerror(EACCES) + ".");
+    EXPECT_EQ(map.messages.shown[0].text, "Cannot open file \"" + file + "\": " + std::strerror(EMFILE) + ".");
     EXPECT_EQ(map.grid.FileLoaded, 0);
+    EXPECT_EQ(map.grid.VariableCount(), 4);
 }
 
 TEST(MapFileLoad, AsksBeforeDroppingResultLinesAndLoadsAfterEitherAnswer)
@@ -289,18 +294,22 @@ TEST(MapFileSave, FailedWriteKeepsTheOldFileAndNamesTheFile)
     EXPECT_EQ(status.error().rfind("Cannot write file \"" + file + "\": ", 0), 0U) << status.error();
 }
 
-TEST(MapFileSave, ReadOnlyFolderKeepsTheOldFile)
+TEST(MapFileSave, AFolderThatTakesNoNewFileKeepsTheOldFile)
 {
+    // As a read-only folder does for an ordinary user: the temporary file beside the target cannot be made.
     TempFolder folder;
     const std::string file = folder.path("kept.tsm");
     folder.write("kept.tsm", "old bytes");
-    ::chmod(folder.folder().c_str(), 0555);
-    if (::access(folder.folder().c_str(), W_OK) == 0)
-        GTEST_SKIP() << "this user writes into read-only folders";
     TestMap map(4);
-    EXPECT_FALSE(map.grid.SaveToFile(file));
+    Status saved;
+    {
+        ScopedOpenFailure noNewFile;
+        saved = map.grid.SaveToFile(file);
+    }
+    EXPECT_FALSE(saved);
     EXPECT_EQ(folder.read("kept.tsm"), "old bytes");
-    EXPECT_EQ(map.messages.shown.size(), 1U);
+    ASSERT_EQ(map.messages.shown.size(), 1U);
+    EXPECT_NE(map.messages.shown[0].text.find("\"" + file + "\""), std::string::npos);
 }
 
 TEST(MapFileSave, MissingFolderIsReported)

@@ -5,6 +5,7 @@
 
 #include "storage/TempFolder.h"
 #include "support/FifoWatchdog.h"
+#include "support/ScopedOpenFailure.h"
 #include "support/ScopedWriteFailure.h"
 
 #include <gtest/gtest.h>
@@ -225,19 +226,20 @@ TEST_F(IniFileTest, AFailedWriteLeavesTheFileAsItWasAndNamesIt)
     EXPECT_EQ(folder.fileCount(), 1);
 }
 
-TEST_F(IniFileTest, AReadOnlyFolderKeepsTheOldFile)
+TEST_F(IniFileTest, AFolderThatTakesNoNewFileKeepsTheOldFile)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "permission bits do not stop root";
+    // As a read-only folder does for an ordinary user: the temporary file beside the target cannot be made.
     const std::string before = "[Options]\r\nBitSave=true\r\n";
     folder.write("tessel.ini", before);
-    std::filesystem::permissions(
-        folder.folder(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    const Status written = ini.WriteString("Options", "BitSave", "false");
-    std::filesystem::permissions(folder.folder(), std::filesystem::perms::owner_all);
+    Status written;
+    {
+        ScopedOpenFailure noNewFile;
+        written = ini.WriteString("Options", "BitSave", "false");
+    }
     ASSERT_FALSE(written);
     EXPECT_NE(written.error().find(path), std::string::npos) << written.error();
     EXPECT_EQ(folder.read("tessel.ini"), before);
+    EXPECT_EQ(folder.fileCount(), 1);
 }
 
 TEST_F(IniFileTest, AFileInAMissingFolderIsAnErrorNamingIt)
