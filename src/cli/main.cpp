@@ -1,21 +1,18 @@
-// tessel-cli: analyses Karnaugh maps from the command line.
+// tessel-cli: analyses Karnaugh maps from the command line. It links no toolkit: PNG pictures come from the
+// PNG part, loaded only when one is asked for.
 #include "cli/Cli.h"
+#include "cli/PngLoader.h"
 #include "storage/AtomicFile.h"
 
-#ifdef TESSEL_CLI_DRAWS_PNG
-#include "painter/PngPicture.h"
-#endif
-
+#include <filesystem>
 #include <iostream>
 
 int main(int argc, char* argv[])
 {
     tessel::ignoreFileSizeLimitSignal();
     const std::vector<std::string> args(argv + 1, argv + argc);
-    tessel::PngEncoder png;
-#ifdef TESSEL_CLI_DRAWS_PNG
-    // Twice the screen's scale, so that the picture stays sharp on a slide.
-    png = [](const tessel::MapPicture& picture) { return tessel::pngPicture(picture, 2.0); };
-#endif
+    std::error_code ignored;
+    const std::string program = std::filesystem::read_symlink("/proc/self/exe", ignored).string();
+    const tessel::PngEncoder png = tessel::pngEncoderFromPart(tessel::pngPartPlaces(program, TESSEL_PNG_PART_FOLDER));
     return tessel::runCli(args, std::cout, std::cerr, png);
 }

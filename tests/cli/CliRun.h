@@ -29,11 +29,12 @@ struct CliRun {
 
 /// Runs the built program through the shell, its output into files in \a folder; returns its exit status
 /// and what it wrote.
-inline CliRun runProgram(const std::string& arguments, const TempFolder& folder)
+inline CliRun runProgram(
+    const std::string& arguments, const TempFolder& folder, const std::string& program = TESSEL_CLI_PATH)
 {
     const std::string out = folder.path("out.txt");
     const std::string err = folder.path("err.txt");
-    const std::string command = "'" TESSEL_CLI_PATH "' " + arguments + " >'" + out + "' 2>'" + err + "'";
+    const std::string command = "'" + program + "' " + arguments + " >'" + out + "' 2>'" + err + "'";
     const int raw = std::system(command.c_str());
     CliRun run({ "--version" });
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

@@ -1,6 +1,7 @@
 // tessel-cli picture: the analysis it draws, the format its file name asks
 // for, and how it refuses names it cannot write, with and without a painter.
 #include "cli/CliRun.h"
+#include "cli/PngLoader.h"
 #include "picture/MapPicture.h"
 #include "picture/SvgPicture.h"
 #include "picture/TikzPicture.h"
@@ -8,6 +9,8 @@
 #include "support/MapBuilder.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace tessel::testing {
 namespace {
@@ -106,6 +109,43 @@ TEST(PictureCommand, TheBuiltProgramDrawsPngWhenItHasThePainter)
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.err.find("PNG pictures need the desktop build"), std::string::npos) << run.err;
 #endif
+}
+
+TEST(PictureCommand, WithoutItsPngPartTheProgramRefusesPngBeforeReadingTheMap)
+{
+    // A copy of the program alone, its PNG part left behind: SVG and TikZ still work, PNG is refused up front.
+    TempFolder folder;
+    const std::string alone = folder.path("tessel-cli");
+    std::filesystem::copy_file(TESSEL_CLI_PATH, alone);
+    std::filesystem::permissions(alone, std::filesystem::perms::owner_all);
+    const CliRun png = runProgram("picture --vars 4 --ones 5 -o '" + folder.path("map.png") + "'", folder, alone);
+    EXPECT_EQ(png.status, 2);
+    EXPECT_NE(png.err.find("PNG pictures need the desktop build"), std::string::npos) << png.err;
+    EXPECT_FALSE(std::filesystem::exists(folder.path("map.png")));
+    const CliRun svg = runProgram("picture --vars 4 --ones 5 -o '" + folder.path("map.svg") + "'", folder, alone);
+    EXPECT_EQ(svg.status, 0) << svg.err;
+}
+
+TEST(PngPart, IsLookedForBesideTheProgramThenInItsLibraryFolderNeverInTheWorkingFolder)
+{
+    EXPECT_EQ(pngPartPlaces("/opt/t/bin/tessel-cli", "../lib/tessel"),
+        (std::vector<std::string> { "/opt/t/bin/libtessel-png.so", "/opt/t/bin/../lib/tessel/libtessel-png.so" }));
+    EXPECT_TRUE(pngPartPlaces("tessel-cli", "../lib/tessel").empty());
+    EXPECT_TRUE(pngPartPlaces("", "../lib/tessel").empty());
+}
+
+TEST(PngPart, APartThatCannotBeLoadedIsNamedInTheError)
+{
+    TempFolder folder;
+    EXPECT_FALSE(pngEncoderFromPart({ folder.path("libtessel-png.so") })); // no part there: PNG is refused up front
+    folder.write("libtessel-png.so", "not a shared object");
+    const PngEncoder png = pngEncoderFromPart({ folder.path("libtessel-png.so") });
+    ASSERT_TRUE(png);
+    TestMap map(2);
+    const Result<std::string> drawn = png(map.grid.Picture(false));
+    ASSERT_FALSE(drawn);
+    EXPECT_NE(drawn.error().find("\"" + folder.path("libtessel-png.so") + "\" cannot be loaded"), std::string::npos)
+        << drawn.error();
 }
 
 } // namespace
