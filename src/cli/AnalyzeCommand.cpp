@@ -19,15 +19,12 @@ constexpr std::string_view kLimit = "--limit";
 constexpr int kDefaultLimit = 20;
 
 /// Says on standard error how the exact result compares with the map rule, and whether it is proven.
-void reportExactSummary(const CliSession& session)
+void reportExactSummary(const AnalysisSummary& s, std::ostream& err)
 {
-    const AnalysisSummary& s = session.grid.Summary();
-    session.err << "information: exact analysis: " << s.terms << " terms, " << s.literals
-                << " literals; the map rule gives " << s.mapRuleTerms << " terms, " << s.mapRuleLiterals
-                << " literals\n";
+    err << "information: exact analysis: " << s.terms << " terms, " << s.literals << " literals; the map rule gives "
+        << s.mapRuleTerms << " terms, " << s.mapRuleLiterals << " literals\n";
     if (!s.proven)
-        session.err << "warning: the search stopped at its limit: the result is a correct cover, "
-                       "but not proven minimum\n";
+        err << "warning: the search stopped at its limit: the result is a correct cover, but not proven minimum\n";
 }
 
 /// --limit N: how many covers --all prints at most.
@@ -94,15 +91,15 @@ int runAnalyze(const ParsedArguments& arguments, CliSession& session)
     session.grid.ExactMinimum = exact;
     if (arguments.has(kAll))
         return printAllCovers(session, *limit);
-    session.results.clear();
-    if (!session.grid.Test())
+    const std::optional<AnalysisReport> report = session.grid.Test();
+    if (!report)
         return kExitRefused;
     if (exact)
-        reportExactSummary(session);
+        reportExactSummary(report->summary, session.err);
     if (arguments.has(kFormula)) {
-        session.out << displayText(session.grid.ResultFormula()) << '\n';
+        session.out << displayText(report->formula) << '\n';
     } else {
-        for (const std::string& line : session.results.lines())
+        for (const std::string& line : report->lines)
             session.out << displayText(line) << '\n';
     }
     return kExitSuccess;

@@ -1,13 +1,13 @@
-// The core's ports on a terminal: messages go to standard error with their
-// kind in front, questions get the answer that lets the operation go on, and
-// result lines are collected for the command to print.
+// The core's message port on a terminal: messages go to standard error with
+// their kind in front, and questions get the answer that lets the operation
+// go on. Result lines need no port: a command prints the analysis that the
+// map object hands back.
 #pragma once
 
 #include "map/UserPort.h"
 
 #include <ostream>
 #include <string>
-#include <vector>
 
 namespace tessel {
 
@@ -23,18 +23,6 @@ public:
 
 private:
     std::ostream& m_err;
-};
-
-/// The result list of a command line run: it keeps the lines until the command prints them.
-class CollectedLines : public ResultList {
-public:
-    int lineCount() const override { return static_cast<int>(m_lines.size()); }
-    void addLine(std::string_view line) override { m_lines.emplace_back(line); }
-    void clear() override { m_lines.clear(); }
-    const std::vector<std::string>& lines() const { return m_lines; }
-
-private:
-    std::vector<std::string> m_lines;
 };
 
 /// The word a message's kind is shown with.

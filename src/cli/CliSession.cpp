@@ -16,7 +16,6 @@ CliSession::CliSession(std::ostream& out, std::ostream& err)
     , messages(err)
 {
     grid.Messages = &messages;
-    grid.ListBox = &results;
     for (int i = 1; i <= 8; ++i)
         grid.SetVarName(i, defaultVariableName(i));
 }

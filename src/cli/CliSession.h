@@ -31,7 +31,6 @@ public:
     std::ostream& out;
     std::ostream& err;
     CliMessages messages;
-    CollectedLines results;
     TTesselGrid grid;
     PngEncoder png; ///< draws PNG pictures; empty in a build without the painter
 

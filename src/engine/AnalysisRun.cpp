@@ -107,6 +107,9 @@ AnalysisRun runAnalysis(const MapSnapshot& map, const AnalysisRequest& request)
         checkMinimality(input, request, summary);
     run.termTexts = termTextsOf(run.state, map, request.method);
     run.resultFormula = joined(run.termTexts, request.method);
+    run.lines.reserve(run.termTexts.size());
+    for (std::size_t k = 0; k < run.termTexts.size(); ++k)
+        run.lines.push_back(resultLine(static_cast<int>(k) + 1, run.termTexts[k]));
     run.map = map;
     return run;
 }

@@ -36,6 +36,7 @@ struct AnalysisRun {
     AnalysisSummary summary;
     std::string resultFormula; ///< the term texts joined by "+" (DNF) or "*" (KNF)
     std::vector<std::string> termTexts; ///< the text of each result term, as its result line shows it
+    std::vector<std::string> lines; ///< the result lines, "Term (k)=" and the term's text in quotes
 };
 
 /// Analyses the cells of \a map, which must have passed the cell check.

@@ -35,6 +35,14 @@ struct MapPicture;
 struct PlaFunction;
 struct RecoveredMap;
 
+/// A finished analysis as its reader takes it: the command line prints it, the window shows it.
+struct AnalysisReport {
+    std::vector<std::string> lines; ///< the result lines, as the result list receives them
+    std::vector<std::string> termTexts; ///< the text of each result term
+    std::string formula; ///< the whole result formula
+    AnalysisSummary summary; ///< the counts, and whether an exact result is proven
+};
+
 /// A data cell of the map: column and row, both from 1.
 struct CellPosition {
     int col = 0;
@@ -131,16 +139,17 @@ public:
     // --- analysis (engine) -------------------------------------------------
     /// Glues the target cells into groups, chooses the result terms and builds ResultFormula.
     void Glue();
-    /// One complete analysis: check, Glue, result lines and "Analyze Complete.". False when the check failed.
-    bool Test();
+    /// One complete analysis: check, Glue, result lines and "Analyze Complete.". It hands the analysis back;
+    /// nothing when the check failed.
+    std::optional<AnalysisReport> Test();
     /// What Glue asks the analysis for: the method, the exact choice, the progress bar and the minimality check.
     AnalysisRequest Request() const;
     /// Takes in an analysis run on a snapshot of this map (perhaps on another thread), as Glue does.
     void TakeAnalysis(AnalysisRun run);
     /// The second half of Test, for the analysis taken in last: the result check, then the result lines
-    /// and, when \a announce, "Analyze Complete."; false, after its message, when the result does not give
-    /// the map back.
-    bool ReportAnalysis(bool announce = true);
+    /// and, when \a announce, "Analyze Complete.". It hands the analysis back; nothing, after its message,
+    /// when the result does not give the map back.
+    std::optional<AnalysisReport> ReportAnalysis(bool announce = true);
     /// The formula text of one term with the current names, method and shape.
     std::string TermText(const TTerm& term) const;
     /// The formula text of a sub-cube of the map, such as one term of a minimum cover.
@@ -264,6 +273,7 @@ private:
     int m_blockSize = 0;
     std::string m_resultFormula;
     std::vector<std::string> m_resultTexts;
+    std::vector<std::string> m_resultLines;
     AnalysisState m_analysis;
     AnalysisSummary m_summary;
     std::optional<MapSnapshot> m_analysedMap;

@@ -40,6 +40,7 @@ void TTesselGrid::TakeAnalysis(AnalysisRun run)
     m_summary = run.summary;
     m_resultFormula = std::move(run.resultFormula);
     m_resultTexts = std::move(run.termTexts);
+    m_resultLines = std::move(run.lines);
     m_analysedMap = std::move(run.map);
 }
 
@@ -48,29 +49,29 @@ bool TTesselGrid::ResultsOutOfDate() const
     return m_analysedMap && !m_analysedMap->sameMapAs(Snapshot());
 }
 
-bool TTesselGrid::Test()
+std::optional<AnalysisReport> TTesselGrid::Test()
 {
     if (!ValidateCard())
-        return false;
+        return std::nullopt;
     Glue();
     return ReportAnalysis();
 }
 
-bool TTesselGrid::ReportAnalysis(bool announce)
+std::optional<AnalysisReport> TTesselGrid::ReportAnalysis(bool announce)
 {
     if (!m_summary.checked) {
         // Never show a formula that does not give the map back.
         ShowMessage(MessageKind::Error, "Result check failed: the formula does not reproduce the map.");
-        return false;
+        return std::nullopt;
     }
+    // The lines and texts the analysis made, with the names of the map it ran on: made once, shown as they are.
     if (ListBox) {
-        int number = 0;
-        for (const TTerm& term : m_analysis.results)
-            ListBox->addLine(resultLine(++number, TermText(term)));
+        for (const std::string& line : m_resultLines)
+            ListBox->addLine(line);
     }
     if (announce)
         ShowMessage(MessageKind::Information, "Analyze Complete.");
-    return true;
+    return AnalysisReport { m_resultLines, m_resultTexts, m_resultFormula, m_summary };
 }
 
 std::string TTesselGrid::TermText(const TTerm& term) const

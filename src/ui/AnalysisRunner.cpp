@@ -253,7 +253,7 @@ void AnalysisRunner::finish()
     if (background && m_grid.ListBox)
         m_grid.ListBox->clear(); // the lines of the earlier map stay until these replace them
     m_grid.TakeAnalysis(std::move(run));
-    const bool reported = m_grid.ReportAnalysis(!background && !stopped);
+    const bool reported = m_grid.ReportAnalysis(!background && !stopped).has_value();
     if (reported && stopped && !background)
         m_grid.ShowMessage(MessageKind::Information, m_stoppedText->text().toStdString());
     emit Finished(reported);

@@ -97,6 +97,35 @@ TEST(Analysis, RenamingAfterAnalysisKeepsTheFormulaUntilTheNextRun)
     EXPECT_EQ(map.grid.ResultFormula(), "B*X4+|B*|X4");
 }
 
+TEST(Analysis, TestHandsBackWhatTheListReceives)
+{
+    TestMap map(4);
+    fillExample(map, kExamples[1]);
+    map.grid.GlueMethod = gmDNF;
+    const std::optional<AnalysisReport> report = map.grid.Test();
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->lines, map.results.lines);
+    EXPECT_EQ(report->lines, kExamples[1].dnf);
+    EXPECT_EQ(report->termTexts, (Lines { "X3*X4", "|X1*X4" }));
+    EXPECT_EQ(report->formula, map.grid.ResultFormula());
+    EXPECT_EQ(report->summary.terms, 2);
+    EXPECT_EQ(report->summary.literals, 4);
+}
+
+TEST(Analysis, TheLinesNameTheVariablesOfTheMapTheAnalysisRanOn)
+{
+    // Taken in, then reported after a rename: the lines, made once by the analysis, keep the names it read.
+    TestMap map(4);
+    fillExample(map, kExamples[0]);
+    map.grid.Glue();
+    map.grid.SetVarName(2, "B");
+    const std::optional<AnalysisReport> report = map.grid.ReportAnalysis(false);
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->lines, kExamples[0].dnf);
+    EXPECT_EQ(map.results.lines, kExamples[0].dnf);
+    EXPECT_TRUE(map.messages.shown.empty()); // not announced
+}
+
 TEST(Analysis, ProgressEndsAtItsMaximum)
 {
     TestMap map(4);
