@@ -54,7 +54,7 @@ void checkExact(TTesselGrid& grid, const std::vector<std::string>& cells, TGlueM
 
     // The same search through the map object, beside the map rule on the same map.
     grid.ExactMinimum = true;
-    require(grid.Test());
+    require(grid.Test().has_value());
     const AnalysisSummary& summary = grid.Summary();
     require(summary.checked && summary.terms == static_cast<int>(exact.terms.size()) && summary.literals == literals);
     if (summary.proven) {

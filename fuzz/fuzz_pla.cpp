@@ -35,7 +35,7 @@ void checkRoundTrip(const PlaFunction& first, TGlueMethod method)
         grid.SetVarName(i, defaultVariableName(i));
     grid.LoadPla(first);
     grid.GlueMethod = method;
-    require(grid.Test());
+    require(grid.Test().has_value());
     const Result<std::string> written = grid.ResultPla();
     require(written.ok()); // the names came from labels the reader took, or are the defaults
     const Result<PlaFunction> again = parsePla(*written);
