@@ -77,18 +77,16 @@ void BranchAndBound::start(std::vector<int> from)
     }
 }
 
-/// \a floor is the best bound of the node's ancestors: no cover below them is cheaper.
 void BranchAndBound::solve(SearchNode node, int floor)
 {
     if (putsOff(node, floor))
         return;
     if (!enterNode())
         return;
-    // A search that runs long may be missing a least cover: the local search gets another turn. Not in a subtree
-    // searched alone, whose outcome must not depend on what the local search has seen before.
+    // A search that runs long may be missing a least cover: the local search gets another turn.
     const auto lateTurn = [&](const auto& turns) {
         for (const LocalSearchTurn& turn : turns)
-            if (m_nodes == turn.node && !m_alone)
+            if (m_nodes == turn.node && takesLateTurns())
                 searchLocally(turn.steps);
     };
     if (m_options.pricing == Pricing::LinearRelaxation)
@@ -118,32 +116,22 @@ void BranchAndBound::solve(SearchNode node, int floor)
         branch(std::move(node), *bounded);
 }
 
-/// Counts the node against the limit and reports progress; false when the search is to stop here. The searches of a
-/// parallel search count together, and only the first of them reports.
 bool BranchAndBound::enterNode()
 {
-    if (m_stopped || (m_shared && m_shared->stopped)) {
-        m_stopped = true;
-        return false;
-    }
-    if (m_alone && m_shared->firstOfLeast < m_item) {
-        m_stopped = true; // an earlier subtree holds a cover this one cannot beat: its search ends here
-        return false;
-    }
-    if (m_sharesCosts)
-        m_incumbent.cost = std::min(m_incumbent.cost, m_shared->leastCost + 1);
-    const long before = m_shared ? m_shared->nodes++ : m_spent++;
+    return !m_stopped && countNode(m_spent++);
+}
+
+bool BranchAndBound::countNode(long before)
+{
     ++m_nodes;
     const bool stopAsked = before % kProgressInterval == 0 && m_options.shouldStop && m_options.shouldStop();
     if (before + 1 > m_options.nodeLimit || stopAsked) {
         m_stopped = true;
         m_hitLimit = true;
         m_stopAsked = stopAsked;
-        if (m_shared)
-            m_shared->stopped = true;
         return false;
     }
-    if (m_options.onProgress && m_reportsProgress && (before + 1) % kProgressInterval == 0)
+    if (m_options.onProgress && (before + 1) % kProgressInterval == 0)
         m_options.onProgress(before + 1);
     return true;
 }
@@ -387,31 +375,17 @@ void BranchAndBound::branchOnRow(SearchNode node, const NodeBound& bounded)
     }
 }
 
-/// A cover the search has come to: the new incumbent when cheaper, or one more of the least cost.
 void BranchAndBound::record(const PartialCover& cover, [[maybe_unused]] int floor)
 {
-    assert(cover.active.none());
-    if (m_incumbent.goal == SearchGoal::Cheapest) {
-        if (cover.cost < m_incumbent.cost) {
-            // The bounds above it never exceed what a cover below them costs.
-            assert(cover.cost >= floor && coversEveryRow(cover.chosen));
-            Cover found = polished({ cover.chosen, cover.cost });
-            m_incumbent.cost = found.cost;
-            m_bestCover = std::move(found.columns);
-            improved();
-        }
+    assert(cover.active.none() && m_incumbent.goal == SearchGoal::Cheapest);
+    if (cover.cost >= m_incumbent.cost)
         return;
-    }
-    assert(cover.cost >= m_incumbent.cost); // the least cost is known
-    if (cover.cost != m_incumbent.cost)
-        return;
-    if (static_cast<int>(m_covers.size()) >= m_limit) {
-        m_more = true;
-        m_stopped = true; // nothing more is needed
-        return;
-    }
+    // The bounds above it never exceed what a cover below them costs.
     assert(cover.cost >= floor && coversEveryRow(cover.chosen));
-    m_covers.push_back(cover.chosen);
+    Cover found = polished({ cover.chosen, cover.cost });
+    m_incumbent.cost = found.cost;
+    m_bestCover = std::move(found.columns);
+    improved();
 }
 
 } // namespace tessel::detail

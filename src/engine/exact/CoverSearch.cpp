@@ -1,6 +1,8 @@
 #include "engine/exact/CoverSearch.h"
 
-#include "engine/exact/BranchAndBound.h"
+#include "engine/exact/CoverEnumeration.h"
+#include "engine/exact/SerialSearch.h"
+#include "engine/exact/SplitSearch.h"
 
 #include <algorithm>
 #include <thread>
@@ -42,16 +44,18 @@ int parallelSearches(const SearchOptions& options)
 CheapestCover cheapestCover(
     const PrimeTable& table, const CellSet& rows, const SearchOptions& options, std::vector<int> start)
 {
-    detail::BranchAndBound search(table, rows, options, { SearchGoal::Cheapest, 0 });
     if (searchesInParallel(options))
-        return search.searchInParallel(std::move(start), parallelSearches(options));
-    return search.findCheapest(std::move(start), passesSideBySide(table, options) ? parallelSearches(options) : 1);
+        return detail::SplitSearch(table, rows, options, parallelSearches(options))
+            .cheapestOfTermCount(std::move(start));
+    if (passesSideBySide(table, options))
+        return detail::SplitSearch(table, rows, options, parallelSearches(options)).fewestPrimes(std::move(start));
+    return detail::SerialSearch(table, rows, options).find(std::move(start));
 }
 
 CoversOfCost coversOfCost(
     const PrimeTable& table, const CellSet& rows, int cost, int limit, const SearchOptions& options)
 {
-    return detail::BranchAndBound(table, rows, options, { SearchGoal::EveryCheapest, cost }).listEvery(limit);
+    return detail::CoverEnumeration(table, rows, options, cost).list(limit);
 }
 
 } // namespace tessel

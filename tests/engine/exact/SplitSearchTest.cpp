@@ -1,6 +1,6 @@
 // The outcome of a pass whose subtrees were searched each on its own: it must not depend on which search took which
 // subtree or when, so it reads only the subtrees up to the first that found a cover of the least possible cost.
-#include "engine/exact/BranchAndBound.h"
+#include "engine/exact/SplitSearch.h"
 
 #include <gtest/gtest.h>
 
