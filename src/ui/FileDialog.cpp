@@ -1,5 +1,6 @@
 #include "ui/FileDialog.h"
 
+#include <QEvent>
 #include <QRegularExpression>
 
 namespace tessel::ui {
@@ -61,6 +62,21 @@ QString FileDialog::FileName() const
 {
     const QStringList files = selectedFiles();
     return files.isEmpty() ? QString() : files.first();
+}
+
+void FileDialog::SetTitle(const QString& title)
+{
+    m_title = title;
+    setWindowTitle(title);
+}
+
+// The toolkit takes a title equal to its own default ("Open") for that default, and translates it when the language
+// changes; the title is the window's own text.
+void FileDialog::changeEvent(QEvent* event)
+{
+    QFileDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange && !m_title.isNull())
+        setWindowTitle(m_title);
 }
 
 /// A name typed without an extension takes that of the chosen type, or the default one.

@@ -20,7 +20,7 @@ public:
     /// "Text files|*.txt|All Files|*.*": pairs of a description and its patterns (separated by ";").
     void SetFilter(const QString& filter);
     QString Title() const { return windowTitle(); }
-    void SetTitle(const QString& title) { setWindowTitle(title); }
+    void SetTitle(const QString& title);
     QString DefaultExt() const { return m_defaultExt; }
     void SetDefaultExt(const QString& extension);
 
@@ -34,10 +34,14 @@ public:
     /// The toolkit's name filters for a filter text.
     static QStringList nameFiltersFor(const QString& filter);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void followFilter(const QString& nameFilter);
 
     QString m_filter;
+    QString m_title;
     QString m_defaultExt;
 };
 

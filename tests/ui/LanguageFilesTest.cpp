@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -356,6 +357,18 @@ void LanguageFilesTest::qtsOwnTextsFollowTheLanguage()
     QCOMPARE(cancel(), QStringLiteral("Cancel"));
     shipped.switchTo(QStringLiteral("Русский"));
     QCOMPARE(cancel(), QStringLiteral("Отмена"));
+    // The file dialogs' titles are the window's own texts, though Qt has its own "Open" and translates that when
+    // it first shows the dialog.
+    const auto title = [&shipped](const char* name) {
+        QCoreApplication::sendPostedEvents(); // the language change reaches the windows
+        auto* dialog = shipped.app->Form1().findChild<QFileDialog*>(QLatin1String(name));
+        dialog->show();
+        const QString shown = dialog->windowTitle();
+        dialog->hide();
+        return shown;
+    };
+    QCOMPARE(title("OpenDialog1"), QStringLiteral("Open"));
+    QCOMPARE(title("SaveDialog1"), QStringLiteral("Save"));
     QCOMPARE(localeOfLanguage(QStringLiteral("Deutsch")), QStringLiteral("de"));
     QCOMPARE(localeOfLanguage(QStringLiteral("polski")), QStringLiteral("pl"));
     QCOMPARE(localeOfLanguage(QStringLiteral("Klingon-ish")), QString());
