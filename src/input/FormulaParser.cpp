@@ -1,6 +1,7 @@
 #include "input/FormulaParser.h"
 
 #include "input/FormulaTokenizer.h"
+#include "map/CellSet.h"
 #include "map/Utf8Text.h"
 
 #include <cassert>
@@ -21,9 +22,9 @@ public:
     {
     }
 
-    std::vector<TermRequirement> readFormula()
+    std::vector<FormulaTerm> readFormula()
     {
-        std::vector<TermRequirement> terms;
+        std::vector<FormulaTerm> terms;
         terms.push_back(readTerm());
         while (m_next < m_tokens.size()) {
             assert(m_tokens[m_next].kind == m_termSeparator);
@@ -34,30 +35,38 @@ public:
     }
 
 private:
-    TermRequirement readTerm()
+    FormulaTerm readTerm()
     {
-        TermRequirement term;
-        readLiteral(term);
+        FormulaTerm term;
+        unsigned plain = 0; // the variables written without "|", and with it
+        unsigned inverted = 0;
+        readLiteral(term, plain, inverted);
         while (m_next < m_tokens.size() && m_tokens[m_next].kind != FormulaTokenKind::Operand
             && m_tokens[m_next].kind != m_termSeparator) {
+            term.text += m_tokens[m_next].kind == FormulaTokenKind::Plus ? '+' : '*';
             ++m_next;
-            readLiteral(term);
+            readLiteral(term, plain, inverted);
         }
+        term.contradictory = (plain & inverted) != 0;
+        term.literals = bitCount(plain | inverted);
         return term;
     }
 
-    void readLiteral(TermRequirement& term)
+    void readLiteral(FormulaTerm& term, unsigned& plain, unsigned& invertedOnes)
     {
         const FormulaToken& token = m_tokens.at(m_next++);
         assert(token.kind == FormulaTokenKind::Operand);
+        term.text += token.text;
         bool inverted = false;
         const int variable = literalVariable(token.text, m_names, &inverted);
         assert(variable > 0);
         const unsigned bit = 1U << (m_names.size() - variable);
+        (inverted ? invertedOnes : plain) |= bit;
         // A sum term is false where its plain literals are 0 and its inverted ones 1.
+        TermRequirement& region = term.requirement;
         const bool demandsOne = inverted == (m_form == FormulaForm::Knf);
-        term.ones = demandsOne ? term.ones | bit : term.ones & ~bit;
-        term.zeros = demandsOne ? term.zeros & ~bit : term.zeros | bit;
+        region.ones = demandsOne ? region.ones | bit : region.ones & ~bit;
+        region.zeros = demandsOne ? region.zeros & ~bit : region.zeros | bit;
     }
 
     const std::vector<FormulaToken>& m_tokens;
@@ -102,14 +111,26 @@ std::string formulaErrorText(int position)
     return "Unknown variable in line.\r\nPosition: " + std::to_string(position) + ".";
 }
 
-Result<std::vector<TermRequirement>> parseFormula(std::string_view formula, FormulaForm form, const FormulaNames& names)
+Result<std::vector<FormulaTerm>> readFormulaTerms(std::string_view formula, FormulaForm form, const FormulaNames& names)
 {
     assert(names.size() <= 8);
     if (const int position = formulaErrorPosition(formula, names); position != 0)
         return Error { formulaErrorText(position), ErrorCode::InvalidFormula };
     if (formula.empty())
-        return std::vector<TermRequirement> {};
+        return std::vector<FormulaTerm> {};
     return FormulaReader(tokenizeFormula(formula), form, names).readFormula();
+}
+
+Result<std::vector<TermRequirement>> parseFormula(std::string_view formula, FormulaForm form, const FormulaNames& names)
+{
+    const Result<std::vector<FormulaTerm>> terms = readFormulaTerms(formula, form, names);
+    if (!terms)
+        return terms.failure();
+    std::vector<TermRequirement> requirements;
+    requirements.reserve(terms.value().size());
+    for (const FormulaTerm& term : terms.value())
+        requirements.push_back(term.requirement);
+    return requirements;
 }
 
 } // namespace tessel

@@ -45,6 +45,21 @@ int formulaErrorPosition(std::string_view formula, const FormulaNames& names);
 /// "Unknown variable in line.", a line break and "Position: P.": the report of a bad formula.
 std::string formulaErrorText(int position);
 
+/// A term of a formula as the user wrote it.
+struct FormulaTerm {
+    std::string text; ///< its literals and operators, without blanks
+    /// Its region, where a literal of a variable written twice keeps the later one (as parseFormula reads it).
+    TermRequirement requirement;
+    /// It names a variable both plain and inverted: a product that is never true, a sum that is always true. Its
+    /// region is empty.
+    bool contradictory = false;
+    int literals = 0; ///< the variables it names, each counted once
+};
+
+/// The terms of a formula that formulaErrorPosition accepts, as written; a bad formula gives formulaErrorText.
+Result<std::vector<FormulaTerm>> readFormulaTerms(
+    std::string_view formula, FormulaForm form, const FormulaNames& names);
+
 /// The terms of a formula that formulaErrorPosition accepts, in the order written. A literal
 /// sets its variable's requirement; a later literal of the same variable replaces it. In a DNF
 /// a plain literal demands 1 and an inverted one 0; in a KNF the other way round, because a

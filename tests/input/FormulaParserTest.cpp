@@ -182,5 +182,39 @@ TEST(FormulaParsing, RefusesWhatTheCheckRefuses)
     EXPECT_EQ(terms.error(), "Unknown variable in line.\r\nPosition: 4.");
 }
 
+struct TermsCase {
+    std::string_view name;
+    FormulaForm form;
+    std::string_view formula;
+    std::vector<std::string> texts;
+    std::vector<bool> contradictory;
+    std::vector<int> literals;
+};
+
+const TermsCase kTermsCases[] = {
+    { "DnfAsWritten", FormulaForm::Dnf, "x1 * |X3+X4", { "x1*|X3", "X4" }, { false, false }, { 2, 1 } },
+    { "KnfAsWritten", FormulaForm::Knf, "X1+|X2*X3", { "X1+|X2", "X3" }, { false, false }, { 2, 1 } },
+    { "AVariableBothWaysNeverHolds", FormulaForm::Dnf, "X1*|X1*X2", { "X1*|X1*X2" }, { true }, { 2 } },
+    { "AVariableTwiceCountsOnce", FormulaForm::Knf, "X2+X2", { "X2+X2" }, { false }, { 1 } },
+};
+
+TEST(FormulaParsing, ReadsEachTermAsWrittenAndTellsATermNamingAVariableBothWays)
+{
+    const FormulaNames names = { "X1", "X2", "X3", "X4" };
+    for (const TermsCase& c : kTermsCases) {
+        SCOPED_TRACE(c.name);
+        const auto terms = readFormulaTerms(c.formula, c.form, names);
+        ASSERT_TRUE(terms.ok()) << terms.error();
+        const auto requirements = parseFormula(c.formula, c.form, names);
+        ASSERT_EQ(terms.value().size(), c.texts.size());
+        for (std::size_t t = 0; t < c.texts.size(); ++t) {
+            EXPECT_EQ(terms.value()[t].text, c.texts[t]);
+            EXPECT_EQ(terms.value()[t].contradictory, c.contradictory[t]);
+            EXPECT_EQ(terms.value()[t].literals, c.literals[t]);
+            EXPECT_EQ(terms.value()[t].requirement, requirements.value()[t]);
+        }
+    }
+}
+
 } // namespace
 } // namespace tessel::testing
