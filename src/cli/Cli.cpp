@@ -90,7 +90,11 @@ void writeCommandHelp(std::ostream& out, const CliCommand& command)
         out << " [" << optionSynopsis(option) << ']';
     if (command.takesMap)
         out << ' ' << mapSynopsis(command);
-    out << "\n      " << command.summary << '\n';
+    // A summary of several lines keeps them all under the command.
+    std::string summary(command.summary);
+    for (std::size_t at = summary.find('\n'); at != std::string::npos; at = summary.find('\n', at + 1))
+        summary.insert(at + 1, "      ");
+    out << "\n      " << summary << '\n';
     for (const CliOption& option : command.options)
         writeHelpLine(out, "      ", optionSynopsis(option), option.help);
 }
@@ -120,7 +124,8 @@ std::string cliUsage()
         writeHelpLine(out, "    ", optionSynopsis(option), option.help);
     out << "\nResult lines go to standard output. Messages go to standard error as \"information: ...\",\n"
         << "\"warning: ...\" or \"error: ...\"; questions are answered so that the command goes on.\n"
-        << "Exit status: 0 done, 1 the map or its file was refused, 2 the command line is wrong.\n";
+        << "Exit status: 0 done, 1 the map or its file was refused, 2 the command line is wrong;\n"
+        << "check adds 3 for an answer that is not equivalent and 4 for one that is not minimum.\n";
     return out.str();
 }
 

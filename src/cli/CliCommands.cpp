@@ -1,9 +1,12 @@
 // The command table of tessel-cli. A new command is one file pair that
 // returns its CliCommand, and one line here.
 #include "cli/AnalyzeCommand.h"
+#include "cli/CheckCommand.h"
 #include "cli/CliCommand.h"
+#include "cli/ExplainCommand.h"
 #include "cli/HtmlCommand.h"
 #include "cli/PictureCommand.h"
+#include "cli/PrimesCommand.h"
 #include "cli/SaveCommand.h"
 #include "cli/ShowCommand.h"
 
@@ -17,6 +20,9 @@ const std::vector<CliCommand>& cliCommands()
         saveCommand(),
         htmlCommand(),
         pictureCommand(),
+        checkCommand(),
+        explainCommand(),
+        primesCommand(),
     };
     return commands;
 }

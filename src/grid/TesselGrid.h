@@ -28,9 +28,11 @@
 namespace tessel {
 
 struct AllCovers;
+struct Answer;
 struct AnalysisRequest;
 struct AnalysisRun;
 struct Cube;
+struct GlueInput;
 struct MapPicture;
 struct PlaFunction;
 struct RecoveredMap;
@@ -167,6 +169,13 @@ public:
     /// Every cover with the fewest terms and, among those, the fewest literals, up to \a limit covers,
     /// with the current method; the map must have passed ValidateCard.
     AllCovers AllMinimumCovers(int limit) const;
+    /// The map as the analysis reads it, with the current method.
+    GlueInput AnalysisInput() const;
+
+    // --- teaching ---------------------------------------------------------------
+    /// The answer \a formula given for the map, a sum of products or a product of sums by the current method,
+    /// in the formula syntax and the current names; the formula check's report when it refuses the formula.
+    Result<Answer> ReadAnswer(std::string_view formula) const;
 
     // --- the map against its analysis and its file -------------------------
     /// The map the last analysis ran on, with its cells, shape and names; none before the first analysis.
@@ -190,6 +199,8 @@ public:
     Status ApplySetList(std::string_view list, char symbol);
     /// 0 when every literal names one of the first n variables, else the 1-based position of the first bad token.
     int ValidateFormulaString(std::string_view formula) const;
+    /// The names of variables 1 to n, as formulas name them.
+    std::vector<std::string> FormulaVariables() const;
     /// Writes "1" (DNF) or "0" (KNF) into the cells covered by the formula's terms; a formula that
     /// ValidateFormulaString refuses writes nothing.
     void AnalyzeFormulaString(std::string_view formula);

@@ -8,16 +8,6 @@
 
 namespace tessel {
 
-namespace {
-
-GlueInput glueInputOf(const TTesselGrid& grid)
-{
-    return GlueInput::fromCells(
-        grid.Shape(), grid.GlueMethod, [&grid](int m) -> std::string_view { return grid.CellOfSet(m); });
-}
-
-} // namespace
-
 AnalysisRequest TTesselGrid::Request() const
 {
     AnalysisRequest request;
@@ -87,7 +77,7 @@ std::string TTesselGrid::TermText(const Cube& cube) const
 
 AllCovers TTesselGrid::AllMinimumCovers(int limit) const
 {
-    return allMinimumCovers(glueInputOf(*this), limit);
+    return allMinimumCovers(AnalysisInput(), limit);
 }
 
 std::vector<TGroupList> TTesselGrid::Groups() const

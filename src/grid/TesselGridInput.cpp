@@ -6,16 +6,6 @@
 
 namespace tessel {
 
-namespace {
-
-FormulaNames variableNames(const TTesselGrid& grid)
-{
-    const VarNames& names = grid.VarNames();
-    return FormulaNames(names.begin() + 1, names.begin() + 1 + grid.VariableCount());
-}
-
-} // namespace
-
 Status TTesselGrid::ApplySetList(std::string_view list, char symbol)
 {
     const auto ranges = parseSetList(list, VariableCount());
@@ -42,7 +32,7 @@ bool TTesselGrid::AnalyzeWorkString(std::string_view list, char symbol)
 
 int TTesselGrid::ValidateFormulaString(std::string_view formula) const
 {
-    return formulaErrorPosition(formula, variableNames(*this));
+    return formulaErrorPosition(formula, FormulaVariables());
 }
 
 // Text that does not pass ValidateFormulaString writes nothing at all: a half-read
@@ -50,7 +40,7 @@ int TTesselGrid::ValidateFormulaString(std::string_view formula) const
 void TTesselGrid::AnalyzeFormulaString(std::string_view formula)
 {
     const FormulaForm form = FormulaType == 1 ? FormulaForm::Knf : FormulaForm::Dnf;
-    const auto terms = parseFormula(formula, form, variableNames(*this));
+    const auto terms = parseFormula(formula, form, FormulaVariables());
     if (!terms || terms->empty())
         return;
     const EditStep step(*this);

@@ -1,0 +1,26 @@
+// The map grid's teaching operations: an answer read for the check, the map as the teaching room reads it.
+#include "grid/Answer.h"
+#include "grid/TesselGrid.h"
+
+namespace tessel {
+
+GlueInput TTesselGrid::AnalysisInput() const
+{
+    return GlueInput::fromCells(Shape(), GlueMethod, [this](int m) -> std::string_view { return CellOfSet(m); });
+}
+
+FormulaNames TTesselGrid::FormulaVariables() const
+{
+    return FormulaNames(m_varNames.begin() + 1, m_varNames.begin() + 1 + VariableCount());
+}
+
+Result<Answer> TTesselGrid::ReadAnswer(std::string_view formula) const
+{
+    const FormulaForm form = GlueMethod == gmKNF ? FormulaForm::Knf : FormulaForm::Dnf;
+    Result<std::vector<FormulaTerm>> terms = readFormulaTerms(formula, form, FormulaVariables());
+    if (!terms)
+        return terms.failure();
+    return answerOf(std::move(terms.value()), VariableCount());
+}
+
+} // namespace tessel
