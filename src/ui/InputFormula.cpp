@@ -19,20 +19,6 @@ namespace tessel::ui {
 
 namespace {
 
-/// Where the character that the formula check counts as \a position (from 1, blanks not counted) stands in
-/// the text as typed, blanks included; the end of the text when the position lies past the last character.
-int typedIndexOf(const QString& typed, int position)
-{
-    int counted = 0;
-    for (qsizetype i = 0; i < typed.size(); ++i) {
-        if (typed[i] == QLatin1Char(' ') || typed[i].isLowSurrogate())
-            continue;
-        if (++counted == position)
-            return static_cast<int>(i);
-    }
-    return static_cast<int>(typed.size());
-}
-
 /// The variables list: its items travel by drag under their own MIME type, so the formula box
 /// can tell a name from this list from any other dragged text.
 class VariableList : public QListWidget {
@@ -63,6 +49,18 @@ QPushButton* makeButton(
 }
 
 } // namespace
+
+int typedIndexOf(const QString& typed, int position)
+{
+    int counted = 0;
+    for (qsizetype i = 0; i < typed.size(); ++i) {
+        if (typed[i] == QLatin1Char(' ') || typed[i].isLowSurrogate())
+            continue;
+        if (++counted == position)
+            return static_cast<int>(i);
+    }
+    return static_cast<int>(typed.size());
+}
 
 TInputFormula::TInputFormula(AppContext& context, QWidget* parent)
     : QDialog(parent)

@@ -89,4 +89,8 @@ private:
     bool m_mayClose = true;
 };
 
+/// Where the character that the formula check counts as \a position (from 1, blanks not counted) stands in
+/// the text as typed, blanks included; the end of the text when the position lies past the last character.
+int typedIndexOf(const QString& typed, int position);
+
 } // namespace tessel::ui

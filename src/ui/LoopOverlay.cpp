@@ -87,4 +87,42 @@ void paintLoops(
     painter.restore();
 }
 
+void paintMarkedLoops(
+    QPainter& painter, const std::vector<MarkedLoop>& loops, const GridGeometry& geometry, const QRect& clip)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setClipRect(clip);
+    for (bool selectedPass : { false, true }) {
+        for (std::size_t i = 0; i < loops.size(); ++i) {
+            const MarkedLoop& loop = loops[i];
+            if (loop.selected != selectedPass)
+                continue;
+            // Inset as the result loops are, so that marked loops around the same cells stay apart too.
+            const int index = static_cast<int>(i);
+            std::vector<QRectF> outlines;
+            for (const LoopPiece& piece : loop.pieces) {
+                const LoopBox box = loopOutline(cellsBox(geometry, piece), piece, index);
+                outlines.push_back(QRectF(QPointF(box.left, box.top), QPointF(box.right, box.bottom)));
+            }
+            if (!loop.dashed) {
+                QColor fill = loop.colour;
+                fill.setAlphaF(static_cast<float>(kLoopFillOpacity));
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(fill);
+                for (const QRectF& outline : outlines)
+                    painter.drawRoundedRect(outline, kLoopRadius, kLoopRadius);
+            }
+            QPen pen(loop.colour, loop.selected ? 2 * kLoopStroke : kLoopStroke);
+            if (loop.dashed)
+                pen.setStyle(Qt::DashLine);
+            painter.setPen(pen);
+            painter.setBrush(Qt::NoBrush);
+            for (const QRectF& outline : outlines)
+                painter.drawRoundedRect(outline, kLoopRadius, kLoopRadius);
+        }
+    }
+    painter.restore();
+}
+
 } // namespace tessel::ui

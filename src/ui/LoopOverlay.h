@@ -5,6 +5,7 @@
 
 #include "grid/TesselGrid.h"
 #include "ui/GridGeometry.h"
+#include "ui/MapMarks.h"
 
 #include <QColor>
 #include <QRectF>
@@ -41,5 +42,17 @@ enum class LoopLayer { Fills, Outlines };
 /// its outline thicker.
 void paintLoops(
     QPainter& painter, const std::vector<ShownLoop>& loops, int selectedTerm, const QRect& clip, LoopLayer layer);
+
+/// Draws \a loops of the teaching marks, clipped to \a clip: solid ones lightly filled like the result loops,
+/// dashed ones only outlined; the selected ones last and thicker.
+void paintMarkedLoops(
+    QPainter& painter, const std::vector<MarkedLoop>& loops, const GridGeometry& geometry, const QRect& clip);
+
+/// The cross on a cell where an answer differs from the map.
+inline const QColor kCrossColour { 0xD5, 0x5E, 0x00 };
+inline constexpr double kCrossStroke = 2.5;
+inline constexpr double kCrossInset = 4;
+/// The ring around a cell that a finding points at.
+inline constexpr double kPointerStroke = 2.5;
 
 } // namespace tessel::ui

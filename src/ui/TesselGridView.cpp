@@ -110,6 +110,36 @@ std::vector<ShownLoop> TesselGridView::Loops() const
     return loops;
 }
 
+void TesselGridView::SetMarks(MapMarks marks)
+{
+    m_marks = std::move(marks);
+    viewport()->update();
+}
+
+void TesselGridView::ClearMarks()
+{
+    if (!m_marks)
+        return;
+    m_marks.reset();
+    viewport()->update();
+}
+
+const MapMarks* TesselGridView::ShownMarks() const
+{
+    // Marks of another map would point at cells that no longer hold what they were made for.
+    if (!m_marks || !m_marks->map.sameMapAs(m_grid.Snapshot()))
+        return nullptr;
+    return &*m_marks;
+}
+
+void TesselGridView::SetDrawingLoops(bool on)
+{
+    m_drawingLoops = on;
+    if (m_drag == Drag::DrawLoop)
+        m_drag = Drag::None;
+    viewport()->update();
+}
+
 void TesselGridView::SetCellGrowth(bool on)
 {
     m_cellGrowth = on;
@@ -296,12 +326,44 @@ void TesselGridView::paintEvent(QPaintEvent*)
     painter.setFont(font());
     drawCells(painter);
     drawLabels(painter);
-    const std::vector<ShownLoop> loops = Loops();
+    const MapMarks* marks = ShownMarks();
+    const std::vector<ShownLoop> loops = marks && marks->replacesResultLoops ? std::vector<ShownLoop> {} : Loops();
     const QRect dataCells = dataCellArea(m_grid.Shape(), m_geometry);
     const int topLoop = m_hoveredLoop >= 0 ? m_hoveredLoop : m_selectedLoop;
     paintLoops(painter, loops, topLoop, dataCells, LoopLayer::Fills);
     drawHighlight(painter);
     paintLoops(painter, loops, topLoop, dataCells, LoopLayer::Outlines);
+    if (marks)
+        drawMarks(painter, *marks, dataCells);
+    if (m_drag == Drag::DrawLoop) {
+        const QRect block = drawnBlock();
+        const LoopPiece piece { block.left(), block.right(), block.top(), block.bottom() };
+        paintMarkedLoops(painter, { MarkedLoop { { piece }, palette().color(QPalette::Text), true, true } },
+            m_geometry, dataCells);
+    }
+}
+
+void TesselGridView::drawMarks(QPainter& painter, const MapMarks& marks, const QRect& dataCells)
+{
+    paintMarkedLoops(painter, marks.loops, m_geometry, dataCells);
+    const MapShape& shape = m_grid.Shape();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setClipRect(dataCells);
+    painter.setPen(QPen(kCrossColour, kCrossStroke));
+    marks.crossed.forEach([&](int m) {
+        const QRectF cell = QRectF(m_geometry.cellRect(shape.columnOf(m), shape.rowOf(m)))
+                                .adjusted(kCrossInset, kCrossInset, -kCrossInset, -kCrossInset);
+        painter.drawLine(cell.topLeft(), cell.bottomRight());
+        painter.drawLine(cell.topRight(), cell.bottomLeft());
+    });
+    if (marks.pointedCell >= 0 && marks.pointedCell < shape.cellCount()) {
+        const QRect cell = m_geometry.cellRect(shape.columnOf(marks.pointedCell), shape.rowOf(marks.pointedCell));
+        painter.setPen(QPen(palette().color(QPalette::Text), kPointerStroke));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(QRectF(cell).adjusted(1.5, 1.5, -1.5, -1.5));
+    }
+    painter.restore();
 }
 
 void TesselGridView::drawCells(QPainter& painter)
@@ -547,6 +609,13 @@ void TesselGridView::mousePressEvent(QMouseEvent* event)
         return;
     if (!isDataCell(col, row))
         return;
+    if (m_drawingLoops) {
+        m_drag = Drag::DrawLoop;
+        m_loopAnchor = m_loopEnd = QPoint(col, row);
+        m_loopDragged = false;
+        viewport()->update();
+        return;
+    }
     m_drag = Drag::Select;
     SetCurrentCell(col, row, event->modifiers() & Qt::ShiftModifier);
 }
@@ -569,6 +638,16 @@ void TesselGridView::mouseMoveEvent(QMouseEvent* event)
             SetCurrentCell(col, row, true);
         return;
     }
+    case Drag::DrawLoop: {
+        const int col = std::clamp(m_geometry.columnAt(pos.x()), 1, m_grid.DataColumns());
+        const int row = std::clamp(m_geometry.rowAt(pos.y()), 1, m_grid.DataRows());
+        if (QPoint(col, row) != m_loopEnd) {
+            m_loopEnd = QPoint(col, row);
+            m_loopDragged = true;
+            viewport()->update();
+        }
+        return;
+    }
     case Drag::MoveColumn:
     case Drag::MoveRow:
         return;
@@ -586,6 +665,10 @@ void TesselGridView::mouseReleaseEvent(QMouseEvent* event)
         const int target = m_geometry.rowAt(pos.y());
         if (target >= 1)
             moveDataRow(m_dragIndex, target);
+    } else if (m_drag == Drag::DrawLoop) {
+        m_drag = Drag::None;
+        viewport()->update();
+        emit LoopBlockDrawn(drawnBlock(), event->modifiers() & Qt::ControlModifier, m_loopDragged);
     }
     m_drag = Drag::None;
     m_dragIndex = -1;
@@ -596,7 +679,7 @@ void TesselGridView::mouseDoubleClickEvent(QMouseEvent* event)
     const QPoint pos = event->position().toPoint();
     const int col = m_geometry.columnAt(pos.x());
     const int row = m_geometry.rowAt(pos.y());
-    if (event->button() == Qt::LeftButton && isDataCell(col, row)) {
+    if (event->button() == Qt::LeftButton && isDataCell(col, row) && !m_drawingLoops) {
         SetCurrentCell(col, row);
         startEdit(cellText(m_grid, col, row), EditMode::InsideText);
     }

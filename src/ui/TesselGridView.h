@@ -7,9 +7,11 @@
 #include "grid/TesselGrid.h"
 #include "ui/CellGridView.h"
 #include "ui/LoopOverlay.h"
+#include "ui/MapMarks.h"
 
 #include <QColor>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +52,17 @@ public:
     int HoveredLoop() const { return m_hoveredLoop; }
     /// The loops as they are drawn now; empty while they are hidden or the map has changed since the analysis.
     std::vector<ShownLoop> Loops() const;
+
+    /// Marks of the teaching tools over the map (MapMarks.h), replacing the earlier ones.
+    void SetMarks(MapMarks marks);
+    void ClearMarks();
+    /// The marks drawn now: none while the map on screen is not the one they were made for.
+    const MapMarks* ShownMarks() const;
+
+    /// While on, a drag over data cells draws a loop of the user's own instead of selecting cells
+    /// (LoopBlockDrawn); the block being dragged is shown dashed.
+    void SetDrawingLoops(bool on);
+    bool DrawingLoops() const { return m_drawingLoops; }
 
     /// The cells grow with the view, up to kMaxGrowth times their size, as long as the whole map fits; a row
     /// or column resized by the user ends that until the variable count changes. Off: the map keeps its sizes.
@@ -93,6 +106,9 @@ signals:
     void MapChanged();
     /// The mouse moved onto data cell (col, row), or off the data cells (0, 0).
     void CellHovered(int col, int row);
+    /// While drawing loops: the block of data cells (columns and rows from 1) dragged over, or clicked when it
+    /// is one cell and \a dragged is false; \a adding when Ctrl was held, to add it to the loop in hand.
+    void LoopBlockDrawn(const QRect& block, bool adding, bool dragged);
 
 protected:
     bool event(QEvent* event) override;
@@ -113,7 +129,7 @@ protected:
     void viewMoved() override { Repaint(); }
 
 private:
-    enum class Drag { None, Select, SizeColumn, SizeRow, MoveColumn, MoveRow };
+    enum class Drag { None, Select, SizeColumn, SizeRow, MoveColumn, MoveRow, DrawLoop };
     /// Typing a value: Left and Right end it and move on. Inside the text (F2, Enter, double click): they move
     /// the caret.
     enum class EditMode { Typing, InsideText };
@@ -127,6 +143,9 @@ private:
     void drawCells(QPainter& painter);
     void drawLabels(QPainter& painter);
     void drawHighlight(QPainter& painter);
+    void drawMarks(QPainter& painter, const MapMarks& marks, const QRect& dataCells);
+    /// The block of the loop being drawn, in data columns and rows.
+    QRect drawnBlock() const { return QRect(m_loopAnchor, m_loopEnd).normalized(); }
     void followHover(const QPoint& pos);
     void moveCurrent(int dc, int dr, bool extend);
     void startEdit(const QString& text, EditMode mode);
@@ -162,6 +181,11 @@ private:
     QColor m_highlightColor;
     Drag m_drag = Drag::None;
     int m_dragIndex = -1;
+    std::optional<MapMarks> m_marks;
+    bool m_drawingLoops = false;
+    QPoint m_loopAnchor; ///< where the drag of a loop started, a data cell
+    QPoint m_loopEnd;
+    bool m_loopDragged = false;
 };
 
 } // namespace tessel::ui

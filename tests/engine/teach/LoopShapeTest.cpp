@@ -2,6 +2,9 @@
 // wrap-around and the four corners, and loops that are no group.
 #include "engine/teach/LoopShape.h"
 
+#include "engine/teach/LoopCheck.h"
+#include "engine/teach/TeachMaps.h"
+
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -43,6 +46,38 @@ TEST(LoopShape, ALoopIsAGroupExactlyWhenItFillsTheSmallestGroupHoldingIt)
             EXPECT_EQ(cubeCells(*shape.group, 4), cells);
         }
     }
+}
+
+TEST(LoopCheck, LoopsDrawnAcrossTheEdgesAndTheCornersAreJudgedAsACover)
+{
+    // "1" in the four corners and in 5, 7: |X2*|X4 takes the corners; X2*X4, drawn last, covers 13 and 15, which
+    // hold "0", and makes the loop of 5 and 7 redundant.
+    std::vector<std::string> texts(16, "0");
+    for (int m : { 0, 2, 8, 10, 5, 7 })
+        texts[m] = "1";
+    const GlueInput map = testing::mapOfTexts(texts, gmDNF);
+    const auto cells = [](std::initializer_list<int> sets) {
+        CellSet s;
+        for (int m : sets)
+            s.set(m);
+        return s;
+    };
+    const LoopsCheck check = checkLoops(map,
+        { cells({ 0, 2, 8, 10 }), cells({ 5, 7 }), cells({ 5, 7, 13 }), cells({}), cells({ 5, 7, 13, 15 }) },
+        exactMinimum(map));
+    ASSERT_EQ(check.loops.size(), 5U);
+    EXPECT_EQ(check.loops[0].term, 0);
+    EXPECT_EQ(check.loops[1].term, 1);
+    EXPECT_EQ(check.loops[2].term, -1); // three cells are no group
+    EXPECT_EQ(check.loops[3].term, -1); // a loop without cells
+    EXPECT_EQ(check.loops[4].term, 2);
+    EXPECT_EQ(check.groups.size(), 3U);
+    const AnswerCheck& cover = check.cover;
+    EXPECT_FALSE(cover.equivalent()); // the last loop covers 13 and 15
+    EXPECT_TRUE(cover.terms[0].judged.implicant && cover.terms[0].judged.prime);
+    EXPECT_FALSE(cover.terms[2].judged.implicant);
+    EXPECT_EQ(cover.terms[2].judged.offCell, 13);
+    EXPECT_TRUE(cover.terms[1].judged.redundant);
 }
 
 } // namespace
