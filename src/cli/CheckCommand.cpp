@@ -127,7 +127,7 @@ int runCheck(const ParsedArguments& arguments, CliSession& session)
     session.grid.GlueMethod = *method;
     if (!session.grid.ValidateCard())
         return kExitRefused;
-    const Result<Answer> answer = session.grid.ReadAnswer(*formula);
+    const Result<Answer> answer = session.grid.ReadAnswer(*formula, *method);
     if (!answer) {
         std::string text = answer.error();
         if (const std::size_t lineBreak = text.find("\r\n"); lineBreak != std::string::npos)

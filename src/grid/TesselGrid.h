@@ -159,6 +159,8 @@ public:
     const std::string& ResultFormula() const { return m_resultFormula; }
     /// The text of each result term as its result line shows it, with the names the analysis ran with.
     const std::vector<std::string>& ResultTexts() const { return m_resultTexts; }
+    /// The result lines of the last analysis, as the result list received them.
+    const std::vector<std::string>& ResultLines() const { return m_resultLines; }
     const AnalysisState& Analysis() const { return m_analysis; }
     /// Counts of the last analysis, and of the map rule beside an exact one.
     const AnalysisSummary& Summary() const { return m_summary; }
@@ -169,13 +171,14 @@ public:
     /// Every cover with the fewest terms and, among those, the fewest literals, up to \a limit covers,
     /// with the current method; the map must have passed ValidateCard.
     AllCovers AllMinimumCovers(int limit) const;
-    /// The map as the analysis reads it, with the current method.
+    /// The map as the analysis reads it, with the current method or with \a method.
     GlueInput AnalysisInput() const;
+    GlueInput AnalysisInput(TGlueMethod method) const;
 
     // --- teaching ---------------------------------------------------------------
-    /// The answer \a formula given for the map, a sum of products or a product of sums by the current method,
-    /// in the formula syntax and the current names; the formula check's report when it refuses the formula.
-    Result<Answer> ReadAnswer(std::string_view formula) const;
+    /// The answer \a formula given for the map, a sum of products for gmDNF and a product of sums for gmKNF, in the
+    /// formula syntax and the current names; the formula check's report when it refuses the formula.
+    Result<Answer> ReadAnswer(std::string_view formula, TGlueMethod method) const;
 
     // --- the map against its analysis and its file -------------------------
     /// The map the last analysis ran on, with its cells, shape and names; none before the first analysis.

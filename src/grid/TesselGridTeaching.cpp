@@ -6,7 +6,12 @@ namespace tessel {
 
 GlueInput TTesselGrid::AnalysisInput() const
 {
-    return GlueInput::fromCells(Shape(), GlueMethod, [this](int m) -> std::string_view { return CellOfSet(m); });
+    return AnalysisInput(GlueMethod);
+}
+
+GlueInput TTesselGrid::AnalysisInput(TGlueMethod method) const
+{
+    return GlueInput::fromCells(Shape(), method, [this](int m) -> std::string_view { return CellOfSet(m); });
 }
 
 FormulaNames TTesselGrid::FormulaVariables() const
@@ -14,9 +19,9 @@ FormulaNames TTesselGrid::FormulaVariables() const
     return FormulaNames(m_varNames.begin() + 1, m_varNames.begin() + 1 + VariableCount());
 }
 
-Result<Answer> TTesselGrid::ReadAnswer(std::string_view formula) const
+Result<Answer> TTesselGrid::ReadAnswer(std::string_view formula, TGlueMethod method) const
 {
-    const FormulaForm form = GlueMethod == gmKNF ? FormulaForm::Knf : FormulaForm::Dnf;
+    const FormulaForm form = method == gmKNF ? FormulaForm::Knf : FormulaForm::Dnf;
     Result<std::vector<FormulaTerm>> terms = readFormulaTerms(formula, form, FormulaVariables());
     if (!terms)
         return terms.failure();

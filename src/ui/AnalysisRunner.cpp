@@ -250,6 +250,7 @@ void AnalysisRunner::finish()
     AnalysisRun run = m_watcher.result();
     const bool stopped = stopAsked && cutShort(run.summary);
     m_taken = m_job;
+    m_lastBackground = background;
     if (background && m_grid.ListBox)
         m_grid.ListBox->clear(); // the lines of the earlier map stay until these replace them
     m_grid.TakeAnalysis(std::move(run));

@@ -42,6 +42,8 @@ public:
     bool Running() const { return m_running; }
     /// An analysis started by StartInBackground is running.
     bool RunningInBackground() const { return m_running && m_background; }
+    /// The run that finished last ran in the background (analysis while typing), not for Go.
+    bool LastRunInBackground() const { return m_lastBackground; }
     /// Checks the cells, then starts the analysis with the map's GlueMethod and ExactMinimum. False, and
     /// nothing starts, when a check failed or an analysis started by Go runs already. An analysis running in
     /// the background is stopped and its result dropped first.
@@ -115,6 +117,7 @@ private:
     std::optional<Job> m_taken; ///< what the analysis taken in last was of
     bool m_running = false;
     bool m_background = false;
+    bool m_lastBackground = false;
     bool m_overtaken = false; ///< a newer background analysis waits for this one to end
     bool m_stopAsked = false; ///< the user stopped this run
     bool m_revealed = false;

@@ -2,6 +2,7 @@
 
 #include "storage/Settings.h"
 #include "ui/AboutBox.h"
+#include "ui/CheckAnswerForm.h"
 #include "ui/Form1.h"
 #include "ui/Help.h"
 #include "ui/InputForm.h"
@@ -75,9 +76,10 @@ Application::Application(const QString& programPath, const QStringList& argument
     m_inputFormula = std::make_unique<TInputFormula>(m_context);
     m_truthTableForm = std::make_unique<TTruthTableForm>(m_context);
     m_help = std::make_unique<THelp>(m_context);
+    m_checkAnswerForm = std::make_unique<TCheckAnswerForm>(m_context);
 
     m_options->SetLanguageTargets({ m_form1.get(), m_inputForm.get(), m_aboutBox.get(), m_help.get(),
-        m_inputFormula.get(), m_truthTableForm.get(), m_options.get() });
+        m_inputFormula.get(), m_truthTableForm.get(), m_checkAnswerForm.get(), m_options.get() });
     TForm1::Windows windows;
     windows.InputForm = m_inputForm.get();
     windows.Options = m_options.get();
@@ -85,12 +87,14 @@ Application::Application(const QString& programPath, const QStringList& argument
     windows.InputFormula = m_inputFormula.get();
     windows.TruthTableForm = m_truthTableForm.get();
     windows.Help = m_help.get();
+    windows.CheckAnswerForm = m_checkAnswerForm.get();
     m_form1->SetWindows(windows);
 }
 
 Application::~Application()
 {
     // Dialogs first, the main window with the map last.
+    m_checkAnswerForm.reset();
     m_help.reset();
     m_truthTableForm.reset();
     m_inputFormula.reset();

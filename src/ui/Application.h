@@ -13,6 +13,7 @@ namespace tessel::ui {
 
 class TAboutBox;
 class TForm1;
+class TCheckAnswerForm;
 class THelp;
 class TInputForm;
 class TInputFormula;
@@ -38,6 +39,7 @@ public:
     TInputFormula& InputFormula() { return *m_inputFormula; }
     TTruthTableForm& TruthTableForm() { return *m_truthTableForm; }
     THelp& Help() { return *m_help; }
+    TCheckAnswerForm& CheckAnswerForm() { return *m_checkAnswerForm; }
 
     /// Shows the main window, at the size of the first start when no placement is stored; then, at the first
     /// start, offers the interface language, and offers an unsaved map left by an earlier run. The caller then
@@ -58,6 +60,7 @@ private:
     std::unique_ptr<TInputFormula> m_inputFormula;
     std::unique_ptr<TTruthTableForm> m_truthTableForm;
     std::unique_ptr<THelp> m_help;
+    std::unique_ptr<TCheckAnswerForm> m_checkAnswerForm;
 };
 
 } // namespace tessel::ui

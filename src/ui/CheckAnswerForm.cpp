@@ -41,14 +41,14 @@ void TCheckAnswerForm::createControls()
 
     GroupBox1 = new QGroupBox(QStringLiteral(" Форма ответа "), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    GroupBox1->setGeometry(8, 58, 200, 80);
+    GroupBox1->setGeometry(8, 58, 250, 80);
     RadioButton1 = new QRadioButton(QStringLiteral("ДНФ (сумма произведений)"), GroupBox1);
     RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
-    RadioButton1->setGeometry(8, 22, 188, 20);
+    RadioButton1->setGeometry(8, 22, 236, 20);
     RadioButton1->setChecked(true);
     RadioButton2 = new QRadioButton(QStringLiteral("КНФ (произведение сумм)"), GroupBox1);
     RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
-    RadioButton2->setGeometry(8, 48, 188, 20);
+    RadioButton2->setGeometry(8, 48, 236, 20);
 
     BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));

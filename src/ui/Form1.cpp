@@ -20,6 +20,7 @@
 #include "ui/RecoveryCopy.h"
 #include "ui/ResultLines.h"
 #include "ui/SummaryTexts.h"
+#include "ui/TeachPanel.h"
 #include "ui/TesselGridView.h"
 #include "ui/ToolIcons.h"
 #include "ui/TruthTableForm.h"
@@ -101,6 +102,7 @@ TForm1::TForm1(AppContext& context, const QStringList& arguments, QWidget* paren
     createAnalysis();
     createDocument();
     createLanguageMenu();
+    createTeaching();
 
     setMinimumSize(600, 305);
     resize(600, 305);
@@ -110,6 +112,9 @@ TForm1::TForm1(AppContext& context, const QStringList& arguments, QWidget* paren
 TForm1::~TForm1()
 {
     m_analysis->Abandon();
+    // The study panel draws on the map view and waits for its searches: it goes first.
+    delete m_teach;
+    m_teach = nullptr;
     // The map view goes while the map it shows is still there: closing the window moves the focus, and an
     // open cell editor would then write its text into a map already gone.
     delete m_view;
@@ -299,6 +304,7 @@ void TForm1::createMenus()
     addCommand(
         map, "N27", QStringLiteral("Цвет термов..."), QStringLiteral("Цвет индикации термов"), {}, &TForm1::N2Click);
     addCoverCommands(map);
+    addTeachingCommands(map);
 
     QMenu* settings = topMenu("SettingsMenu", QStringLiteral("&Установки"));
     addCommand(
@@ -794,7 +800,7 @@ void TForm1::ListBox1KeyDown(QKeyEvent* event)
 
 void TForm1::TesselGrid1KeyDown(QKeyEvent* event)
 {
-    if (event->key() != Qt::Key_Delete)
+    if (event->key() != Qt::Key_Delete || LoopsKey(event))
         return;
     const QRect block = m_view->Selection();
     CellWrites cleared;

@@ -49,8 +49,10 @@ class RecoveryCopy;
 class ResultLines;
 class SummaryTexts;
 class TesselGridView;
+class TCheckAnswerForm;
 class TInputForm;
 class TInputFormula;
+class TeachPanel;
 class TOptions;
 class TTruthTableForm;
 class UpDown;
@@ -66,6 +68,7 @@ public:
         TInputFormula* InputFormula = nullptr;
         TTruthTableForm* TruthTableForm = nullptr;
         QDialog* Help = nullptr;
+        TCheckAnswerForm* CheckAnswerForm = nullptr;
     };
 
     /// \a arguments are the command-line arguments after the program name: the first names a map file.
@@ -82,6 +85,7 @@ public:
     RecoveryCopy& Recovery() const { return *m_recovery; }
     MapDocument& Document() const { return *m_document; }
     LanguageMenu& Language() const { return *m_language; }
+    TeachPanel& Teach() const { return *m_teach; }
     std::uint8_t SaveCounter() const { return m_saveCounter; }
     void SetSaveCounter(std::uint8_t counter) { m_saveCounter = counter; }
     const QString& ProgramFolder() const { return m_programFolder; }
@@ -136,6 +140,9 @@ public slots:
     void ExactAnalysisClick(); // Analysis with the exact option, once
     void UndoClick();
     void RedoClick();
+    void CheckAnswerClick(); // Check an answer
+    void DrawLoopsClick(); // My loops, on and off
+    void TeachPanelClick(); // The study panel, shown and hidden
     void Edit1Change();
     void UpDown1ChangingEx(int newValue);
     void ListBox1Click();
@@ -173,6 +180,16 @@ private:
     void createDocument();
     /// "Язык" at the end of the settings menu.
     void createLanguageMenu();
+    /// The study panel and what it follows.
+    void createTeaching();
+    /// The check of an answer, the user's own loops and the study panel, at the end of the "Карта" menu.
+    void addTeachingCommands(QMenu* map);
+    /// The formula dialog with \a formula of the form \a method; after OK the map takes it, as after Formula.
+    void OpenFormulaDialog(const QString& formula, TGlueMethod method);
+    /// Delete while drawing loops removes the selected loop instead of emptying cells; true when it did.
+    bool LoopsKey(QKeyEvent* event);
+    /// The window grows by the study panel's width when it is \a shown, and gives that back when it goes.
+    void makeRoomForPanel(bool shown);
     void FormCreate(const QStringList& arguments);
     void layoutClient();
     QAction* addCommand(QMenu* menu, const char* name, const QString& caption, const QString& hint,
@@ -234,6 +251,10 @@ private:
     RecoveryCopy* m_recovery = nullptr;
     LanguageMenu* m_language = nullptr;
     bool m_exactOnce = false; ///< the next analysis is exact whatever the options say
+    TeachPanel* m_teach = nullptr;
+    QAction* m_drawLoopsAction = nullptr;
+    QAction* m_teachAction = nullptr;
+    int m_grownForPanel = 0; ///< what the window grew by to make room for the study panel
 };
 
 } // namespace tessel::ui

@@ -10,6 +10,7 @@
 #include "ui/LiveAnalysis.h"
 #include "ui/ResultLines.h"
 #include "ui/SummaryTexts.h"
+#include "ui/TeachPanel.h"
 #include "ui/WidgetPorts.h"
 
 #include <QLabel>
@@ -60,6 +61,7 @@ void TForm1::AnalysisFinished(bool analysed)
     // The counts of an exact analysis, or the minimum that the map rule missed, stay in the hint panel.
     if (analysed)
         ShowSummary();
+    m_teach->AnalysisTaken(!m_analysis->LastRunInBackground());
 }
 
 void TForm1::ShowSummary()

@@ -7,12 +7,14 @@
 #include "ui/CoverHints.h"
 #include "ui/LanguageMenu.h"
 #include "ui/LiveAnalysis.h"
+#include "ui/LoopsTab.h"
 #include "ui/MapClipboard.h"
 #include "ui/MapDocument.h"
 #include "ui/MapPictures.h"
 #include "ui/MenuCommand.h"
 #include "ui/QuickToggles.h"
 #include "ui/ResultLines.h"
+#include "ui/TeachPanel.h"
 #include "ui/TesselGridView.h"
 
 #include <QAction>
@@ -111,6 +113,9 @@ void TForm1::ExactAnalysisClick()
 
 void TForm1::UndoClick()
 {
+    // While the user draws loops, undo takes back the last change of the loops.
+    if (m_view->DrawingLoops() && m_teach->MyLoops().Undo())
+        return;
     // An undone change of the variable count puts the spinner back too.
     if (m_grid.Undo())
         SetSpinner(m_grid.VariableCount());
@@ -118,6 +123,8 @@ void TForm1::UndoClick()
 
 void TForm1::RedoClick()
 {
+    if (m_view->DrawingLoops() && m_teach->MyLoops().Redo())
+        return;
     if (m_grid.Redo())
         SetSpinner(m_grid.VariableCount());
 }

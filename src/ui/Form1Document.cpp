@@ -4,6 +4,8 @@
 // the analysis while typing through MapChanged.
 #include "ui/Form1.h"
 
+#include "ui/TeachPanel.h"
+
 #include "storage/RecoveryFile.h"
 #include "ui/LanguageMenu.h"
 #include "ui/LiveAnalysis.h"
@@ -32,6 +34,7 @@ void TForm1::MapChanged()
     m_recovery->MapChanged();
     m_resultLines->Refresh();
     m_live->Refresh();
+    m_teach->MapChanged();
     // The hint of the cell under the mouse named the terms of the map as it was.
     const QPoint hovered = m_view->HoveredCell();
     if (m_view->underMouse() && hovered.x() > 0)

@@ -46,6 +46,7 @@ ResultLines::ResultLines(TTesselGrid& grid, TesselGridView& view, QListWidget& l
     m_list.viewport()->setMouseTracking(true);
     m_list.viewport()->installEventFilter(this);
     connect(&view, &TesselGridView::MapChanged, this, &ResultLines::Refresh);
+    connect(&view, &TesselGridView::MarksChanged, this, &ResultLines::Refresh);
     QAbstractItemModel* lines = m_list.model();
     connect(lines, &QAbstractItemModel::rowsInserted, this, &ResultLines::Refresh);
     connect(lines, &QAbstractItemModel::rowsRemoved, this, &ResultLines::Refresh);
@@ -83,7 +84,9 @@ void ResultLines::Refresh()
         }
         m_list.setPalette(palette);
     }
-    showSwatches(!outOfDate);
+    // Another cover's loops in place of the result loops: no swatch may claim a loop that is not on the map.
+    const MapMarks* marks = m_view.ShownMarks();
+    showSwatches(!outOfDate && !(marks && marks->replacesResultLoops));
     showNotice(outOfDate ? m_outOfDateText->text() : m_analysisNote);
 }
 

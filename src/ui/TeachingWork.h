@@ -35,8 +35,8 @@ public:
 
 private:
     struct Job;
-    void start(Channel channel, std::function<void(const std::function<bool()>& stop)> work,
-        std::function<void()> deliver);
+    void start(
+        Channel channel, std::function<void(const std::function<bool()>& stop)> work, std::function<void()> deliver);
     void finished(Channel channel, Job* job);
 
     struct KnownMinimum {

@@ -114,6 +114,7 @@ void TesselGridView::SetMarks(MapMarks marks)
 {
     m_marks = std::move(marks);
     viewport()->update();
+    emit MarksChanged();
 }
 
 void TesselGridView::ClearMarks()
@@ -122,6 +123,7 @@ void TesselGridView::ClearMarks()
         return;
     m_marks.reset();
     viewport()->update();
+    emit MarksChanged();
 }
 
 const MapMarks* TesselGridView::ShownMarks() const
@@ -338,8 +340,8 @@ void TesselGridView::paintEvent(QPaintEvent*)
     if (m_drag == Drag::DrawLoop) {
         const QRect block = drawnBlock();
         const LoopPiece piece { block.left(), block.right(), block.top(), block.bottom() };
-        paintMarkedLoops(painter, { MarkedLoop { { piece }, palette().color(QPalette::Text), true, true } },
-            m_geometry, dataCells);
+        paintMarkedLoops(
+            painter, { MarkedLoop { { piece }, palette().color(QPalette::Text), true, true } }, m_geometry, dataCells);
     }
 }
 
@@ -356,6 +358,12 @@ void TesselGridView::drawMarks(QPainter& painter, const MapMarks& marks, const Q
                                 .adjusted(kCrossInset, kCrossInset, -kCrossInset, -kCrossInset);
         painter.drawLine(cell.topLeft(), cell.bottomRight());
         painter.drawLine(cell.topRight(), cell.bottomLeft());
+    });
+    // The values stay readable over the crosses.
+    painter.setPen(palette().color(QPalette::Text));
+    marks.crossed.forEach([&](int m) {
+        const QRect cell = m_geometry.cellRect(shape.columnOf(m), shape.rowOf(m));
+        painter.drawText(cell, Qt::AlignCenter, cellText(m_grid, shape.columnOf(m), shape.rowOf(m)));
     });
     if (marks.pointedCell >= 0 && marks.pointedCell < shape.cellCount()) {
         const QRect cell = m_geometry.cellRect(shape.columnOf(marks.pointedCell), shape.rowOf(marks.pointedCell));

@@ -106,6 +106,8 @@ signals:
     void MapChanged();
     /// The mouse moved onto data cell (col, row), or off the data cells (0, 0).
     void CellHovered(int col, int row);
+    /// Marks were set or cleared.
+    void MarksChanged();
     /// While drawing loops: the block of data cells (columns and rows from 1) dragged over, or clicked when it
     /// is one cell and \a dragged is false; \a adding when Ctrl was held, to add it to the loop in hand.
     void LoopBlockDrawn(const QRect& block, bool adding, bool dragged);
