@@ -2,7 +2,9 @@
 
 #include "ui/InputForm.h"
 #include "ui/InputFormula.h"
+#include "ui/TextHolder.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -18,7 +20,10 @@ TCheckAnswerForm::TCheckAnswerForm(AppContext& context, QWidget* parent)
     , m_context(context)
 {
     setObjectName(QStringLiteral("CheckAnswerForm"));
-    setWindowTitle(QStringLiteral("Проверка ответа"));
+    // The title is a component of its own, so that a language file translates it.
+    QAction* title = textHolder(this, "TitleText", QStringLiteral("Проверка ответа"));
+    setWindowTitle(title->text());
+    connect(title, &QAction::changed, this, [this, title] { setWindowTitle(title->text()); });
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
     createControls();
     setFixedSize(360, 150);

@@ -17,7 +17,6 @@ CheckTab::CheckTab(TTesselGrid& grid, const TeachTexts& texts, TeachingWork& wor
     , m_work(work)
 {
     m_verdict = new QLabel(this);
-    m_verdict->setObjectName(QStringLiteral("TeachVerdict"));
     m_verdict->setWordWrap(true);
     m_verdict->setTextFormat(Qt::PlainText);
     m_findings = new QListWidget(this);

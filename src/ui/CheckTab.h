@@ -36,6 +36,8 @@ public:
     const std::optional<AnswerCheck>& Result() const { return m_check; }
     /// The answer's loops, the crosses and what the selected finding points at, while the map is the checked one.
     std::optional<MapMarks> Marks() const;
+    /// Shows its texts again in the words of the language now.
+    void Retranslate() { show(); }
     QString VerdictText() const;
     QStringList Findings() const;
     /// Shows finding \a row on the map, as a click on it does.

@@ -21,11 +21,9 @@ ExplanationTab::ExplanationTab(TTesselGrid& grid, const TeachTexts& texts, Teach
     m_text = new QTextBrowser(this);
     m_text->setObjectName(QStringLiteral("TeachExplanation"));
     m_otherForm = new QLabel(this);
-    m_otherForm->setObjectName(QStringLiteral("TeachOtherForm"));
     m_otherForm->setWordWrap(true);
     m_otherForm->setTextFormat(Qt::PlainText);
     m_otherLoops = new QPushButton(m_texts.Text("TeachShowOtherLoops"), this);
-    m_otherLoops->setObjectName(QStringLiteral("TeachOtherLoops"));
     m_otherLoops->setCheckable(true);
     m_otherLoops->setEnabled(false);
     connect(m_otherLoops, &QPushButton::toggled, this, [this](bool on) {
@@ -41,8 +39,21 @@ ExplanationTab::ExplanationTab(TTesselGrid& grid, const TeachTexts& texts, Teach
 
 ExplanationTab::~ExplanationTab() = default;
 
+void ExplanationTab::Retranslate()
+{
+    m_otherLoops->setText(m_texts.Text(m_otherLoops->isChecked() ? "TeachHideOtherLoops" : "TeachShowOtherLoops"));
+    showExplanation();
+    if (m_other)
+        showOtherForm();
+    else if (!m_otherForm->text().isEmpty())
+        m_otherForm->setText(m_texts.Text("TeachOtherSearching"));
+}
+
 void ExplanationTab::SetCover(const std::optional<ShownCover>& cover)
 {
+    // The other form's minimum belongs to the map on screen, or is looked for again.
+    if (!m_work.Busy(TeachingWork::Channel::OtherForm) && !(m_other && m_otherWriting.map.sameMapAs(m_grid.Snapshot())))
+        MapChanged();
     m_cover = cover;
     m_explained = cover ? explainCover(cover->input, cover->terms) : std::vector<TermExplanation> {};
     if (m_term >= static_cast<int>(m_explained.size()))

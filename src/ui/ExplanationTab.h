@@ -41,6 +41,9 @@ public:
     /// The other form's loops while its button is down and its minimum belongs to the map on screen.
     std::optional<MapMarks> Marks() const;
 
+    /// Shows its texts again in the words of the language now.
+    void Retranslate();
+
     QString ExplanationText() const;
     QString OtherFormText() const;
 

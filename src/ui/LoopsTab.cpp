@@ -153,7 +153,7 @@ void LoopsTab::show()
         if (!m_judged->groups.empty()) {
             const QString verdict = m_minimumKnown && !m_grid.FirstInvalidCell()
                 ? m_texts.Verdict(m_judged->cover) + QLatin1Char(' ') + m_texts.CostLine(m_judged->cover)
-                : m_texts.Text("TeachOtherSearching");
+                : m_texts.Text("TeachMinimumSearching");
             m_list->addItem(m_texts.Text("TeachLoopsTogether").arg(verdict));
         }
         if (m_judged->groups.size() < m_judged->loops.size())

@@ -42,9 +42,13 @@ public:
     void MapChanged();
     std::optional<MapMarks> Marks() const;
     QStringList Lines() const;
+    /// Shows its texts again in the words of the language now.
+    void Retranslate() { show(); }
     /// The groups as a formula of the form they are judged in.
     QString Formula() const;
     TGlueMethod Method() const { return m_method(); }
+    /// The minimum the cover of the loops is measured against is still being looked for.
+    bool Judging() const { return m_work.Busy(TeachingWork::Channel::DrawnLoops); }
 
 signals:
     void MarksChanged();

@@ -41,7 +41,6 @@ SolutionsTab::SolutionsTab(TTesselGrid& grid, const TeachTexts& texts, TeachingW
     , m_work(work)
 {
     m_label = new QLabel(this);
-    m_label->setObjectName(QStringLiteral("TeachSolutionLabel"));
     m_label->setWordWrap(true);
     m_previous = arrowButton(this, "TeachPreviousSolution", Qt::LeftArrow);
     m_previous->setToolTip(QStringLiteral("Предыдущее решение"));

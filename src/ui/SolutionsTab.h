@@ -45,6 +45,8 @@ public:
     std::optional<MapMarks> Marks() const;
     QString LabelText() const;
     QStringList Lines() const;
+    /// Shows its texts again in the words of the language now.
+    void Retranslate() { show(); }
 
 public slots:
     void Previous();

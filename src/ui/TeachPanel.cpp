@@ -21,13 +21,14 @@ constexpr int kMinimumWidth = 330;
 } // namespace
 
 TeachPanel::TeachPanel(TTesselGrid& grid, TesselGridView& view, std::function<TGlueMethod()> method, QWidget* window)
-    : QDockWidget(QStringLiteral("Разбор"), window)
+    : QDockWidget(window)
     , m_grid(grid)
     , m_view(view)
 {
     setObjectName(QStringLiteral("TeachPanel"));
     setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
-    m_texts = std::make_unique<TeachTexts>(this);
+    m_texts = new TeachTexts(this);
+    setWindowTitle(m_texts->Text("TeachPanelTitle"));
     m_work = new TeachingWork(this);
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("TeachTabs"));
@@ -51,6 +52,13 @@ TeachPanel::TeachPanel(TTesselGrid& grid, TesselGridView& view, std::function<TG
     connect(m_explanation, &ExplanationTab::MarksChanged, this, &TeachPanel::refreshMarks);
     connect(m_check, &CheckTab::MarksChanged, this, &TeachPanel::refreshMarks);
     connect(m_loops, &LoopsTab::MarksChanged, this, &TeachPanel::refreshMarks);
+    connect(m_texts, &TeachTexts::Changed, this, [this] {
+        setWindowTitle(m_texts->Text("TeachPanelTitle"));
+        m_explanation->Retranslate();
+        m_solutions->Retranslate();
+        m_check->Retranslate();
+        m_loops->Retranslate();
+    });
     connect(m_solutions, &SolutionsTab::CoverChanged, this, &TeachPanel::coverChanged);
     connect(m_solutions, &SolutionsTab::TermSelected, this, [this](int term) {
         m_selectedLine = term;

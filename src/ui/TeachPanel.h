@@ -8,7 +8,6 @@
 #include <QDockWidget>
 
 #include <functional>
-#include <memory>
 
 class QTabWidget;
 
@@ -58,7 +57,7 @@ private:
 
     TTesselGrid& m_grid;
     TesselGridView& m_view;
-    std::unique_ptr<TeachTexts> m_texts;
+    TeachTexts* m_texts = nullptr;
     TeachingWork* m_work = nullptr;
     QTabWidget* m_tabs = nullptr;
     ExplanationTab* m_explanation = nullptr;

@@ -13,6 +13,7 @@ namespace {
 
 /// Each text of the teaching tools: its component name and its built-in Russian form.
 constexpr std::pair<const char*, const char*> kTexts[] = {
+    { "TeachPanelTitle", "Разбор" },
     { "TeachQuoted", "«%1»" },
     { "TeachWholeMap", "вся карта" },
     { "TeachNone", "нет" },
@@ -74,6 +75,7 @@ constexpr std::pair<const char*, const char*> kTexts[] = {
     { "TeachLoopNotCube",
         "Контур %1: не группа — %2 клеток лежат в группе %3 из %4 клеток, но заполняют её не целиком" },
     { "TeachLoopsTogether", "Все контуры вместе как ответ. %1" },
+    { "TeachMinimumSearching", "минимум ищется…" },
     { "TeachLoopsLeftOut", "Контуры, не образующие группу, в проверку покрытия не входят." },
 };
 
@@ -85,10 +87,11 @@ std::string TermWriting::text(const Cube& term) const
 }
 
 TeachTexts::TeachTexts(QObject* owner)
-    : m_owner(owner)
+    : QObject(owner)
+    , m_owner(owner)
 {
     for (const auto& [name, text] : kTexts)
-        textHolder(owner, name, QString::fromUtf8(text));
+        connect(textHolder(owner, name, QString::fromUtf8(text)), &QAction::changed, this, &TeachTexts::Changed);
 }
 
 QAction* TeachTexts::holder(const char* name) const

@@ -9,11 +9,11 @@
 #include "map/GlueMethod.h"
 #include "map/MapSnapshot.h"
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
 class QAction;
-class QObject;
 
 namespace tessel::ui {
 
@@ -26,7 +26,8 @@ struct TermWriting {
     std::string text(const Cube& term) const;
 };
 
-class TeachTexts {
+class TeachTexts : public QObject {
+    Q_OBJECT
 public:
     /// The holders become children of \a owner, a component of the main window.
     explicit TeachTexts(QObject* owner);
@@ -49,6 +50,10 @@ public:
     QString CostLine(const AnswerCheck& check) const;
     /// "Loop 2: ..." for loop \a index (from 0) and what the check found of it.
     QString LoopLine(const TermWriting& writing, int index, const LoopVerdict& loop, const LoopsCheck& check) const;
+
+signals:
+    /// A language file gave some of the texts new words: what shows them is shown again.
+    void Changed();
 
 private:
     QAction* holder(const char* name) const;

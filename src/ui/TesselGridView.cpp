@@ -674,6 +674,11 @@ void TesselGridView::mouseReleaseEvent(QMouseEvent* event)
         if (target >= 1)
             moveDataRow(m_dragIndex, target);
     } else if (m_drag == Drag::DrawLoop) {
+        // The block ends where the button goes up, whatever moves the view was told of on the way.
+        const QPoint end(std::clamp(m_geometry.columnAt(pos.x()), 1, m_grid.DataColumns()),
+            std::clamp(m_geometry.rowAt(pos.y()), 1, m_grid.DataRows()));
+        m_loopDragged = m_loopDragged || end != m_loopAnchor;
+        m_loopEnd = end;
         m_drag = Drag::None;
         viewport()->update();
         emit LoopBlockDrawn(drawnBlock(), event->modifiers() & Qt::ControlModifier, m_loopDragged);

@@ -8,6 +8,7 @@
 #include "ui/AboutBox.h"
 #include "ui/AnalysisRunner.h"
 #include "ui/Application.h"
+#include "ui/CheckAnswerForm.h"
 #include "ui/ComponentText.h"
 #include "ui/Form1.h"
 #include "ui/Help.h"
@@ -68,7 +69,7 @@ QStringList shippedLanguageFiles()
 std::vector<QWidget*> windowsOf(Application& app)
 {
     return { &app.Form1(), &app.InputForm(), &app.Options(), &app.AboutBox(), &app.InputFormula(),
-        &app.TruthTableForm(), &app.Help() };
+        &app.TruthTableForm(), &app.Help(), &app.CheckAnswerForm() };
 }
 
 QWidget* windowNamed(Application& app, const QString& name)
@@ -198,7 +199,8 @@ void LanguageFilesTest::switchingToEnglishChangesEveryWindowAndBack()
         if (readTextProperty(component, entry.property).value_or(QString()) != entry.value)
             ++changedPerWindow[entry.window];
     }
-    for (const char* window : { "Form1", "InputForm", "Options", "AboutBox", "InputFormula", "TruthTableForm" })
+    for (const char* window :
+        { "Form1", "InputForm", "Options", "AboutBox", "InputFormula", "TruthTableForm", "CheckAnswerForm" })
         QVERIFY2(changedPerWindow[QLatin1String(window)] > 0, window);
     // The user's data stays: names, variable count.
     QCOMPARE(app.Options().NameEdit(1)->text(), QStringLiteral("A"));
