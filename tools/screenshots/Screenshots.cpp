@@ -4,15 +4,21 @@
 // result terms on maps of 4, 6 and 8 variables (one after an exact analysis,
 // one with a minimality notice), results that a change of the map has put out
 // of date, a highlighted term whose values stay readable, the first start
-// with its language chooser, and each input dialog.
+// with its language chooser, each input dialog, and the study panel: a checked wrong answer, judged loops of the
+// user's own, the explanation of a term with the other form's minimum, and the browser of every minimum cover.
 // Usage: tessel-screenshots OUTPUT_FOLDER (run by scripts/screenshots under xvfb).
 #include "grid/TruthTableFill.h"
 #include "support/FakePorts.h"
 #include "ui/AnalysisRunner.h"
 #include "ui/Application.h"
+#include "ui/CheckTab.h"
+#include "ui/ExplanationTab.h"
 #include "ui/Form1.h"
 #include "ui/InputForm.h"
 #include "ui/InputFormula.h"
+#include "ui/LoopsTab.h"
+#include "ui/SolutionsTab.h"
+#include "ui/TeachPanel.h"
 #include "ui/TesselGridView.h"
 #include "ui/TruthTableForm.h"
 #include "ui/TruthTableView.h"
@@ -30,6 +36,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -80,6 +87,71 @@ void withLoops(TForm1& form, int variables, const std::vector<int>& ones, bool e
     (void)QTest::qWaitFor([&form] { return !form.Analysis().Running(); }, 20000);
     form.findChild<QListWidget*>(QStringLiteral("ListBox1"))->setCurrentRow(selected);
     QApplication::processEvents();
+}
+
+/// Puts a function into the map with "1" in \a ones, "*" in \a dontCares and "0" elsewhere.
+void mapOf(TForm1& form, int variables, const std::vector<int>& ones, const std::vector<int>& dontCares = {})
+{
+    form.findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QString::number(variables));
+    form.MapGrid().FillCard("0");
+    for (int m : ones)
+        form.MapGrid().SetCellOfSet(m, "1");
+    for (int m : dontCares)
+        form.MapGrid().SetCellOfSet(m, "*");
+    form.MapGrid().Repaint();
+}
+
+bool waitFor(const std::function<bool()>& done)
+{
+    return QTest::qWaitFor(done, 20000);
+}
+
+/// The study panel beside the map: an answer that misses the wrap-around group checked, loops of the user's own
+/// across the edge and around the corners judged, a term explained, and the second of two minimum covers.
+bool studyPanel(TForm1& form, const QString& folder)
+{
+    using tessel::ui::TeachPanel;
+    TeachPanel& panel = form.Teach();
+    bool ok = true;
+    form.resize(980, 380);
+    mapOf(form, 4, { 0, 2, 5, 7, 8, 10, 13, 15 });
+    panel.Check().Check(QStringLiteral("X2*X4 + |X1*|X2*|X4 + X3*X4"), tessel::gmDNF);
+    panel.Open(TeachPanel::Tab::Check);
+    ok &= waitFor([&panel] { return panel.Check().Result().has_value(); });
+    panel.Check().SelectFinding(6);
+    ok &= save(form, folder, QStringLiteral("checked-wrong-answer"));
+
+    mapOf(form, 4, { 0, 2, 8, 10, 4, 6, 5, 7 });
+    form.findChild<QAction*>(QStringLiteral("MenuDrawLoops"))->trigger();
+    tessel::ui::LoopsTab& loops = panel.MyLoops();
+    loops.Clear();
+    loops.BlockDrawn(QRect(2, 2, 2, 1), false, true); // row 01, the middle two: X2*X4 of that row
+    loops.BlockDrawn(QRect(1, 1, 1, 1), false, false); // the four corners, block by block
+    for (const QRect corner : { QRect(4, 1, 1, 1), QRect(1, 4, 1, 1), QRect(4, 4, 1, 1) })
+        loops.BlockDrawn(corner, true, false);
+    loops.BlockDrawn(QRect(1, 2, 1, 1), false, false); // across the edge of row 01
+    loops.BlockDrawn(QRect(4, 2, 1, 1), true, false);
+    loops.BlockDrawn(QRect(1, 1, 2, 2), false, true); // four cells with a "0": no implicant
+    ok &= waitFor([&loops] { return !loops.Judging(); });
+    ok &= save(form, folder, QStringLiteral("judged-drawn-loops"));
+    form.findChild<QAction*>(QStringLiteral("MenuDrawLoops"))->trigger();
+
+    mapOf(form, 4, { 1, 3, 7, 11, 15 }, { 0, 2, 5 });
+    form.BitBtn3Click();
+    ok &= waitFor([&form] { return !form.Analysis().Running(); });
+    panel.Open(TeachPanel::Tab::Explanation);
+    form.findChild<QListWidget*>(QStringLiteral("ListBox1"))->setCurrentRow(1);
+    ok &= waitFor([&panel] { return !panel.Explanation().OtherFormText().contains(QStringLiteral("ищется")); });
+    ok &= save(form, folder, QStringLiteral("explanation-panel"));
+
+    mapOf(form, 4, { 0, 1, 2, 5, 6, 7 });
+    form.ExactAnalysisClick();
+    ok &= waitFor([&form, &panel] { return !form.Analysis().Running() && panel.Solutions().Count() > 1; });
+    panel.Open(TeachPanel::Tab::Solutions);
+    panel.Solutions().Next();
+    ok &= save(form, folder, QStringLiteral("solution-browser"));
+    panel.hide();
+    return ok;
 }
 
 /// The first start in a folder of its own with the shipped language files: the language chooser over the
@@ -155,6 +227,7 @@ int main(int argc, char* argv[])
     form.MapGrid().CommitTypedCell(2, 2, "0", "1");
     QApplication::processEvents();
     ok &= save(form, folder, QStringLiteral("out-of-date-results"));
+    ok &= studyPanel(form, folder);
     form.resize(600, 305);
 
     auto& sets = tessel.InputForm();
