@@ -52,7 +52,8 @@ void ExplanationTab::Retranslate()
 void ExplanationTab::SetCover(const std::optional<ShownCover>& cover)
 {
     // The other form's minimum belongs to the map on screen, or is looked for again.
-    if (!m_work.Busy(TeachingWork::Channel::OtherForm) && !(m_other && m_otherWriting.map.sameMapAs(m_grid.Snapshot())))
+    if (m_inView && !m_work.Busy(TeachingWork::Channel::OtherForm)
+        && !(m_other && m_otherWriting.map.sameMapAs(m_grid.Snapshot())))
         MapChanged();
     m_cover = cover;
     m_explained = cover ? explainCover(cover->input, cover->terms) : std::vector<TermExplanation> {};
@@ -87,8 +88,23 @@ void ExplanationTab::showExplanation()
                         .arg(m_cover->lines[term].toHtmlEscaped(), lines.join(QStringLiteral("<br>"))));
 }
 
+void ExplanationTab::SetInView(bool inView)
+{
+    if (inView == m_inView)
+        return;
+    m_inView = inView;
+    if (!inView)
+        m_work.Cancel(TeachingWork::Channel::OtherForm);
+    else if (!(m_other && m_otherWriting.map.sameMapAs(m_grid.Snapshot())))
+        MapChanged();
+}
+
 void ExplanationTab::MapChanged()
 {
+    if (!m_inView) {
+        m_work.Cancel(TeachingWork::Channel::OtherForm);
+        return;
+    }
     const TGlueMethod other = m_grid.GlueMethod == gmKNF ? gmDNF : gmKNF;
     const bool hadOther = m_other.has_value();
     m_other.reset();

@@ -36,8 +36,10 @@ public:
     /// Explains term \a term (from 0) of the cover; -1 for none.
     void ShowTerm(int term);
     int ShownTerm() const { return m_term; }
-    /// The map may have changed: the other form's minimum is looked for again.
+    /// The map may have changed: the other form's minimum is looked for again, while the tab is in view.
     void MapChanged();
+    /// The tab came into view or went out of it: out of view, no minimum of the other form is looked for.
+    void SetInView(bool inView);
     /// The other form's loops while its button is down and its minimum belongs to the map on screen.
     std::optional<MapMarks> Marks() const;
 
@@ -63,6 +65,7 @@ private:
     std::optional<ShownCover> m_cover;
     std::vector<TermExplanation> m_explained;
     int m_term = -1;
+    bool m_inView = false;
     /// The other form's minimum and the map it was found for.
     std::optional<ExactResult> m_other;
     TermWriting m_otherWriting;

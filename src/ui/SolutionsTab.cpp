@@ -64,23 +64,39 @@ SolutionsTab::SolutionsTab(TTesselGrid& grid, const TeachTexts& texts, TeachingW
     show();
 }
 
-void SolutionsTab::AnalysisTaken()
+void SolutionsTab::AnalysisTaken(bool now)
 {
     m_covers.clear();
     m_index = 0;
     m_atLeast = false;
     m_searching = false;
+    m_searchDue = false;
     m_work.Cancel(TeachingWork::Channel::Covers);
     const std::optional<ShownCover> result = resultCover(m_grid);
     if (result && m_grid.Summary().exact) {
         m_covers.push_back(*result);
-        if (m_grid.Summary().proven) {
-            m_searching = true;
-            m_work.Covers(result->input, kCoverLimit, [this](const AllCovers& all) { take(all); });
-        }
+        m_searchDue = m_grid.Summary().proven;
+        if (now || m_inView)
+            search();
     }
     show();
     emit CoverChanged();
+}
+
+void SolutionsTab::SetInView(bool inView)
+{
+    m_inView = inView;
+    if (inView && m_searchDue) {
+        search();
+        show();
+    }
+}
+
+void SolutionsTab::search()
+{
+    m_searchDue = false;
+    m_searching = true;
+    m_work.Covers(m_covers.front().input, kCoverLimit, [this](const AllCovers& all) { take(all); });
 }
 
 void SolutionsTab::take(const AllCovers& all)

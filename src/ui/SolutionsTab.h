@@ -32,8 +32,11 @@ public:
 
     SolutionsTab(TTesselGrid& grid, const TeachTexts& texts, TeachingWork& work, QWidget* parent);
 
-    /// A new analysis has been taken in: after an exact one, every minimum cover of its map is looked for.
-    void AnalysisTaken();
+    /// A new analysis has been taken in: after an exact one, every minimum cover of its map is looked for, at once
+    /// when \a now, else once the tab comes into view.
+    void AnalysisTaken(bool now);
+    /// The tab came into view or went out of it.
+    void SetInView(bool inView);
     /// The map may have changed: covers of an earlier map are not shown.
     void MapChanged();
     /// The cover shown, from 0, and how many were found.
@@ -64,6 +67,7 @@ signals:
 
 private:
     void take(const AllCovers& all);
+    void search();
     void show();
 
     TTesselGrid& m_grid;
@@ -76,6 +80,8 @@ private:
     std::vector<ShownCover> m_covers; ///< the result list's cover first
     bool m_atLeast = false; ///< there may be more than those found
     bool m_searching = false;
+    bool m_searchDue = false; ///< the covers of the analysis are still to be looked for
+    bool m_inView = false;
     int m_index = 0;
 };
 

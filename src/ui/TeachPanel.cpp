@@ -69,7 +69,6 @@ TeachPanel::TeachPanel(TTesselGrid& grid, TesselGridView& view, std::function<TG
             Open(Tab::Solutions);
         m_openSolutions = false;
     });
-    m_explanation->MapChanged();
 }
 
 TeachPanel::~TeachPanel() = default;
@@ -99,7 +98,8 @@ void TeachPanel::MapChanged()
 void TeachPanel::AnalysisTaken(bool asked)
 {
     m_openSolutions = asked && isHidden();
-    m_solutions->AnalysisTaken();
+    // Analysis while typing looks for every cover only while the browser is in view.
+    m_solutions->AnalysisTaken(asked);
     coverChanged();
 }
 
@@ -140,6 +140,8 @@ void TeachPanel::coverChanged()
 
 void TeachPanel::refreshMarks()
 {
+    m_explanation->SetInView(isVisible() && Current() == Tab::Explanation);
+    m_solutions->SetInView(isVisible() && Current() == Tab::Solutions);
     std::optional<MapMarks> marks;
     if (isVisible()) {
         switch (Current()) {
