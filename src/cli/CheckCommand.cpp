@@ -110,24 +110,20 @@ int statusOf(const AnswerCheck& check)
 
 int runCheck(const ParsedArguments& arguments, CliSession& session)
 {
-    const MapSourceResult source = mapSourceFrom(arguments);
-    if (!source)
-        return session.usageError(source.error());
-    const Result<TGlueMethod> method = methodFrom(arguments);
-    if (!method)
-        return session.usageError(method.error());
     const std::optional<std::string> formula = arguments.option(kAnswer);
-    if (!formula)
-        return session.usageError("check needs the answer: --answer FORMULA");
     const std::string format = arguments.option(kFormat).value_or("text");
-    if (format != "text" && format != "json")
-        return session.usageError("--format takes text or json, not \"" + format + "\"");
-    if (const int loaded = (*source)->load(session); loaded != kExitSuccess)
+    const auto commandOptions = [&]() -> std::optional<std::string> {
+        if (!formula)
+            return "check needs the answer: --answer FORMULA";
+        if (format != "text" && format != "json")
+            return "--format takes text or json, not \"" + format + "\"";
+        return std::nullopt;
+    };
+    if (const int loaded = loadMapWithMethod(arguments, session, commandOptions); loaded != kExitSuccess)
         return loaded;
-    session.grid.GlueMethod = *method;
     if (!session.grid.ValidateCard())
         return kExitRefused;
-    const Result<Answer> answer = session.grid.ReadAnswer(*formula, *method);
+    const Result<Answer> answer = session.grid.ReadAnswer(*formula, session.grid.GlueMethod);
     if (!answer) {
         std::string text = answer.error();
         if (const std::size_t lineBreak = text.find("\r\n"); lineBreak != std::string::npos)

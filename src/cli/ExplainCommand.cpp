@@ -51,15 +51,8 @@ void printExplanation(const TTesselGrid& grid, const TermExplanation& e, std::os
 
 int runExplain(const ParsedArguments& arguments, CliSession& session)
 {
-    const MapSourceResult source = mapSourceFrom(arguments);
-    if (!source)
-        return session.usageError(source.error());
-    const Result<TGlueMethod> method = methodFrom(arguments);
-    if (!method)
-        return session.usageError(method.error());
-    if (const int loaded = (*source)->load(session); loaded != kExitSuccess)
+    if (const int loaded = loadMapWithMethod(arguments, session); loaded != kExitSuccess)
         return loaded;
-    session.grid.GlueMethod = *method;
     session.grid.ExactMinimum = arguments.has(kExact);
     const std::optional<AnalysisReport> report = session.grid.Test();
     if (!report)

@@ -199,4 +199,23 @@ MapSourceResult mapSourceFrom(const ParsedArguments& arguments)
         std::move(found->value()), std::move(names.value()), std::move(edits.value())) };
 }
 
+int loadMapWithMethod(const ParsedArguments& arguments, CliSession& session,
+    const std::function<std::optional<std::string>()>& commandOptions)
+{
+    const MapSourceResult source = mapSourceFrom(arguments);
+    if (!source)
+        return session.usageError(source.error());
+    const Result<TGlueMethod> method = methodFrom(arguments);
+    if (!method)
+        return session.usageError(method.error());
+    if (commandOptions) {
+        if (const std::optional<std::string> wrong = commandOptions())
+            return session.usageError(*wrong);
+    }
+    if (const int loaded = (*source)->load(session); loaded != kExitSuccess)
+        return loaded;
+    session.grid.GlueMethod = *method;
+    return kExitSuccess;
+}
+
 } // namespace tessel

@@ -9,6 +9,7 @@
 #include "cli/CliSession.h"
 #include "map/Result.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,5 +44,11 @@ std::vector<CliOption> mapSourceOptions();
 /// The one map source that \a arguments describe, with the names and edits they ask for; an error when
 /// none or more than one does, when the names list is refused or when the edits contradict each other.
 MapSourceResult mapSourceFrom(const ParsedArguments& arguments);
+
+/// Puts the map that \a arguments describe into the session's grid, its method the one --method asks for:
+/// kExitSuccess, or the exit status after the reason was written. \a commandOptions checks the command's own
+/// options before anything is read, and gives their usage error when one is wrong.
+int loadMapWithMethod(const ParsedArguments& arguments, CliSession& session,
+    const std::function<std::optional<std::string>()>& commandOptions = {});
 
 } // namespace tessel

@@ -12,15 +12,8 @@ namespace {
 
 int runPrimes(const ParsedArguments& arguments, CliSession& session)
 {
-    const MapSourceResult source = mapSourceFrom(arguments);
-    if (!source)
-        return session.usageError(source.error());
-    const Result<TGlueMethod> method = methodFrom(arguments);
-    if (!method)
-        return session.usageError(method.error());
-    if (const int loaded = (*source)->load(session); loaded != kExitSuccess)
+    if (const int loaded = loadMapWithMethod(arguments, session); loaded != kExitSuccess)
         return loaded;
-    session.grid.GlueMethod = *method;
     if (!session.grid.ValidateCard())
         return kExitRefused;
     const int n = session.grid.VariableCount();
