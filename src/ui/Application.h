@@ -17,6 +17,7 @@ class THelp;
 class TInputForm;
 class TInputFormula;
 class TOptions;
+class TPrimeChartForm;
 class TTruthTableForm;
 
 /// Where the program at \a programPath finds and keeps its files: beside itself when it can write there and is
@@ -37,6 +38,7 @@ public:
     TAboutBox& AboutBox() { return *m_aboutBox; }
     TInputFormula& InputFormula() { return *m_inputFormula; }
     TTruthTableForm& TruthTableForm() { return *m_truthTableForm; }
+    TPrimeChartForm& PrimeChartForm() { return *m_primeChartForm; }
     THelp& Help() { return *m_help; }
 
     /// Shows the main window, at the size of the first start when no placement is stored; then, at the first
@@ -57,6 +59,7 @@ private:
     std::unique_ptr<TAboutBox> m_aboutBox;
     std::unique_ptr<TInputFormula> m_inputFormula;
     std::unique_ptr<TTruthTableForm> m_truthTableForm;
+    std::unique_ptr<TPrimeChartForm> m_primeChartForm;
     std::unique_ptr<THelp> m_help;
 };
 

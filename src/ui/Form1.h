@@ -4,6 +4,7 @@
 #pragma once
 
 #include "grid/TesselGrid.h"
+#include "map/Cube.h"
 #include "ui/AppContext.h"
 #include "ui/VoxLanguage.h"
 
@@ -14,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QColorDialog;
@@ -52,6 +54,7 @@ class TesselGridView;
 class TInputForm;
 class TInputFormula;
 class TOptions;
+class TPrimeChartForm;
 class TTruthTableForm;
 class UpDown;
 
@@ -65,6 +68,7 @@ public:
         QDialog* AboutBox = nullptr;
         TInputFormula* InputFormula = nullptr;
         TTruthTableForm* TruthTableForm = nullptr;
+        TPrimeChartForm* PrimeChartForm = nullptr;
         QDialog* Help = nullptr;
     };
 
@@ -134,6 +138,7 @@ public slots:
     void N14Click(); // Convert to formula
     void SaveClick(); // Save to the map's file, or Save as
     void ExactAnalysisClick(); // Analysis with the exact option, once
+    void PrimeChartClick(); // The prime implicant chart of the map
     void UndoClick();
     void RedoClick();
     void Edit1Change();
@@ -166,6 +171,14 @@ private:
     void addCoverCommands(QMenu* map);
     /// The loops item and copying in the map's pop-up menu, copying in the result list's.
     void addCoverPopupCommands();
+    /// The chart window, while it is open, follows the map, the method and the cover shown: it is built again,
+    /// or emptied with a word when a cell holds a value that cannot be charted.
+    void RefreshPrimeChart();
+    /// The sub-cubes of the result terms when their lines are shown and belong to the map and the method on
+    /// screen; none otherwise.
+    std::vector<Cube> ShownCover() const;
+    /// The method of the settings goes to the map, for a chart of the map as the next analysis would see it.
+    void ApplyChartMethod();
     /// The hint of data cell (col, row) under the mouse: the terms that cover it, or the map's hint.
     void ShowCellHint(int col, int row);
     void createAnalysis();

@@ -60,6 +60,7 @@ void TForm1::AnalysisFinished(bool analysed)
     // The counts of an exact analysis, or the minimum that the map rule missed, stay in the hint panel.
     if (analysed)
         ShowSummary();
+    RefreshPrimeChart(); // the chart marks the cover of the new result lines
 }
 
 void TForm1::ShowSummary()

@@ -3,8 +3,9 @@
 // and 8 variables (with results and a highlighted term), the loops of the
 // result terms on maps of 4, 6 and 8 variables (one after an exact analysis,
 // one with a minimality notice), results that a change of the map has put out
-// of date, a highlighted term whose values stay readable, the first start
-// with its language chooser, and each input dialog.
+// of date, a highlighted term whose values stay readable, the prime implicant
+// chart of a 4-variable map with its cover and of an 8-variable map scrolled,
+// the first start with its language chooser, and each input dialog.
 // Usage: tessel-screenshots OUTPUT_FOLDER (run by scripts/screenshots under xvfb).
 #include "grid/TruthTableFill.h"
 #include "support/FakePorts.h"
@@ -13,6 +14,7 @@
 #include "ui/Form1.h"
 #include "ui/InputForm.h"
 #include "ui/InputFormula.h"
+#include "ui/PrimeChartForm.h"
 #include "ui/TesselGridView.h"
 #include "ui/TruthTableForm.h"
 #include "ui/TruthTableView.h"
@@ -25,6 +27,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -80,6 +84,21 @@ void withLoops(TForm1& form, int variables, const std::vector<int>& ones, bool e
     (void)QTest::qWaitFor([&form] { return !form.Analysis().Running(); }, 20000);
     form.findChild<QListWidget*>(QStringLiteral("ListBox1"))->setCurrentRow(selected);
     QApplication::processEvents();
+}
+
+/// The prime implicant chart of the map with \a ones holding "1", opened from the menu after an analysis, so
+/// that the cover of the result lines is marked; scrolled by \a scrolled of each way's range.
+bool chartShown(TForm1& form, tessel::ui::TPrimeChartForm& chart, int variables, const std::vector<int>& ones,
+    double scrolled, const QString& folder, const QString& name)
+{
+    withLoops(form, variables, ones, false, 0);
+    form.findChild<QAction*>(QStringLiteral("MenuPrimeChart"))->trigger();
+    QApplication::processEvents();
+    for (QScrollBar* bar : { chart.ChartTable->horizontalScrollBar(), chart.ChartTable->verticalScrollBar() })
+        bar->setValue(static_cast<int>(bar->maximum() * scrolled));
+    const bool saved = save(chart, folder, name);
+    chart.hide();
+    return saved;
 }
 
 /// The first start in a folder of its own with the shipped language files: the language chooser over the
@@ -156,6 +175,20 @@ int main(int argc, char* argv[])
     QApplication::processEvents();
     ok &= save(form, folder, QStringLiteral("out-of-date-results"));
     form.resize(600, 305);
+
+    // One essential prime and a cyclic core of 6 × 6; then the symmetric function of 8 variables that is 1 where
+    // 1, 3, 4, 5 or 7 variables are, with 576 primes.
+    ok &= chartShown(form, tessel.PrimeChartForm(), 4, { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 }, 0.0, folder,
+        QStringLiteral("prime-chart"));
+    std::vector<int> symmetric;
+    for (int m = 0; m < 256; ++m) {
+        const int weight = __builtin_popcount(static_cast<unsigned>(m));
+        if (weight == 1 || (weight >= 3 && weight <= 5) || weight == 7)
+            symmetric.push_back(m);
+    }
+    tessel.PrimeChartForm().resize(1000, 700);
+    ok &= chartShown(
+        form, tessel.PrimeChartForm(), 8, symmetric, 0.5, folder, QStringLiteral("prime-chart-8-variables"));
 
     auto& sets = tessel.InputForm();
     sets.SetRange(4);
