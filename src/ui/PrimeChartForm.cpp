@@ -8,9 +8,11 @@
 #include "ui/PrimeChartTexts.h"
 
 #include <QAbstractButton>
+#include <QBuffer>
 #include <QEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QPixmap>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -20,7 +22,7 @@ namespace {
 
 /// One entry of the legend: a sample drawn as the chart draws it, then what it means.
 struct LegendEntry {
-    QString sample;
+    QString sample; ///< rich text
     QString sampleStyle; ///< CSS of the sample's cell
     QString meaning;
 };
@@ -28,7 +30,17 @@ struct LegendEntry {
 QString legendCell(const LegendEntry& entry)
 {
     return QStringLiteral("<td align='center' style='%1'>&nbsp;%2&nbsp;</td><td>%3&nbsp;&nbsp;</td>")
-        .arg(entry.sampleStyle, entry.sample.toHtmlEscaped(), entry.meaning.toHtmlEscaped());
+        .arg(entry.sampleStyle, entry.sample, entry.meaning.toHtmlEscaped());
+}
+
+/// \a picture as an image of rich text, written into the text itself.
+QString inlineImage(const QPixmap& picture)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return QStringLiteral("<img src='data:image/png;base64,%1'>").arg(QString::fromLatin1(png.toBase64()));
 }
 
 /// The entries two by two in a table, below the intro line.
@@ -92,7 +104,8 @@ void TPrimeChartForm::createControls()
     ChartTable->setObjectName(QStringLiteral("ChartTable"));
     m_rowHeader = new PrimeChartHeader(Qt::Vertical, ChartTable);
     ChartTable->setVerticalHeader(m_rowHeader);
-    ChartTable->setHorizontalHeader(new PrimeChartHeader(Qt::Horizontal, ChartTable));
+    m_columnHeader = new PrimeChartHeader(Qt::Horizontal, ChartTable);
+    ChartTable->setHorizontalHeader(m_columnHeader);
     ChartTable->setModel(m_model);
     ChartTable->setItemDelegate(new PrimeChartCells(ChartTable));
     ChartTable->setSelectionMode(QAbstractItemView::NoSelection);
@@ -167,16 +180,17 @@ QString TPrimeChartForm::legendHtml() const
 {
     using namespace chartstyle;
     const auto text = [this](ChartText id) { return m_texts->Text(id); };
+    const auto word = [this](ChartText id) { return m_texts->Text(id).toHtmlEscaped(); };
     const QString removed = colourStyle(QStringLiteral("color"), kRemovedText);
     const QString struckOut = removed + QStringLiteral(" text-decoration: line-through;");
     const std::vector<LegendEntry> entries {
         { kCoverMark, {}, text(ChartText::LegendCover) },
         { kEssentialMark, QStringLiteral("font-weight: bold;"), text(ChartText::LegendEssentialCell) },
-        { text(ChartText::EssentialWord), QStringLiteral("font-weight: bold;"), text(ChartText::LegendEssential) },
-        { text(ChartText::DominatedWord), struckOut, text(ChartText::LegendDominated) },
-        { text(ChartText::NothingLeftWord), removed, text(ChartText::LegendNothingLeft) },
-        { text(ChartText::ColumnWord), struckOut, text(ChartText::LegendColumn) },
-        { text(ChartText::CoreWord), colourStyle(QStringLiteral("background-color"), kCoreTint),
+        { word(ChartText::EssentialWord), QStringLiteral("font-weight: bold;"), text(ChartText::LegendEssential) },
+        { word(ChartText::DominatedWord), struckOut, text(ChartText::LegendDominated) },
+        { word(ChartText::NothingLeftWord), removed, text(ChartText::LegendNothingLeft) },
+        { inlineImage(m_columnHeader->StruckOutSample(QStringLiteral("5"))), {}, text(ChartText::LegendColumn) },
+        { word(ChartText::CoreWord), colourStyle(QStringLiteral("background-color"), kCoreTint),
             text(ChartText::LegendCore) },
         { kChosenMark, colourStyle(QStringLiteral("background-color"), kChosenTint), text(ChartText::LegendChosen) },
     };

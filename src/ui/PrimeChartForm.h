@@ -62,6 +62,7 @@ private:
     PrimeChartTexts* m_texts = nullptr;
     PrimeChartModel* m_model = nullptr;
     PrimeChartHeader* m_rowHeader = nullptr;
+    PrimeChartHeader* m_columnHeader = nullptr;
     QWidget* m_corner = nullptr; ///< the table's corner button, painted with the headings of the row parts
     bool m_hasChart = false;
 };

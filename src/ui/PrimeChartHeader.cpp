@@ -5,6 +5,7 @@
 
 #include <QBrush>
 #include <QPainter>
+#include <QPixmap>
 
 #include <algorithm>
 
@@ -120,13 +121,44 @@ void PrimeChartHeader::paintSection(QPainter* painter, const QRect& rect, int lo
     paintBackground(*painter, rect, model()->headerData(logicalIndex, orientation(), Qt::BackgroundRole));
     const QVariant foreground = model()->headerData(logicalIndex, orientation(), Qt::ForegroundRole);
     painter->setPen(foreground.isValid() ? foreground.value<QBrush>().color() : palette().buttonText().color());
-    if (orientation() == Qt::Horizontal) {
-        painter->setFont(model()->headerData(logicalIndex, orientation(), Qt::FontRole).value<QFont>().resolve(font()));
-        painter->drawText(rect, Qt::AlignCenter, model()->headerData(logicalIndex, orientation()).toString());
-    } else {
+    if (orientation() == Qt::Horizontal)
+        paintColumn(*painter, rect, logicalIndex);
+    else
         paintRow(*painter, rect, logicalIndex);
-    }
     painter->restore();
+}
+
+void PrimeChartHeader::paintColumn(QPainter& painter, const QRect& rect, int column) const
+{
+    paintNumber(painter, rect, model()->headerData(column, Qt::Horizontal).toString(),
+        model()->headerData(column, Qt::Horizontal, Qt::FontRole).value<QFont>().resolve(font()));
+}
+
+void PrimeChartHeader::paintNumber(QPainter& painter, const QRect& rect, const QString& number, QFont numberFont) const
+{
+    // A struck-out digit reads as another sign: the number of a struck-out column is crossed by a slash instead.
+    if (numberFont.strikeOut()) {
+        numberFont.setStrikeOut(false);
+        const QPen numberPen = painter.pen();
+        painter.setPen(chartstyle::kStrikeLine);
+        painter.drawLine(rect.bottomLeft() + QPoint(2, -2), rect.topRight() + QPoint(-2, 2));
+        painter.setPen(numberPen);
+    }
+    painter.setFont(numberFont);
+    painter.drawText(rect, Qt::AlignCenter, number);
+}
+
+QPixmap PrimeChartHeader::StruckOutSample(const QString& number) const
+{
+    QPixmap sample(kColumnWidth, sectionHeight());
+    QPainter painter(&sample);
+    const QRect rect = sample.rect();
+    paintBackground(painter, rect, {});
+    painter.setPen(chartstyle::kRemovedText);
+    QFont struckOut = font();
+    struckOut.setStrikeOut(true);
+    paintNumber(painter, rect, number, struckOut);
+    return sample;
 }
 
 void PrimeChartHeader::paintRow(QPainter& painter, const QRect& rect, int row) const

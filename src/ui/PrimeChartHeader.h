@@ -2,7 +2,8 @@
 // header data: the set number over each column, and beside each row the mark
 // of the cover shown, the term, its literal count and the word for what became
 // of it, each part in a column of its own width. Tints, bold and strike-through
-// come from the model; the corner above the rows names the parts.
+// come from the model (a struck-out column's number is crossed by a slash);
+// the corner above the rows names the parts.
 #pragma once
 
 #include <QHeaderView>
@@ -21,6 +22,8 @@ public:
     void SetHeadings(const QString& term, const QString& literals, const QString& sets);
     /// Paints the corner above the row headers into \a rect.
     void PaintCorner(QPainter& painter, const QRect& rect) const;
+    /// The number of a struck-out column as this header paints it, for the legend.
+    QPixmap StruckOutSample(const QString& number) const;
 
     void setModel(QAbstractItemModel* model) override;
     QSize sizeHint() const override;
@@ -41,6 +44,8 @@ private:
     const RowParts& parts() const;
     void forgetParts();
     int sectionHeight() const;
+    void paintColumn(QPainter& painter, const QRect& rect, int column) const;
+    void paintNumber(QPainter& painter, const QRect& rect, const QString& number, QFont numberFont) const;
     void paintRow(QPainter& painter, const QRect& rect, int row) const;
     void paintBackground(QPainter& painter, const QRect& rect, const QVariant& brush) const;
 

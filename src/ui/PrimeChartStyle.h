@@ -23,5 +23,7 @@ inline const QColor kChosenTint { 0xff, 0xee, 0xb0 };
 inline const QColor kChosenLine { 0xd9, 0x9a, 0x00 };
 /// The text of struck-out rows and columns and of their marks.
 inline const QColor kRemovedText { 0x9a, 0x9a, 0x9a };
+/// The slash behind the number of a struck-out column, lighter than the number so that it stays readable.
+inline const QColor kStrikeLine { 0xb8, 0xb8, 0xb8 };
 
 } // namespace tessel::ui::chartstyle

@@ -44,7 +44,6 @@ constexpr Holder kHolders[] = {
     { ChartText::DominatedWord, "DominatedWordText", u"поглощена" },
     { ChartText::NothingLeftWord, "NothingLeftWordText", u"не нужна" },
     { ChartText::CoreWord, "CoreWordText", u"в ядре" },
-    { ChartText::ColumnWord, "ColumnWordText", u"столбец" },
     { ChartText::Core, "CoreText", u"Циклическое ядро: %1" },
     { ChartText::ImplicantForms, "ImplicantFormsText", u"импликанта|импликанты|импликант" },
     { ChartText::ImplicateForms, "ImplicateFormsText", u"имплицента|имплиценты|имплицент" },

@@ -33,7 +33,6 @@ enum class ChartText {
     DominatedWord, ///< beside a dominated row
     NothingLeftWord, ///< beside a row whose cells essential rows cover
     CoreWord, ///< beside a row of the cyclic core
-    ColumnWord, ///< the sample of a struck-out column in the legend
     Core, ///< the count line of a chart with a cyclic core: %1 is "6 rows × 6 cells" in the words below
     ImplicantForms, ///< the word of %1 in Core after a DNF: three forms for 1, 2 and 5
     ImplicateForms, ///< the same after a KNF

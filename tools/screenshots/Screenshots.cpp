@@ -4,8 +4,9 @@
 // result terms on maps of 4, 6 and 8 variables (one after an exact analysis,
 // one with a minimality notice), results that a change of the map has put out
 // of date, a highlighted term whose values stay readable, the prime implicant
-// chart of a 4-variable map with its cover and of an 8-variable map scrolled,
-// the first start with its language chooser, and each input dialog.
+// chart of 4-variable maps with a core and with dominance, and of an 8-variable
+// map scrolled, the first start with its language chooser, and each input
+// dialog.
 // Usage: tessel-screenshots OUTPUT_FOLDER (run by scripts/screenshots under xvfb).
 #include "grid/TruthTableFill.h"
 #include "support/FakePorts.h"
@@ -180,6 +181,9 @@ int main(int argc, char* argv[])
     // 1, 3, 4, 5 or 7 variables are, with 576 primes.
     ok &= chartShown(form, tessel.PrimeChartForm(), 4, { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 }, 0.0, folder,
         QStringLiteral("prime-chart"));
+    // Three essential primes, two dominated ones, one that covers nothing left, and two dominating columns.
+    ok &= chartShown(form, tessel.PrimeChartForm(), 4, { 0, 1, 3, 4, 6, 7, 8, 9 }, 0.0, folder,
+        QStringLiteral("prime-chart-dominance"));
     std::vector<int> symmetric;
     for (int m = 0; m < 256; ++m) {
         const int weight = __builtin_popcount(static_cast<unsigned>(m));
