@@ -81,7 +81,24 @@ void TPrimeChartForm::createControls()
 {
     m_texts = new PrimeChartTexts(this);
     m_model = new PrimeChartModel(*m_texts, this);
+    createLabels();
+    createTable();
 
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->addWidget(ChartLegend);
+    layout->addWidget(ChartCount);
+    layout->addWidget(ChartStale);
+    layout->addWidget(ChartTable, 1);
+
+    connect(m_texts, &PrimeChartTexts::Changed, this, [this] {
+        m_model->TextsChanged();
+        showTexts();
+    });
+}
+
+void TPrimeChartForm::createLabels()
+{
     // The labels stay empty until the language has been applied: their texts are made, not translated.
     ChartLegend = new QLabel(this);
     ChartLegend->setObjectName(QStringLiteral("ChartLegend"));
@@ -99,7 +116,10 @@ void TPrimeChartForm::createControls()
     ChartStale->setWordWrap(true);
     ChartStale->setStyleSheet(QStringLiteral("QLabel { color: rgb(176, 0, 0); }"));
     ChartStale->hide();
+}
 
+void TPrimeChartForm::createTable()
+{
     ChartTable = new QTableView(this);
     ChartTable->setObjectName(QStringLiteral("ChartTable"));
     m_rowHeader = new PrimeChartHeader(Qt::Vertical, ChartTable);
@@ -118,18 +138,6 @@ void TPrimeChartForm::createControls()
     m_corner = ChartTable->findChild<QAbstractButton*>();
     if (m_corner)
         m_corner->installEventFilter(this);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(8, 8, 8, 8);
-    layout->addWidget(ChartLegend);
-    layout->addWidget(ChartCount);
-    layout->addWidget(ChartStale);
-    layout->addWidget(ChartTable, 1);
-
-    connect(m_texts, &PrimeChartTexts::Changed, this, [this] {
-        m_model->TextsChanged();
-        showTexts();
-    });
 }
 
 void TPrimeChartForm::FormCreate()
@@ -141,7 +149,10 @@ void TPrimeChartForm::FormCreate()
 void TPrimeChartForm::ShowChart(const TTesselGrid& grid, const std::vector<Cube>& chosen)
 {
     Rebuild(grid, chosen);
-    show();
+    if (isMinimized())
+        showNormal();
+    else
+        show();
     raise();
     activateWindow();
 }
@@ -174,6 +185,8 @@ void TPrimeChartForm::showTexts()
     ChartStale->setText(m_texts->Text(ChartText::Stale));
     m_rowHeader->SetHeadings(m_texts->Text(ChartText::TermHeading), m_texts->Text(ChartText::LiteralsHeading),
         m_texts->Text(ChartText::SetHeading));
+    if (m_corner)
+        m_corner->update();
 }
 
 QString TPrimeChartForm::legendHtml() const

@@ -53,6 +53,8 @@ protected:
 
 private:
     void createControls();
+    void createLabels();
+    void createTable();
     void FormCreate();
     /// The title, the legend, the count line and the headings in the current language.
     void showTexts();
