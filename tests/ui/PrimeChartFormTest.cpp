@@ -87,8 +87,9 @@ QString firstDifference(const PrimeChartModel& model, const PrimeChart& expected
     for (int r = 0; r < model.rowCount(); ++r) {
         const tessel::ChartPrime& prime = expected.primes[std::size_t(r)];
         const QString at = QStringLiteral("row %1: ").arg(r);
+        const QString term = QString::fromStdString(grid.TermText(prime.cube));
         if (model.headerData(r, Qt::Vertical, Qt::DisplayRole).toString()
-            != QString::fromStdString(grid.TermText(prime.cube)))
+            != (term.isEmpty() ? QStringLiteral("вся карта") : term))
             return at + QStringLiteral("term");
         if (model.headerData(r, Qt::Vertical, PrimeChartModel::FateWordRole).toString() != fateWord(prime.fate))
             return at + QStringLiteral("word");
@@ -147,6 +148,15 @@ std::vector<int> manyPrimes()
     return ones;
 }
 
+/// The rows marked as the cover shown in the main window.
+int chosenRows(const PrimeChartModel& model)
+{
+    int rows = 0;
+    for (int r = 0; r < model.rowCount(); ++r)
+        rows += model.headerData(r, Qt::Vertical, PrimeChartModel::ChosenRole).toBool();
+    return rows;
+}
+
 void chooseKnf(AppFixture& f)
 {
     f.app->Options().RadioButton2->setChecked(true);
@@ -163,6 +173,7 @@ private slots:
     void theChartShowsWhatTheReductionDid();
     void rowsAndColumnsSayWhyTheyWereStruckOut();
     void aBadCellIsShownAndOpensNoChart();
+    void aCoverTermThatIsNoPrimeIsNamed();
     void theChartFollowsTheMapAndNeverShowsAnEarlierOne();
     void theCoverIsMarkedOnlyWhileItsLinesBelongToTheMap();
     void theChartFollowsTheMethodOfTheSettings();
@@ -203,31 +214,39 @@ void PrimeChartFormTest::theChartShowsWhatTheReductionDid_data()
 {
     QTest::addColumn<int>("variables");
     QTest::addColumn<std::vector<int>>("ones");
+    QTest::addColumn<std::vector<int>>("dontCares");
     QTest::addColumn<bool>("knf");
     QTest::addColumn<QString>("countLine");
     QTest::addColumn<int>("essential");
     QTest::addColumn<int>("dominated");
 
+    const std::vector<int> none;
+    const QString noCore = QStringLiteral("Циклического ядра нет: существенные импликанты покрывают всё");
     QTest::newRow("cyclic: no essential prime, all in the core")
-        << 3 << std::vector<int> { 0, 1, 2, 5, 6, 7 } << false << kCyclicCore << 0 << 0;
+        << 3 << std::vector<int> { 0, 1, 2, 5, 6, 7 } << none << false << kCyclicCore << 0 << 0;
     QTest::newRow("essentials and dominance leave no core")
-        << 4 << std::vector<int> { 0, 1, 3, 4, 6, 7, 8, 9 } << false
-        << QStringLiteral("Циклического ядра нет: существенные импликанты покрывают всё") << 3 << 2;
+        << 4 << std::vector<int> { 0, 1, 3, 4, 6, 7, 8, 9 } << none << false << noCore << 3 << 2;
+    QTest::newRow("a * cell joins primes but is no column, three rounds")
+        << 3 << std::vector<int> { 0, 1, 2, 5, 6 } << std::vector<int> { 7 } << false << noCore << 3 << 3;
     QTest::newRow("one essential prime beside a core")
-        << 4 << std::vector<int> { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 } << false << kCyclicCore << 1 << 0;
+        << 4 << std::vector<int> { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 } << none << false << kCyclicCore << 1 << 0;
     QTest::newRow("implicates of the 0 cells")
-        << 3 << std::vector<int> { 0, 1, 2, 5, 6, 7 } << true
+        << 3 << std::vector<int> { 0, 1, 2, 5, 6, 7 } << none << true
         << QStringLiteral("Циклического ядра нет: существенные имплиценты покрывают всё") << 2 << 0;
-    QTest::newRow("no target cell") << 3 << std::vector<int> {} << false
+    QTest::newRow("the whole map is one prime")
+        << 2 << std::vector<int> { 0, 1, 2, 3 } << none << false << noCore << 1 << 0;
+    QTest::newRow("no target cell") << 3 << none << none << false
                                     << QStringLiteral("На карте нет клеток со значением 1: таблица пуста") << 0 << 0;
     QTest::newRow("8 variables, hundreds of primes")
-        << 8 << manyPrimes() << false << QStringLiteral("Циклическое ядро: 560 импликант × 182 клетки") << 16 << 0;
+        << 8 << manyPrimes() << none << false << QStringLiteral("Циклическое ядро: 560 импликант × 182 клетки") << 16
+        << 0;
 }
 
 void PrimeChartFormTest::theChartShowsWhatTheReductionDid()
 {
     QFETCH(int, variables);
     QFETCH(std::vector<int>, ones);
+    QFETCH(std::vector<int>, dontCares);
     QFETCH(bool, knf);
     QFETCH(QString, countLine);
     QFETCH(int, essential);
@@ -236,6 +255,12 @@ void PrimeChartFormTest::theChartShowsWhatTheReductionDid()
     if (knf)
         chooseKnf(f);
     analysed(f, variables, ones);
+    if (!dontCares.empty()) {
+        for (int m : dontCares)
+            f.grid().SetCellOfSet(m, "*");
+        f.grid().Repaint();
+        QVERIFY(f.analyse());
+    }
     openChart(f);
 
     TPrimeChartForm& chart = chartOf(f);
@@ -249,10 +274,7 @@ void PrimeChartFormTest::theChartShowsWhatTheReductionDid()
     QVERIFY(chart.ChartLegend->text().contains(
         knf ? QStringLiteral("простые имплиценты карты (КНФ)") : QStringLiteral("простые импликанты карты (ДНФ)")));
     // The cover of the result lines is marked, every term of it.
-    int chosen = 0;
-    for (int r = 0; r < chart.Model().rowCount(); ++r)
-        chosen += chart.Model().headerData(r, Qt::Vertical, PrimeChartModel::ChosenRole).toBool();
-    QCOMPARE(chosen, int(f.grid().Results().size()));
+    QCOMPARE(chosenRows(chart.Model()), int(f.grid().Results().size()));
 }
 
 void PrimeChartFormTest::rowsAndColumnsSayWhyTheyWereStruckOut()
@@ -311,6 +333,19 @@ void PrimeChartFormTest::aBadCellIsShownAndOpensNoChart()
     QCOMPARE(f.form().MapView()->CurrentCell(), QPoint(3, 2));
 }
 
+void PrimeChartFormTest::aCoverTermThatIsNoPrimeIsNamed()
+{
+    AppFixture f;
+    analysed(f, 3, { 0, 1, 2, 5, 6, 7 });
+    TPrimeChartForm& chart = chartOf(f);
+    const Cube cell0 { 0, 0 }; // set 0 alone: inside |X1*|X2 and |X1*|X3
+    const Cube pair01 { 1, 0 }; // |X1*|X2, a prime
+    chart.ShowChart(f.grid(), { cell0, pair01 });
+    QCOMPARE(chart.ChartCount->text(),
+        kCyclicCore + QStringLiteral("\nТерм покрытия |X1*|X2*|X3 не простой: его строки в таблице нет"));
+    QCOMPARE(chosenRows(chart.Model()), 1);
+}
+
 void PrimeChartFormTest::theChartFollowsTheMapAndNeverShowsAnEarlierOne()
 {
     AppFixture f;
@@ -362,26 +397,20 @@ void PrimeChartFormTest::theCoverIsMarkedOnlyWhileItsLinesBelongToTheMap()
     analysed(f, 3, { 0, 1, 2, 5, 6, 7 });
     openChart(f);
     const PrimeChartModel& model = chartOf(f).Model();
-    const auto chosenRows = [&model] {
-        int rows = 0;
-        for (int r = 0; r < model.rowCount(); ++r)
-            rows += model.headerData(r, Qt::Vertical, PrimeChartModel::ChosenRole).toBool();
-        return rows;
-    };
-    QCOMPARE(chosenRows(), 3);
+    QCOMPARE(chosenRows(model), 3);
 
     f.grid().CommitTypedCell(1, 1, "*", "1");
-    QCOMPARE(chosenRows(), 0); // the lines are out of date
+    QCOMPARE(chosenRows(model), 0); // the lines are out of date
     QVERIFY(f.grid().Undo());
-    QCOMPARE(chosenRows(), 3); // the analysed map is back
+    QCOMPARE(chosenRows(model), 3); // the analysed map is back
 
     // A new analysis marks its own cover; one found with the other method is no cover of this chart.
     f.grid().CommitTypedCell(1, 1, "*", "1");
     QVERIFY(f.analyse());
-    QCOMPARE(chosenRows(), int(f.grid().Results().size()));
-    QVERIFY(chosenRows() > 0);
+    QCOMPARE(chosenRows(model), int(f.grid().Results().size()));
+    QVERIFY(chosenRows(model) > 0);
     chooseKnf(f);
-    QCOMPARE(chosenRows(), 0);
+    QCOMPARE(chosenRows(model), 0);
 }
 
 void PrimeChartFormTest::theChartFollowsTheMethodOfTheSettings()
