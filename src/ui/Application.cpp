@@ -8,6 +8,7 @@
 #include "ui/InputForm.h"
 #include "ui/InputFormula.h"
 #include "ui/Options.h"
+#include "ui/PrimeChartForm.h"
 #include "ui/TruthTableForm.h"
 #include "ui/VoxLanguage.h"
 #include "ui/WindowPlacementKeeper.h"
@@ -75,17 +76,20 @@ Application::Application(const QString& programPath, const QStringList& argument
     m_aboutBox = std::make_unique<TAboutBox>(m_context);
     m_inputFormula = std::make_unique<TInputFormula>(m_context);
     m_truthTableForm = std::make_unique<TTruthTableForm>(m_context);
+    m_primeChartForm = std::make_unique<TPrimeChartForm>(m_context);
     m_help = std::make_unique<THelp>(m_context);
     m_checkAnswerForm = std::make_unique<TCheckAnswerForm>(m_context);
 
-    m_options->SetLanguageTargets({ m_form1.get(), m_inputForm.get(), m_aboutBox.get(), m_help.get(),
-        m_inputFormula.get(), m_truthTableForm.get(), m_checkAnswerForm.get(), m_options.get() });
+    m_options->SetLanguageTargets(
+        { m_form1.get(), m_inputForm.get(), m_aboutBox.get(), m_help.get(), m_inputFormula.get(),
+            m_truthTableForm.get(), m_primeChartForm.get(), m_checkAnswerForm.get(), m_options.get() });
     TForm1::Windows windows;
     windows.InputForm = m_inputForm.get();
     windows.Options = m_options.get();
     windows.AboutBox = m_aboutBox.get();
     windows.InputFormula = m_inputFormula.get();
     windows.TruthTableForm = m_truthTableForm.get();
+    windows.PrimeChartForm = m_primeChartForm.get();
     windows.Help = m_help.get();
     windows.CheckAnswerForm = m_checkAnswerForm.get();
     m_form1->SetWindows(windows);
@@ -96,6 +100,7 @@ Application::~Application()
     // Dialogs first, the main window with the map last.
     m_checkAnswerForm.reset();
     m_help.reset();
+    m_primeChartForm.reset();
     m_truthTableForm.reset();
     m_inputFormula.reset();
     m_aboutBox.reset();

@@ -18,6 +18,7 @@ class THelp;
 class TInputForm;
 class TInputFormula;
 class TOptions;
+class TPrimeChartForm;
 class TTruthTableForm;
 
 /// Where the program at \a programPath finds and keeps its files: beside itself when it can write there and is
@@ -38,6 +39,7 @@ public:
     TAboutBox& AboutBox() { return *m_aboutBox; }
     TInputFormula& InputFormula() { return *m_inputFormula; }
     TTruthTableForm& TruthTableForm() { return *m_truthTableForm; }
+    TPrimeChartForm& PrimeChartForm() { return *m_primeChartForm; }
     THelp& Help() { return *m_help; }
     TCheckAnswerForm& CheckAnswerForm() { return *m_checkAnswerForm; }
 
@@ -59,6 +61,7 @@ private:
     std::unique_ptr<TAboutBox> m_aboutBox;
     std::unique_ptr<TInputFormula> m_inputFormula;
     std::unique_ptr<TTruthTableForm> m_truthTableForm;
+    std::unique_ptr<TPrimeChartForm> m_primeChartForm;
     std::unique_ptr<THelp> m_help;
     std::unique_ptr<TCheckAnswerForm> m_checkAnswerForm;
 };

@@ -93,13 +93,6 @@ void setPlainLabelText(QLabel* label, const QString& value)
     label->setText(value);
 }
 
-QString plainToolTip(const QString& value)
-{
-    if (!Qt::mightBeRichText(value))
-        return value;
-    return QStringLiteral("<p style='white-space:pre'>") + value.toHtmlEscaped() + QStringLiteral("</p>");
-}
-
 // ---- Caption ----
 
 std::optional<QString> readCaption(const QObject* o)
@@ -287,6 +280,13 @@ const TextProperty* propertyNamed(QStringView name)
 }
 
 } // namespace
+
+QString plainToolTip(const QString& value)
+{
+    if (!Qt::mightBeRichText(value))
+        return value;
+    return QStringLiteral("<p style='white-space:pre'>") + value.toHtmlEscaped() + QStringLiteral("</p>");
+}
 
 bool equalsIgnoringAsciiCase(QStringView a, QStringView b)
 {

@@ -41,6 +41,9 @@ std::optional<QString> readTextProperty(const QObject* component, QStringView pr
 /// Setting a line edit's text runs its change handlers, as typing would.
 bool writeTextProperty(QObject* component, QStringView property, const QString& value);
 
+/// \a value as a tool tip that shows it as written: a text that Qt would take for markup is escaped.
+QString plainToolTip(const QString& value);
+
 /// ASCII-only case-insensitive equality: "a".."z" match "A".."Z", every other character matches only itself.
 bool equalsIgnoringAsciiCase(QStringView a, QStringView b);
 

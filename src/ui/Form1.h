@@ -4,6 +4,7 @@
 #pragma once
 
 #include "grid/TesselGrid.h"
+#include "map/Cube.h"
 #include "ui/AppContext.h"
 #include "ui/VoxLanguage.h"
 
@@ -14,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QColorDialog;
@@ -54,6 +56,7 @@ class TInputForm;
 class TInputFormula;
 class TeachPanel;
 class TOptions;
+class TPrimeChartForm;
 class TTruthTableForm;
 class UpDown;
 
@@ -67,6 +70,7 @@ public:
         QDialog* AboutBox = nullptr;
         TInputFormula* InputFormula = nullptr;
         TTruthTableForm* TruthTableForm = nullptr;
+        TPrimeChartForm* PrimeChartForm = nullptr;
         QDialog* Help = nullptr;
         TCheckAnswerForm* CheckAnswerForm = nullptr;
     };
@@ -138,6 +142,7 @@ public slots:
     void N14Click(); // Convert to formula
     void SaveClick(); // Save to the map's file, or Save as
     void ExactAnalysisClick(); // Analysis with the exact option, once
+    void PrimeChartClick(); // The prime implicant chart of the map
     void UndoClick();
     void RedoClick();
     void CheckAnswerClick(); // Check an answer
@@ -173,6 +178,12 @@ private:
     void addCoverCommands(QMenu* map);
     /// The loops item and copying in the map's pop-up menu, copying in the result list's.
     void addCoverPopupCommands();
+    /// The chart window, while it is open, follows the map, the method and the cover shown: it is built again,
+    /// or emptied with a word when a cell holds a value that cannot be charted.
+    void RefreshPrimeChart();
+    /// The cover whose loops the map shows (the result terms, or another minimum cover the study panel shows) when
+    /// it belongs to the map on screen and was found with \a method; none otherwise.
+    std::vector<Cube> ShownCover(TGlueMethod method) const;
     /// The hint of data cell (col, row) under the mouse: the terms that cover it, or the map's hint.
     void ShowCellHint(int col, int row);
     void createAnalysis();

@@ -62,6 +62,7 @@ void TForm1::AnalysisFinished(bool analysed)
     if (analysed)
         ShowSummary();
     m_teach->AnalysisTaken(!m_analysis->LastRunInBackground());
+    RefreshPrimeChart(); // the chart marks the cover of the new result lines
 }
 
 void TForm1::ShowSummary()

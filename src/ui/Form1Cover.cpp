@@ -1,6 +1,7 @@
 // The main window's commands about the cover on the map and the map's history:
-// undo and redo, Save, copying, pictures, the exact analysis run once, and the
-// quick toggles. They live beside Form1.cpp, which only calls them.
+// undo and redo, Save, copying, pictures, the exact analysis run once, the
+// prime implicant chart beside the map, and the quick toggles. They live
+// beside Form1.cpp, which only calls them.
 #include "ui/Form1.h"
 
 #include "storage/Settings.h"
@@ -12,14 +13,18 @@
 #include "ui/MapDocument.h"
 #include "ui/MapPictures.h"
 #include "ui/MenuCommand.h"
+#include "ui/Options.h"
+#include "ui/PrimeChartForm.h"
 #include "ui/QuickToggles.h"
 #include "ui/ResultLines.h"
+#include "ui/ShownCover.h"
 #include "ui/TeachPanel.h"
 #include "ui/TesselGridView.h"
 
 #include <QAction>
 #include <QListWidget>
 #include <QMenu>
+#include <QRadioButton>
 
 namespace tessel::ui {
 
@@ -54,6 +59,9 @@ void TForm1::SetWindows(const Windows& windows)
     m_toggles->Bind(windows.Options);
     m_live->Bind(windows.Options);
     m_language->Bind(windows.Options);
+    // The chart follows the method as the settings choose it, from the menu or from the options dialog.
+    if (windows.Options)
+        connect(windows.Options->RadioButton2, &QAbstractButton::toggled, this, &TForm1::RefreshPrimeChart);
 }
 
 void TForm1::addCoverCommands(QMenu* map)
@@ -75,6 +83,10 @@ void TForm1::addCoverCommands(QMenu* map)
         QStringLiteral("Анализ карты с точной минимизацией"), QKeySequence(Qt::SHIFT | Qt::Key_F5),
         &TForm1::ExactAnalysisClick);
     map->addAction(m_toggles->LoopsAction());
+    map->addSeparator();
+    addCommand(map, "MenuPrimeChart", QStringLiteral("Таблица импликант..."),
+        QStringLiteral("Таблица простых импликант карты: существенные, поглощённые, циклическое ядро"), {},
+        &TForm1::PrimeChartClick);
 }
 
 void TForm1::addCoverPopupCommands()
@@ -109,6 +121,42 @@ void TForm1::ExactAnalysisClick()
     m_exactOnce = true;
     BitBtn3Click();
     m_exactOnce = false;
+}
+
+void TForm1::PrimeChartClick()
+{
+    if (!m_windows.PrimeChartForm)
+        return;
+    // The offending cell is in view before its message appears, as for Go.
+    if (const auto bad = m_grid.FirstInvalidCell())
+        m_view->SetCurrentCell(bad->col, bad->row);
+    if (!m_grid.ValidateCard())
+        return;
+    // The chart of the map as the next analysis would see it: with the method of the settings.
+    const TGlueMethod method = CurrentOptions().glueMethod;
+    m_windows.PrimeChartForm->ShowChart(m_grid, method, ShownCover(method));
+}
+
+void TForm1::RefreshPrimeChart()
+{
+    TPrimeChartForm* chart = m_windows.PrimeChartForm;
+    if (!chart || !chart->isVisible())
+        return;
+    // Typing goes on in the map: a bad cell is said when the user asks for the chart again, not now.
+    if (m_grid.FirstInvalidCell())
+        return chart->Clear();
+    const TGlueMethod method = CurrentOptions().glueMethod;
+    chart->Rebuild(m_grid, method, ShownCover(method));
+}
+
+std::vector<Cube> TForm1::ShownCover(TGlueMethod method) const
+{
+    if (m_list->count() == 0 || !m_teach)
+        return {};
+    const std::optional<ui::ShownCover> shown = m_teach->CoverOnMap();
+    if (!shown || shown->writing.method != method)
+        return {};
+    return shown->terms;
 }
 
 void TForm1::UndoClick()

@@ -35,6 +35,7 @@ void TForm1::MapChanged()
     m_resultLines->Refresh();
     m_live->Refresh();
     m_teach->MapChanged();
+    RefreshPrimeChart();
     // The hint of the cell under the mouse named the terms of the map as it was.
     const QPoint hovered = m_view->HoveredCell();
     if (m_view->underMouse() && hovered.x() > 0)

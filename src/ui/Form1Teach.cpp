@@ -40,6 +40,8 @@ void TForm1::createTeaching()
         m_teach->MyLoops().BlockDrawn(block, adding, dragged);
     });
     connect(m_list, &QListWidget::currentRowChanged, m_teach, &TeachPanel::ResultLineSelected);
+    // The chart marks the cover on the map, whichever the browser shows.
+    connect(m_teach, &TeachPanel::CoverOnMapChanged, this, &TForm1::RefreshPrimeChart);
     connect(m_view, &TesselGridView::CellHovered, m_teach, &TeachPanel::CellHovered);
     connect(&m_teach->MyLoops(), &LoopsTab::CheckAsAnswer, this, [this](const QString& formula, TGlueMethod method) {
         m_teach->Check().Check(formula, method);

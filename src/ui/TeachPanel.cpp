@@ -130,12 +130,21 @@ void TeachPanel::CellHovered(int col, int row)
     m_explanation->ShowTerm(term);
 }
 
+std::optional<ShownCover> TeachPanel::CoverOnMap() const
+{
+    if (m_solutions->Index() > 0) {
+        if (std::optional<ShownCover> shown = m_solutions->Cover())
+            return shown;
+    }
+    return resultCover(m_grid);
+}
+
 void TeachPanel::coverChanged()
 {
-    const std::optional<ShownCover> shown = m_solutions->Cover();
-    m_explanation->SetCover(shown ? shown : resultCover(m_grid));
+    m_explanation->SetCover(CoverOnMap());
     m_explanation->ShowTerm(m_selectedLine);
     refreshMarks();
+    emit CoverOnMapChanged();
 }
 
 void TeachPanel::refreshMarks()

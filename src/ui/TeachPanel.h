@@ -4,10 +4,12 @@
 #pragma once
 
 #include "map/GlueMethod.h"
+#include "ui/ShownCover.h"
 
 #include <QDockWidget>
 
 #include <functional>
+#include <optional>
 
 class QTabWidget;
 
@@ -43,6 +45,15 @@ public:
     void Open(Tab tab);
     Tab Current() const;
 
+    /// The cover whose loops the map shows: another minimum cover the browser shows, else the result terms; none
+    /// when the result lines belong to an earlier map.
+    std::optional<ShownCover> CoverOnMap() const;
+
+signals:
+    /// The cover on the map changed: the browser shows another one, or a new analysis came in.
+    void CoverOnMapChanged();
+
+public:
     /// The map's cells, shape or names may have changed.
     void MapChanged();
     /// An analysis has been taken in; \a asked when the user asked for it (Go), not analysis while typing.

@@ -15,6 +15,7 @@
 #include "ui/InputForm.h"
 #include "ui/InputFormula.h"
 #include "ui/Options.h"
+#include "ui/PrimeChartForm.h"
 #include "ui/QtTranslation.h"
 #include "ui/TruthTableForm.h"
 
@@ -69,7 +70,7 @@ QStringList shippedLanguageFiles()
 std::vector<QWidget*> windowsOf(Application& app)
 {
     return { &app.Form1(), &app.InputForm(), &app.Options(), &app.AboutBox(), &app.InputFormula(),
-        &app.TruthTableForm(), &app.Help(), &app.CheckAnswerForm() };
+        &app.TruthTableForm(), &app.PrimeChartForm(), &app.Help(), &app.CheckAnswerForm() };
 }
 
 QWidget* windowNamed(Application& app, const QString& name)
@@ -199,8 +200,8 @@ void LanguageFilesTest::switchingToEnglishChangesEveryWindowAndBack()
         if (readTextProperty(component, entry.property).value_or(QString()) != entry.value)
             ++changedPerWindow[entry.window];
     }
-    for (const char* window :
-        { "Form1", "InputForm", "Options", "AboutBox", "InputFormula", "TruthTableForm", "CheckAnswerForm" })
+    for (const char* window : { "Form1", "InputForm", "Options", "AboutBox", "InputFormula", "TruthTableForm",
+             "PrimeChartForm", "CheckAnswerForm" })
         QVERIFY2(changedPerWindow[QLatin1String(window)] > 0, window);
     // The user's data stays: names, variable count.
     QCOMPARE(app.Options().NameEdit(1)->text(), QStringLiteral("A"));
@@ -250,7 +251,7 @@ void LanguageFilesTest::languageAndSettingsPersistAcrossRestart()
     QCOMPARE(shipped.app->AboutBox().BitBtn1->text(), QStringLiteral("OK"));
     QCOMPARE(
         shipped.app->InputFormula().findChild<QPushButton*>(QStringLiteral("Button3"))->text(), QStringLiteral("Back"));
-    // The help window has no language component; the template holds the six others only.
+    // The help window has no language component; the template holds the other windows only.
     QVERIFY(shipped.folder.readText("Language.lng").find("\r\nHelp.") == std::string::npos);
 }
 

@@ -8,6 +8,8 @@
 #include "ui/CheckTab.h"
 #include "ui/ExplanationTab.h"
 #include "ui/LoopsTab.h"
+#include "ui/PrimeChartForm.h"
+#include "ui/PrimeChartModel.h"
 #include "ui/SolutionsTab.h"
 #include "ui/TeachPanel.h"
 #include "ui/TesselGridView.h"
@@ -16,6 +18,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace tessel;
 using tessel::testing::AppFixture;
@@ -253,8 +257,27 @@ void TeachPanelTest::everyMinimumCoverIsBrowsedAndShownOnTheMap()
     TesselGridView* view = f.form().MapView();
     QVERIFY(!view->ShownMarks()); // the result loops are the first cover's
 
+    // The chart marks the cover on the map: the first, then the one the browser shows.
+    child<QAction>(f.form(), "MenuPrimeChart")->trigger();
+    const auto chosen = [&f] {
+        std::vector<Cube> cubes;
+        for (const ChartPrime& prime : f.app->PrimeChartForm().Model().Content().chart.primes)
+            if (prime.chosen)
+                cubes.push_back(prime.cube);
+        std::sort(cubes.begin(), cubes.end());
+        return cubes;
+    };
+    const auto sortedTerms = [](std::vector<Cube> cubes) {
+        std::sort(cubes.begin(), cubes.end());
+        return cubes;
+    };
+    QCOMPARE(chosen(), sortedTerms(panel.CoverOnMap()->terms));
+    const std::vector<Cube> first = chosen();
+
     solutions.Next();
     QCOMPARE(solutions.LabelText(), QStringLiteral("Решение 2 из 2"));
+    QCOMPARE(chosen(), sortedTerms(panel.CoverOnMap()->terms));
+    QVERIFY(chosen() != first);
     QVERIFY(solutions.Lines() != lines(f));
     QCOMPARE(lines(f).size(), 3); // the result list keeps the first cover
     const ui::MapMarks* marks = view->ShownMarks();

@@ -1,11 +1,13 @@
 // Draws the options dialog (each tab), the about window and the help window,
 // first in the built-in language and then after switching to English, together
-// with the other windows in English, and saves each as a PNG for a look by eye.
+// with the other windows in English (the prime implicant chart of a map among
+// them), and saves each as a PNG for a look by eye.
 // It also keeps the language template the program wrote, from which the
 // shipped language files are made.
 // Usage: tessel-dialog-screenshots OUTPUT_FOLDER (run by scripts/dialog-screenshots under xvfb).
 #include "support/FakePorts.h"
 #include "ui/AboutBox.h"
+#include "ui/AnalysisRunner.h"
 #include "ui/Application.h"
 #include "ui/Form1.h"
 #include "ui/Help.h"
@@ -13,8 +15,10 @@
 #include "ui/InputFormula.h"
 #include "ui/Marquee.h"
 #include "ui/Options.h"
+#include "ui/PrimeChartForm.h"
 #include "ui/TruthTableForm.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -116,12 +120,25 @@ int main(int argc, char* argv[])
             QUrl::fromLocalFile(programFolder.filePath(QStringLiteral("help/%1.htm").arg(QLatin1String(page)))));
         ok &= save(help, folder, QStringLiteral("help-%1").arg(QLatin1String(page)));
     }
+    QUrl chartSection = QUrl::fromLocalFile(programFolder.filePath(QStringLiteral("help/results.htm")));
+    chartSection.setFragment(QStringLiteral("chart"));
+    help.WebBrowser1->setSource(chartSection);
+    ok &= save(help, folder, QStringLiteral("help-results-chart"));
 
     auto& form = tessel.Form1();
     ok &= save(form, folder, QStringLiteral("main-en"));
     ok &= save(tessel.InputForm(), folder, QStringLiteral("sets-en"));
     ok &= save(tessel.InputFormula(), folder, QStringLiteral("formula-en"));
     ok &= save(tessel.TruthTableForm(), folder, QStringLiteral("truth-table-en"));
+    // A map with one essential prime and a cyclic core, analysed, so that its cover is marked too.
+    form.findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("4"));
+    for (int m = 0; m < 16; ++m)
+        form.MapGrid().SetCellOfSet(m, m >= 1 && m <= 10 ? "1" : "0");
+    form.MapGrid().Repaint();
+    form.BitBtn3Click();
+    ok &= QTest::qWaitFor([&form] { return !form.Analysis().Running(); }, 20000);
+    form.findChild<QAction*>(QStringLiteral("MenuPrimeChart"))->trigger();
+    ok &= save(tessel.PrimeChartForm(), folder, QStringLiteral("prime-chart-en"));
     for (const auto& message : messages.shown)
         std::printf("message: %s\n", message.text.c_str());
     return ok ? 0 : 1;

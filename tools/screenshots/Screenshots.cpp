@@ -3,9 +3,12 @@
 // and 8 variables (with results and a highlighted term), the loops of the
 // result terms on maps of 4, 6 and 8 variables (one after an exact analysis,
 // one with a minimality notice), results that a change of the map has put out
-// of date, a highlighted term whose values stay readable, the first start
-// with its language chooser, each input dialog, and the study panel: a checked wrong answer, judged loops of the
-// user's own, the explanation of a term with the other form's minimum, and the browser of every minimum cover.
+// of date, a highlighted term whose values stay readable, the prime implicant
+// chart of 4-variable maps with a core and with dominance, and of an 8-variable
+// map scrolled, the first start with its language chooser, each input dialog,
+// and the study panel: a checked wrong answer, judged loops of the user's own,
+// the explanation of a term with the other form's minimum, and the browser of
+// every minimum cover.
 // Usage: tessel-screenshots OUTPUT_FOLDER (run by scripts/screenshots under xvfb).
 #include "grid/TruthTableFill.h"
 #include "support/FakePorts.h"
@@ -17,6 +20,7 @@
 #include "ui/InputForm.h"
 #include "ui/InputFormula.h"
 #include "ui/LoopsTab.h"
+#include "ui/PrimeChartForm.h"
 #include "ui/SolutionsTab.h"
 #include "ui/TeachPanel.h"
 #include "ui/TesselGridView.h"
@@ -31,6 +35,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -154,6 +160,21 @@ bool studyPanel(TForm1& form, const QString& folder)
     return ok;
 }
 
+/// The prime implicant chart of the map with \a ones holding "1", opened from the menu after an analysis, so
+/// that the cover of the result lines is marked; scrolled by \a scrolled of each way's range.
+bool chartShown(TForm1& form, tessel::ui::TPrimeChartForm& chart, int variables, const std::vector<int>& ones,
+    double scrolled, const QString& folder, const QString& name)
+{
+    withLoops(form, variables, ones, false, 0);
+    form.findChild<QAction*>(QStringLiteral("MenuPrimeChart"))->trigger();
+    QApplication::processEvents();
+    for (QScrollBar* bar : { chart.ChartTable->horizontalScrollBar(), chart.ChartTable->verticalScrollBar() })
+        bar->setValue(static_cast<int>(bar->maximum() * scrolled));
+    const bool saved = save(chart, folder, name);
+    chart.hide();
+    return saved;
+}
+
 /// The first start in a folder of its own with the shipped language files: the language chooser over the
 /// window, and the window at the size it opens with.
 bool firstStart(const QString& folder)
@@ -229,6 +250,23 @@ int main(int argc, char* argv[])
     ok &= save(form, folder, QStringLiteral("out-of-date-results"));
     ok &= studyPanel(form, folder);
     form.resize(600, 305);
+
+    // One essential prime and a cyclic core of 6 × 6; then the symmetric function of 8 variables that is 1 where
+    // 1, 3, 4, 5 or 7 variables are, with 576 primes.
+    ok &= chartShown(form, tessel.PrimeChartForm(), 4, { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 }, 0.0, folder,
+        QStringLiteral("prime-chart"));
+    // Three essential primes, two dominated ones, one that covers nothing left, and two dominating columns.
+    ok &= chartShown(form, tessel.PrimeChartForm(), 4, { 0, 1, 3, 4, 6, 7, 8, 9 }, 0.0, folder,
+        QStringLiteral("prime-chart-dominance"));
+    std::vector<int> symmetric;
+    for (int m = 0; m < 256; ++m) {
+        const int weight = __builtin_popcount(static_cast<unsigned>(m));
+        if (weight == 1 || (weight >= 3 && weight <= 5) || weight == 7)
+            symmetric.push_back(m);
+    }
+    tessel.PrimeChartForm().resize(1000, 700);
+    ok &= chartShown(
+        form, tessel.PrimeChartForm(), 8, symmetric, 0.5, folder, QStringLiteral("prime-chart-8-variables"));
 
     auto& sets = tessel.InputForm();
     sets.SetRange(4);
