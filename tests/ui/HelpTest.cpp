@@ -1,5 +1,5 @@
 // The help window: the first page loaded at creation, the page shown when it
-// is missing, and the shipped help pages whose links all lead somewhere.
+// is missing, and the shipped help pages, whose links all lead to a page and an anchor that exist.
 #include "ProgramFolderFixture.h"
 
 #include "ui/Help.h"
@@ -24,7 +24,7 @@ private slots:
     void opensMaximized();
     void pagesFollowTheInterfaceLanguage_data();
     void pagesFollowTheInterfaceLanguage();
-    void shippedPagesLinkOnlyToExistingPages();
+    void shippedPagesLinkOnlyToExistingPagesAndAnchors();
     void shippedLanguagesHaveTheSamePages();
 };
 
@@ -112,9 +112,22 @@ QStringList pagesIn(const QString& folder)
     return QDir(kShippedHelp.filePath(folder)).entryList({ QStringLiteral("*.htm") }, QDir::Files, QDir::Name);
 }
 
+/// The anchors of a page in their order, named as <a name="..."> or as id="..." of any element.
+QStringList anchorsOf(const QString& path)
+{
+    static const QRegularExpression kAnchor(QStringLiteral("\\b(?:id|name)=\"([^\"]+)\""));
+    QFile file(path);
+    QStringList anchors;
+    if (file.open(QIODevice::ReadOnly)) {
+        for (auto match = kAnchor.globalMatch(QString::fromUtf8(file.readAll())); match.hasNext();)
+            anchors << match.next().captured(1);
+    }
+    return anchors;
+}
+
 } // namespace
 
-void HelpTest::shippedPagesLinkOnlyToExistingPages()
+void HelpTest::shippedPagesLinkOnlyToExistingPagesAndAnchors()
 {
     QVERIFY(kShippedHelp.exists(QStringLiteral("index.htm")));
     static const QRegularExpression kLink(QStringLiteral("(?:href|src)=\"([^\"#]*)(#[^\"]*)?\""));
@@ -128,11 +141,19 @@ void HelpTest::shippedPagesLinkOnlyToExistingPages()
         const QString html = QString::fromUtf8(file.readAll());
         ++pages;
         for (auto match = kLink.globalMatch(html); match.hasNext();) {
-            const QString target = match.next().captured(1);
-            if (target.isEmpty() || target.startsWith(QLatin1String("http"))
-                || target.startsWith(QLatin1String("mailto:")))
+            const QRegularExpressionMatch link = match.next();
+            const QString target = link.captured(1);
+            if (target.startsWith(QLatin1String("http")) || target.startsWith(QLatin1String("mailto:")))
                 continue;
-            QVERIFY2(pageFolder.exists(target), qPrintable(page + QStringLiteral(" links to missing ") + target));
+            if (!target.isEmpty())
+                QVERIFY2(pageFolder.exists(target), qPrintable(page + QStringLiteral(" links to missing ") + target));
+            // A link into a page (its own, when no page is named) leads to an anchor that the page has.
+            const QString anchor = link.captured(2).mid(1);
+            if (!anchor.isEmpty()) {
+                const QString targetPage = target.isEmpty() ? page : pageFolder.filePath(target);
+                QVERIFY2(anchorsOf(targetPage).contains(anchor),
+                    qPrintable(page + QStringLiteral(" links to missing anchor ") + target + link.captured(2)));
+            }
         }
     }
     QVERIFY(pages > 1);
@@ -141,16 +162,6 @@ void HelpTest::shippedPagesLinkOnlyToExistingPages()
 void HelpTest::shippedLanguagesHaveTheSamePages()
 {
     // The Russian pages are the built-in language's: each English page has its Russian one, with the same anchors.
-    static const QRegularExpression kAnchor(QStringLiteral("id=\"([^\"]+)\""));
-    const auto anchorsOf = [](const QString& path) {
-        QFile file(path);
-        QStringList anchors;
-        if (file.open(QIODevice::ReadOnly)) {
-            for (auto match = kAnchor.globalMatch(QString::fromUtf8(file.readAll())); match.hasNext();)
-                anchors << match.next().captured(1);
-        }
-        return anchors;
-    };
     QCOMPARE(pagesIn(QStringLiteral("ru")), pagesIn(QStringLiteral(".")));
     for (const QString& page : pagesIn(QStringLiteral("."))) {
         QCOMPARE(
