@@ -48,7 +48,7 @@ private:
             readLiteral(term, plain, inverted);
         }
         term.contradictory = (plain & inverted) != 0;
-        term.literals = bitCount(plain | inverted);
+        term.literals = bitCount(plain) + bitCount(inverted);
         return term;
     }
 

@@ -53,7 +53,7 @@ struct FormulaTerm {
     /// It names a variable both plain and inverted: a product that is never true, a sum that is always true. Its
     /// region is empty.
     bool contradictory = false;
-    int literals = 0; ///< the variables it names, each counted once
+    int literals = 0; ///< its literals, each written more than once counted once
 };
 
 /// The terms of a formula that formulaErrorPosition accepts, as written; a bad formula gives formulaErrorText.

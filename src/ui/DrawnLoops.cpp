@@ -23,9 +23,8 @@ void DrawnLoops::AddBlock(const QRect& block)
 
 void DrawnLoops::Select(int index)
 {
-    State next = m_state;
-    next.selected = index >= 0 && index < static_cast<int>(next.loops.size()) ? index : -1;
-    change(std::move(next));
+    // A selection is no change of the loops: undo passes it by.
+    m_state.selected = index >= 0 && index < static_cast<int>(m_state.loops.size()) ? index : -1;
 }
 
 bool DrawnLoops::RemoveSelected()

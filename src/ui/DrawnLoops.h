@@ -1,6 +1,6 @@
 // The loops a user draws on the map to have them judged: each a set of blocks of data cells (a block per drag, so
-// that groups across the map's edges and the four corners can be drawn), one of them selected. Every change is one
-// step that undo takes back.
+// that groups across the map's edges and the four corners can be drawn), one of them selected. Every change of the
+// loops is one step that undo takes back; selecting one is not.
 #pragma once
 
 #include "map/CellSet.h"

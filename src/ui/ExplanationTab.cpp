@@ -49,14 +49,15 @@ void ExplanationTab::Retranslate()
         m_otherForm->setText(m_texts.Text("TeachOtherSearching"));
 }
 
-void ExplanationTab::SetCover(const std::optional<ShownCover>& cover)
+void ExplanationTab::SetCover(const std::optional<ShownCover>& cover, bool linesShown)
 {
+    m_linesShown = linesShown;
     // The other form's minimum belongs to the map on screen, or is looked for again.
     if (m_inView && !m_work.Busy(TeachingWork::Channel::OtherForm)
         && !(m_other && m_otherWriting.map.sameMapAs(m_grid.Snapshot())))
         MapChanged();
-    m_cover = cover;
-    m_explained = cover ? explainCover(cover->input, cover->terms) : std::vector<TermExplanation> {};
+    m_cover = linesShown ? cover : std::nullopt;
+    m_explained = m_cover ? explainCover(m_cover->input, m_cover->terms) : std::vector<TermExplanation> {};
     if (m_term >= static_cast<int>(m_explained.size()))
         m_term = -1;
     showExplanation();
@@ -73,7 +74,7 @@ void ExplanationTab::ShowTerm(int term)
 void ExplanationTab::showExplanation()
 {
     if (!m_cover) {
-        m_text->setPlainText(m_grid.AnalysedMap() ? m_texts.Text("TeachResultsOld") : m_texts.Text("TeachSelectTerm"));
+        m_text->setPlainText(m_linesShown ? m_texts.Text("TeachResultsOld") : m_texts.Text("TeachSelectTerm"));
         return;
     }
     if (m_term < 0 || m_term >= static_cast<int>(m_explained.size())) {

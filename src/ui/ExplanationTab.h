@@ -31,8 +31,9 @@ public:
     ExplanationTab(TTesselGrid& grid, const TeachTexts& texts, TeachingWork& work, QWidget* parent);
     ~ExplanationTab() override;
 
-    /// The cover whose terms are explained; none while the result lines belong to an earlier map.
-    void SetCover(const std::optional<ShownCover>& cover);
+    /// The cover whose terms are explained; none while the result lines belong to an earlier map, or while no
+    /// result line is shown (\a linesShown false).
+    void SetCover(const std::optional<ShownCover>& cover, bool linesShown);
     /// Explains term \a term (from 0) of the cover; -1 for none.
     void ShowTerm(int term);
     int ShownTerm() const { return m_term; }
@@ -66,6 +67,7 @@ private:
     std::vector<TermExplanation> m_explained;
     int m_term = -1;
     bool m_inView = false;
+    bool m_linesShown = false;
     /// The other form's minimum and the map it was found for.
     std::optional<ExactResult> m_other;
     TermWriting m_otherWriting;

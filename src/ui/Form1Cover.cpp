@@ -161,9 +161,11 @@ std::vector<Cube> TForm1::ShownCover(TGlueMethod method) const
 
 void TForm1::UndoClick()
 {
-    // While the user draws loops, undo takes back the last change of the loops.
-    if (m_view->DrawingLoops() && m_teach->MyLoops().Undo())
+    // While the user draws loops, undo and redo act on the loops alone.
+    if (m_view->DrawingLoops()) {
+        m_teach->MyLoops().Undo();
         return;
+    }
     // An undone change of the variable count puts the spinner back too.
     if (m_grid.Undo())
         SetSpinner(m_grid.VariableCount());
@@ -171,8 +173,10 @@ void TForm1::UndoClick()
 
 void TForm1::RedoClick()
 {
-    if (m_view->DrawingLoops() && m_teach->MyLoops().Redo())
+    if (m_view->DrawingLoops()) {
+        m_teach->MyLoops().Redo();
         return;
+    }
     if (m_grid.Redo())
         SetSpinner(m_grid.VariableCount());
 }

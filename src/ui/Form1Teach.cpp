@@ -25,7 +25,12 @@ namespace tessel::ui {
 void TForm1::createTeaching()
 {
     m_teach = new TeachPanel(
-        m_grid, *m_view, [this] { return CurrentOptions().glueMethod; }, this);
+        m_grid, *m_view, [this] { return CurrentOptions().glueMethod; }, [this] { return m_list->count() > 0; }, this);
+    // The panel follows the result list as it gains or loses its lines.
+    const auto linesChanged = [this] { m_teach->ResultLinesChanged(); };
+    connect(m_list->model(), &QAbstractItemModel::rowsInserted, m_teach, linesChanged);
+    connect(m_list->model(), &QAbstractItemModel::rowsRemoved, m_teach, linesChanged);
+    connect(m_list->model(), &QAbstractItemModel::modelReset, m_teach, linesChanged);
     addDockWidget(Qt::RightDockWidgetArea, m_teach);
     m_teach->hide();
     connect(m_teach, &QDockWidget::visibilityChanged, this, [this](bool visible) {

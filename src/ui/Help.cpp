@@ -32,6 +32,9 @@ std::string namedPages(const std::string& fileName)
     return {};
 }
 
+/// The pages of the built-in language.
+constexpr const char* kBuiltInPages = "help/ru/index.htm";
+
 } // namespace
 
 THelp::THelp(AppContext& context, QWidget* parent)
@@ -49,7 +52,7 @@ THelp::THelp(AppContext& context, QWidget* parent)
     // Pages on the web open in the desktop's browser; help pages open here.
     WebBrowser1->setOpenExternalLinks(true);
     // Not shown: the pages of the built-in language, where a language file names its own in this component.
-    m_builtInPages = new QAction(QStringLiteral("help/ru/index.htm"), this);
+    m_builtInPages = new QAction(QString::fromLatin1(kBuiltInPages), this);
     m_builtInPages->setObjectName(QStringLiteral("HelpPages"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -64,8 +67,10 @@ THelp::THelp(AppContext& context, QWidget* parent)
 std::string THelp::IndexPage() const
 {
     const std::string current = readCurrentLanguage(IniFile(m_context.files.settingsFileName));
-    const std::string wanted = current.empty() ? m_builtInPages->text().toStdString()
-                                               : namedPages(findLanguageFile(m_context.files, current));
+    // The component holds the pages of the last language applied to it; the built-in language has its own, whatever
+    // a language file set there before.
+    const std::string wanted
+        = current.empty() ? std::string(kBuiltInPages) : namedPages(findLanguageFile(m_context.files, current));
     if (!wanted.empty()) {
         if (std::string page = findDataFile(m_context.files, wanted); fileExists(page))
             return page;

@@ -83,6 +83,19 @@ void SolutionsTab::AnalysisTaken(bool now)
     emit CoverChanged();
 }
 
+void SolutionsTab::Forget()
+{
+    if (m_covers.empty())
+        return;
+    m_covers.clear();
+    m_index = 0;
+    m_searching = false;
+    m_searchDue = false;
+    m_work.Cancel(TeachingWork::Channel::Covers);
+    show();
+    emit CoverChanged();
+}
+
 void SolutionsTab::SetInView(bool inView)
 {
     m_inView = inView;

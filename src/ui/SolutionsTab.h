@@ -37,6 +37,8 @@ public:
     void AnalysisTaken(bool now);
     /// The tab came into view or went out of it.
     void SetInView(bool inView);
+    /// The result lines went (a fill, a load): no cover of theirs is left to browse.
+    void Forget();
     /// The map may have changed: covers of an earlier map are not shown.
     void MapChanged();
     /// The cover shown, from 0, and how many were found.

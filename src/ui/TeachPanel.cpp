@@ -20,10 +20,12 @@ constexpr int kMinimumWidth = 330;
 
 } // namespace
 
-TeachPanel::TeachPanel(TTesselGrid& grid, TesselGridView& view, std::function<TGlueMethod()> method, QWidget* window)
+TeachPanel::TeachPanel(TTesselGrid& grid, TesselGridView& view, std::function<TGlueMethod()> method,
+    std::function<bool()> linesShown, QWidget* window)
     : QDockWidget(window)
     , m_grid(grid)
     , m_view(view)
+    , m_linesShown(std::move(linesShown))
 {
     setObjectName(QStringLiteral("TeachPanel"));
     setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
@@ -130,8 +132,22 @@ void TeachPanel::CellHovered(int col, int row)
     m_explanation->ShowTerm(term);
 }
 
+void TeachPanel::ResultLinesChanged()
+{
+    // Only a list that empties or fills changes what the panel shows: a line more is one of the same analysis.
+    const bool shown = m_linesShown();
+    if (shown == m_hadLines)
+        return;
+    m_hadLines = shown;
+    if (!shown)
+        m_solutions->Forget();
+    coverChanged();
+}
+
 std::optional<ShownCover> TeachPanel::CoverOnMap() const
 {
+    if (!m_linesShown())
+        return std::nullopt;
     if (m_solutions->Index() > 0) {
         if (std::optional<ShownCover> shown = m_solutions->Cover())
             return shown;
@@ -141,7 +157,7 @@ std::optional<ShownCover> TeachPanel::CoverOnMap() const
 
 void TeachPanel::coverChanged()
 {
-    m_explanation->SetCover(CoverOnMap());
+    m_explanation->SetCover(CoverOnMap(), m_linesShown());
     m_explanation->ShowTerm(m_selectedLine);
     refreshMarks();
     emit CoverOnMapChanged();

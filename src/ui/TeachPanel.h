@@ -32,8 +32,10 @@ class TeachPanel : public QDockWidget {
 public:
     enum class Tab { Explanation, Solutions, Check, Loops };
 
-    /// \a method tells the form the settings choose for an analysis.
-    TeachPanel(TTesselGrid& grid, TesselGridView& view, std::function<TGlueMethod()> method, QWidget* window);
+    /// \a method tells the form the settings choose for an analysis, \a linesShown whether the result list shows
+    /// any line.
+    TeachPanel(TTesselGrid& grid, TesselGridView& view, std::function<TGlueMethod()> method,
+        std::function<bool()> linesShown, QWidget* window);
     ~TeachPanel() override;
 
     ExplanationTab& Explanation() const { return *m_explanation; }
@@ -61,6 +63,8 @@ public:
     /// The result line \a row is selected (-1 for none), or the mouse is over data cell (col, row) (0, 0 off).
     void ResultLineSelected(int row);
     void CellHovered(int col, int row);
+    /// The result list gained or lost its lines.
+    void ResultLinesChanged();
 
 private:
     void coverChanged();
@@ -75,6 +79,8 @@ private:
     SolutionsTab* m_solutions = nullptr;
     CheckTab* m_check = nullptr;
     LoopsTab* m_loops = nullptr;
+    std::function<bool()> m_linesShown;
+    bool m_hadLines = false;
     int m_selectedLine = -1;
     bool m_openSolutions = false; ///< the next search for every cover opens the panel when it finds more than one
 };

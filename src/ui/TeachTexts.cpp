@@ -15,7 +15,6 @@ namespace {
 constexpr std::pair<const char*, const char*> kTexts[] = {
     { "TeachPanelTitle", "Разбор" },
     { "TeachQuoted", "«%1»" },
-    { "TeachWholeMap", "вся карта" },
     { "TeachNone", "нет" },
     { "TeachPrimeImplicant", "простая импликанта" },
     { "TeachPrimeImplicate", "простая имплицента" },
@@ -31,7 +30,7 @@ constexpr std::pair<const char*, const char*> kTexts[] = {
     { "TeachFixedValue", "%1 = %2" },
     { "TeachDontCares", "Безразличные клетки в нём: %1" },
     { "TeachEssential", "Существенный: из всех %2 только он покрывает набор %1." },
-    { "TeachChosen", "Выбран, чтобы покрыть наборы %1, которые не покрывает другой терм покрытия." },
+    { "TeachChosen", "Выбран, чтобы покрыть наборы, которых не покрывает другой терм покрытия: %1." },
     { "TeachAlternatives", "Эти наборы покрывают и другие %2: %1." },
     { "TeachCoveredByOthers", "Все его клетки покрывают и другие термы покрытия." },
     { "TeachNotPrime", "Не простой: его содержит %1 %2, в которой литералов меньше." },
@@ -60,7 +59,7 @@ constexpr std::pair<const char*, const char*> kTexts[] = {
     { "TeachNotImplicant", "не %1: покрывает набор %2, где на карте %3" },
     { "TeachPrime", "простая" },
     { "TeachDroppable", "не простая: можно убрать %1 (останется %2)" },
-    { "TeachRedundant", "лишняя: её наборы покрыты другими термами" },
+    { "TeachRedundant", "лишняя: её клетки со значением %1 покрывают и другие термы" },
     { "TeachNeeded", "нужная" },
     { "TeachNeverTrue", "никогда не истинна: в ней переменная и её отрицание; лишняя" },
     { "TeachAlwaysTrue", "всегда истинна: в ней переменная и её отрицание; лишняя" },
@@ -70,10 +69,11 @@ constexpr std::pair<const char*, const char*> kTexts[] = {
         "Включите «Мои контуры» в меню «Карта» и обводите клетки мышью: перетаскивание рисует контур, с Ctrl — "
         "добавляет блок к выбранному контуру (так рисуются группы через край карты и четыре угла). Щелчок "
         "выбирает контур, Delete удаляет выбранный." },
-    { "TeachLoopGroup", "Контур %1: группа %2 из %3 клеток; %4" },
-    { "TeachLoopNotPowerOfTwo", "Контур %1: не группа — %2 клеток, а в группе их 1, 2, 4, 8…" },
+    { "TeachLoopGroup", "Контур %1: группа %2, клеток в ней: %3; %4" },
+    { "TeachLoopNotPowerOfTwo", "Контур %1: не группа — клеток в нём %2, а в группе их 1, 2, 4, 8…" },
     { "TeachLoopNotCube",
-        "Контур %1: не группа — %2 клеток лежат в группе %3 из %4 клеток, но заполняют её не целиком" },
+        "Контур %1: не группа — его клетки (их %2) лежат в группе %3, клеток в которой %4, но заполняют её не "
+        "целиком" },
     { "TeachLoopsTogether", "Все контуры вместе как ответ. %1" },
     { "TeachMinimumSearching", "минимум ищется…" },
     { "TeachLoopsLeftOut", "Контуры, не образующие группу, в проверку покрытия не входят." },
@@ -108,7 +108,10 @@ QString TeachTexts::Text(const char* name) const
 QString TeachTexts::QuotedTerm(const TermWriting& writing, const Cube& term) const
 {
     const std::string text = writing.text(term);
-    return text.empty() ? Text("TeachWholeMap") : Text("TeachQuoted").arg(QString::fromStdString(text));
+    // A term of no literal is the constant it stands for: a product that always holds, a sum that never does.
+    const QString written = text.empty() ? QString(writing.method == gmKNF ? QLatin1Char('0') : QLatin1Char('1'))
+                                         : QString::fromStdString(text);
+    return Text("TeachQuoted").arg(written);
 }
 
 QString TeachTexts::SetList(const CellSet& cells)
@@ -227,7 +230,7 @@ QString TeachTexts::TermFindings(const TermWriting& writing, const QString& writ
                 : Text("TeachDroppable")
                       .arg(literal(writing, *region, j.droppableVariable), QuotedTerm(writing, j.widened)));
     }
-    findings << Text(j.redundant ? "TeachRedundant" : "TeachNeeded");
+    findings << (j.redundant ? Text("TeachRedundant").arg(writing.method == gmKNF ? 0 : 1) : Text("TeachNeeded"));
     return head + findings.join(QStringLiteral(", "));
 }
 

@@ -63,7 +63,7 @@ const CheckCase kChecks[] = {
         "Differs: set 14 (map 0, answer 1)\n"
         "\"X2+|X4\": implicate, prime, not redundant\n"
         "\"X1+|X1\": always true (it names a variable plain and inverted), redundant\n"
-        "Cost: answer 2 terms 3 literals; minimum 2 terms 4 literals\n" },
+        "Cost: answer 2 terms 4 literals; minimum 2 terms 4 literals\n" },
 };
 
 TEST(CheckCommand, PrintsTheVerdictTheCellsThatDifferEachTermAndTheCost)
@@ -108,7 +108,7 @@ TEST(CheckCommand, PrintsTheSameFindingsAsOneJsonObject)
         "    {\"text\": \"X1*|X1\", \"empty\": true, \"implicant\": true, \"covers_off_set\": null, \"prime\": false, "
         "\"droppable_literal\": null, \"redundant\": true}\n"
         "  ],\n"
-        "  \"cost\": {\"answer\": {\"terms\": 2, \"literals\": 3}, \"minimum\": {\"terms\": 2, \"literals\": 4}}\n"
+        "  \"cost\": {\"answer\": {\"terms\": 2, \"literals\": 4}, \"minimum\": {\"terms\": 2, \"literals\": 4}}\n"
         "}\n");
 }
 

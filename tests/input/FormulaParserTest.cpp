@@ -194,8 +194,8 @@ struct TermsCase {
 const TermsCase kTermsCases[] = {
     { "DnfAsWritten", FormulaForm::Dnf, "x1 * |X3+X4", { "x1*|X3", "X4" }, { false, false }, { 2, 1 } },
     { "KnfAsWritten", FormulaForm::Knf, "X1+|X2*X3", { "X1+|X2", "X3" }, { false, false }, { 2, 1 } },
-    { "AVariableBothWaysNeverHolds", FormulaForm::Dnf, "X1*|X1*X2", { "X1*|X1*X2" }, { true }, { 2 } },
-    { "AVariableTwiceCountsOnce", FormulaForm::Knf, "X2+X2", { "X2+X2" }, { false }, { 1 } },
+    { "AVariableBothWaysNeverHolds", FormulaForm::Dnf, "X1*|X1*X2", { "X1*|X1*X2" }, { true }, { 3 } },
+    { "ALiteralTwiceCountsOnce", FormulaForm::Knf, "X2+X2", { "X2+X2" }, { false }, { 1 } },
 };
 
 TEST(FormulaParsing, ReadsEachTermAsWrittenAndTellsATermNamingAVariableBothWays)

@@ -328,14 +328,20 @@ void LanguageFilesTest::theFirstStartAsksForTheLanguageAndTheMenuSwitchesIt()
 void LanguageFilesTest::theBuiltInLanguageComesBackAtOnceAndKeepsTheData()
 {
     ShippedApp shipped;
+    for (const char* page : { "help/index.htm", "help/ru/index.htm" })
+        shipped.folder.writeText(page, "<html><body>" + std::string(page) + "</body></html>");
+    const auto helpPage = [&shipped] { return QString::fromStdString(shipped.app->Help().IndexPage()); };
     TForm1& form = shipped.app->Form1();
     form.findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("6"));
     shipped.app->Options().NameEdit(1)->setText(QStringLiteral("A"));
     shipped.switchTo(QStringLiteral("English"));
     QCOMPARE(shipped.app->Options().MoveColRow->text(), QStringLiteral("Movable rows and columns"));
+    QVERIFY2(helpPage().endsWith(QStringLiteral("/help/index.htm")), qPrintable(helpPage()));
 
     shipped.switchTo(QStringLiteral("Русский"));
     QCOMPARE(shipped.app->Options().MoveColRow->text(), QStringLiteral("Подвижность строк и столбцов"));
+    // The help follows back to the built-in language's pages, though the English file named others.
+    QVERIFY2(helpPage().endsWith(QStringLiteral("/help/ru/index.htm")), qPrintable(helpPage()));
     QCOMPARE(form.findChild<QAction*>(QStringLiteral("N25"))->text(), QStringLiteral("Анализ"));
     QCOMPARE(form.findChild<QAction*>(QStringLiteral("N25"))->statusTip(), QStringLiteral("Анализ карты"));
     QCOMPARE(shipped.app->InputFormula().findChild<QPushButton*>(QStringLiteral("Button3"))->text(),

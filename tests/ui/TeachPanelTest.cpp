@@ -108,8 +108,8 @@ void TeachPanelTest::aWrongAnswerIsCheckedFindingByFindingOnTheMap()
     QCOMPARE(findings[5],
         QStringLiteral("«|X1*|X2*|X4»: импликанта, не простая: можно убрать |X1 (останется «|X2*|X4»), нужная"));
     QCOMPARE(findings[6],
-        QStringLiteral("«X3*X4»: не импликанта: покрывает набор 3, где на карте 0, лишняя: её наборы покрыты "
-                       "другими термами"));
+        QStringLiteral("«X3*X4»: не импликанта: покрывает набор 3, где на карте 0, лишняя: её клетки со значением 1 "
+                       "покрывают и другие термы"));
     QCOMPARE(findings[7], QStringLiteral("Стоимость: ответ — термов 3, литералов 7; минимум — термов 2, литералов 4"));
 
     // The answer's loops dashed in place of the result loops, the differing cells crossed.
@@ -211,10 +211,10 @@ void TeachPanelTest::loopsDrawnAcrossTheEdgeAndAroundTheCornersAreJudged()
     QVERIFY(QTest::qWaitFor([&loops] { return !loops.Judging(); }, 20000));
     const QStringList judged = loops.Lines();
     QCOMPARE(judged[0],
-        QStringLiteral("Контур 1: группа «|X1*X2*|X4» из 2 клеток; импликанта, не простая: можно убрать X2 "
+        QStringLiteral("Контур 1: группа «|X1*X2*|X4», клеток в ней: 2; импликанта, не простая: можно убрать X2 "
                        "(останется «|X1*|X4»), нужная"));
-    QCOMPARE(judged[1], QStringLiteral("Контур 2: группа «|X2*|X4» из 4 клеток; импликанта, простая, нужная"));
-    QCOMPARE(judged[2], QStringLiteral("Контур 3: не группа — 3 клеток, а в группе их 1, 2, 4, 8…"));
+    QCOMPARE(judged[1], QStringLiteral("Контур 2: группа «|X2*|X4», клеток в ней: 4; импликанта, простая, нужная"));
+    QCOMPARE(judged[2], QStringLiteral("Контур 3: не группа — клеток в нём 3, а в группе их 1, 2, 4, 8…"));
     QCOMPARE(judged[3],
         QStringLiteral("Все контуры вместе как ответ. Ответ равносилен карте, но не минимален. Стоимость: ответ — "
                        "термов 2, литералов 5; минимум — термов 2, литералов 4"));
@@ -231,12 +231,20 @@ void TeachPanelTest::loopsDrawnAcrossTheEdgeAndAroundTheCornersAreJudged()
     QCOMPARE(f.grid().CellOfSet(6), std::string("1"));
     trigger(f, "MenuUndo");
     QCOMPARE(loops.Loops().Loops().size(), std::size_t { 3 });
+    // In the mode undo and redo act on the loops alone, and a selection is no step of theirs.
+    f.grid().CommitTypedCell(2, 4, "*", "0"); // set 9, a change of the map that undo could take back
+    for (int step = 0; step < 12; ++step)
+        trigger(f, "MenuUndo");
+    QVERIFY(loops.Loops().Empty());
+    QCOMPARE(f.grid().CellOfSet(9), std::string("*"));
+    trigger(f, "MenuRedo");
+    QCOMPARE(loops.Loops().Loops().size(), std::size_t { 1 });
     // Off, a click selects a cell again.
     child<QAction>(f.form(), "MenuDrawLoops")->trigger();
     QVERIFY(!view->DrawingLoops());
     drag(view, { 2, 3 }, { 2, 3 });
     QCOMPARE(view->Selection(), QRect(2, 3, 1, 1));
-    QCOMPARE(loops.Loops().Loops().size(), std::size_t { 3 });
+    QCOMPARE(loops.Loops().Loops().size(), std::size_t { 1 });
 }
 
 void TeachPanelTest::everyMinimumCoverIsBrowsedAndShownOnTheMap()
@@ -297,6 +305,16 @@ void TeachPanelTest::everyMinimumCoverIsBrowsedAndShownOnTheMap()
     QVERIFY(!view->ShownMarks());
     QVERIFY(panel.Explanation().ExplanationText().startsWith(lines(f)[1]));
 
+    // A fill that drops the result lines leaves no cover to browse.
+    f.messages.answers = { MessageAnswer::Ok };
+    trigger(f, "N110");
+    QCOMPARE(resultList(f)->count(), 0);
+    QCOMPARE(solutions.LabelText(),
+        QStringLiteral("Все минимальные покрытия показываются после точного анализа (Shift+F5)."));
+    mapOf(f, { 0, 1, 2, 5, 6, 7 });
+    trigger(f, "MenuExactAnalysis");
+    QVERIFY(QTest::qWaitFor([&solutions] { return solutions.Count() == 2; }, 20000));
+
     // A map rule analysis has no browser; a changed map keeps nothing of the covers on it.
     solutions.Next();
     f.grid().CommitTypedCell(1, 4, "1", "0");
@@ -331,7 +349,7 @@ void TeachPanelTest::theExplanationFollowsTheSelectedLineAndTheCellUnderTheMouse
     const MapShape& shape = f.grid().Shape();
     QTest::mouseMove(view->viewport(), view->CellRect(shape.columnOf(1), shape.rowOf(1)).center());
     QVERIFY(panel.Explanation().ExplanationText().contains(
-        QStringLiteral("Выбран, чтобы покрыть наборы 1, которые не покрывает другой терм покрытия.")));
+        QStringLiteral("Выбран, чтобы покрыть наборы, которых не покрывает другой терм покрытия: 1.")));
     QVERIFY(panel.Explanation().ExplanationText().contains(QStringLiteral("Безразличные клетки в нём: 5")));
     // The other form's minimum, and its loops on request.
     QVERIFY(QTest::qWaitFor(
