@@ -304,7 +304,7 @@ void PrimeChartFormTest::rowsAndColumnsSayWhyTheyWereStruckOut()
     // map rule's cover has it too.
     QCOMPARE(rowTips[0],
         QStringLiteral(
-            "|X2*|X3: литералов 2, наборы 0, 1, 8, 9\nСущественная на шаге 1: только она покрывает наборы 8, 9\n"
+            "|X2*|X3: литералов 2; её наборы: 0, 1, 8, 9\nСущественная на шаге 1: только она покрывает наборы: 8, 9\n"
             "Входит в покрытие, показанное в главном окне"));
     const int set8 = 6;
     QCOMPARE(model.data(model.index(0, set8), Qt::ToolTipRole).toString(),
