@@ -1,5 +1,6 @@
 #include "cli/MapEdits.h"
 
+#include "input/ExpressionError.h"
 #include "input/SetList.h"
 
 #include <string>
@@ -13,6 +14,7 @@ constexpr std::string_view kZeros = "--zeros";
 constexpr std::string_view kDontCares = "--dc";
 constexpr std::string_view kDnf = "--dnf";
 constexpr std::string_view kKnf = "--knf";
+constexpr std::string_view kExpr = "--expr";
 
 /// The formula check's report on one line: the dialog's two lines joined by a blank.
 std::string formulaErrorLine(int position)
@@ -47,6 +49,10 @@ const std::vector<CliOption>& mapEditOptions()
         { kDontCares, "LIST", "then write \"*\" (don't care) into the sets of LIST" },
         { kDnf, "FORMULA", "then write \"1\" where a term of a sum of products such as X1*|X3+X2 holds" },
         { kKnf, "FORMULA", "then write \"0\" where a term of a product of sums such as X1+|X2*X3 fails" },
+        { kExpr, "EXPRESSION",
+            "then write \"1\" where EXPRESSION holds and \"0\" in every other cell, such as\n"
+            "!(X1 & X2) ^ X3 (NOT ! ~ ' not, AND & * and, XOR ^ xor, OR | + or);\n"
+            "with names of one letter each, A(B+C)' is A and not (B or C)" },
     };
     return options;
 }
@@ -67,6 +73,7 @@ Result<MapEdits> mapEditsFrom(const ParsedArguments& arguments)
         edits.formula = dnf ? *dnf : *knf;
         edits.form = dnf ? FormulaForm::Dnf : FormulaForm::Knf;
     }
+    edits.expression = arguments.option(kExpr);
     return edits;
 }
 
@@ -90,6 +97,13 @@ bool applyMapEdits(const MapEdits& edits, CliSession& session)
         }
         session.grid.FormulaType = edits.form == FormulaForm::Knf ? 1 : 0;
         session.grid.AnalyzeFormulaString(*edits.formula);
+    }
+    if (edits.expression) {
+        const ExpressionReading filled = session.grid.FillFromExpression(*edits.expression);
+        if (!filled.ok()) {
+            session.reportError(std::string(kExpr) + ": " + expressionErrorText(*filled.error));
+            return false;
+        }
     }
     return allApplied;
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "grid/MapHistory.h"
+#include "input/Expression.h"
 #include "map/CellWrite.h"
 #include "map/GlueMethod.h"
 #include "map/GrayCode.h"
@@ -207,6 +208,14 @@ public:
     /// Writes "1" (DNF) or "0" (KNF) into the cells covered by the formula's terms; a formula that
     /// ValidateFormulaString refuses writes nothing.
     void AnalyzeFormulaString(std::string_view formula);
+    /// The cells where \a expression holds over the names of variables 1 to n (FormulaVariables), or its first
+    /// error, as readExpression reads it. Changes nothing.
+    ExpressionReading ReadExpression(std::string_view expression) const;
+    /// Writes "1" into the data cells of the set numbers in \a cells and "0" into every other data cell, as one
+    /// step, and repaints.
+    void WriteExpressionCells(const CellSet& cells);
+    /// ReadExpression, then WriteExpressionCells with its cells; an expression with an error changes nothing.
+    ExpressionReading FillFromExpression(std::string_view expression);
 
     // --- files ---------------------------------------------------------------
     Status SaveToFile(const std::string& fileName);
