@@ -41,6 +41,10 @@ const std::vector<SourceCase> kSourceCases = {
     // Variable 4 keeps its default name X4, but a map of 3 variables has no variable 4 to clash with.
     { "NamesOfAbsentVariables_BUG", { "--vars", "3", "--names", "X2,X1,X4", "--dnf", "X4*|X1" }, "|X1*X4" },
     { "OptionsInAnyOrder", { "--ones", "1", "--vars", "2", "--zeros", "0,2,3" }, "|X1*X2" },
+    { "Expression", { "--vars", "3", "--names", "A,B,C", "--expr", "A(B+C)'" }, "A*|B*|C" },
+    // The expression comes last and writes every cell, whatever the lists and the formula wrote.
+    { "ExpressionAfterListsAndFormula", { "--expr", "X1 & X3", "--vars", "3", "--dc", "0-7", "--dnf", "X2" }, "X1*X3" },
+    { "ExpressionForAProductOfSums", { "--vars", "3", "--method", "knf", "--expr", "¬(¬X1 ∧ X2) ⊕ 0" }, "X1+|X2" },
 };
 
 class CliMapSource : public ::testing::TestWithParam<SourceCase> { };
@@ -98,6 +102,16 @@ const std::vector<ErrorCase> kErrorCases = {
         "error: Unknown variable in line. Position: 1.\n" },
     { "BlankFormula", { "analyze", "--vars", "2", "--dnf", "  " }, 1,
         "error: Unknown variable in line. Position: 1.\n" },
+    { "UnclosedExpression", { "analyze", "--vars", "3", "--expr", "(X1 + X2" }, 1,
+        "error: --expr: expected ')' at position 9\n" },
+    { "UnknownVariableInExpression", { "analyze", "--vars", "4", "--expr", "X1 + Y" }, 1,
+        "error: --expr: unknown variable \"Y\" at position 6\n" },
+    { "EmptyExpression", { "show", "--vars", "2", "--expr", "" }, 1,
+        "error: --expr: expected a variable, a constant or '(' at position 1\n" },
+    { "BadListAndBadExpression", { "analyze", "--vars", "2", "--ones", "a", "--expr", "X1 X2" }, 1,
+        "error: Invalid symbol in string.\nerror: --expr: expected an operator or the end at position 4\n" },
+    { "BadFormulaBeforeExpression", { "analyze", "--vars", "2", "--dnf", "Q", "--expr", "X1" }, 1,
+        "error: Unknown variable in line. Position: 1.\n" },
 };
 
 TEST(CliMapSources, RefusedOptionsAndInputsStopBeforeTheCommand)
@@ -144,8 +158,10 @@ TEST(CliMapSources, UsageListsTheEditsInTheOrderTheyApply)
     const std::size_t zeros = usage.find("--zeros LIST");
     const std::size_t dc = usage.find("--dc LIST");
     const std::size_t dnf = usage.find("--dnf FORMULA");
-    ASSERT_NE(dnf, std::string::npos) << usage;
-    EXPECT_TRUE(ones < zeros && zeros < dc && dc < dnf) << usage;
+    const std::size_t knf = usage.find("--knf FORMULA");
+    const std::size_t expr = usage.find("--expr EXPRESSION");
+    ASSERT_NE(expr, std::string::npos) << usage;
+    EXPECT_TRUE(ones < zeros && zeros < dc && dc < dnf && dnf < knf && knf < expr) << usage;
     EXPECT_NE(usage.find("--vars N "), std::string::npos);
 }
 

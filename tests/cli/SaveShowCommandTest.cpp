@@ -52,6 +52,11 @@ TEST(CliSave, RefusedInputLeavesAnExistingFileAlone)
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "error: Invalid symbol in string.\n");
     EXPECT_EQ(folder.read("out.tsm"), "old");
+
+    const CliRun badExpression({ "save", "--vars", "2", "--expr", "X1 ^", "-o", folder.path("out.tsm") });
+    EXPECT_EQ(badExpression.status, 1);
+    EXPECT_EQ(badExpression.err, "error: --expr: expected a variable, a constant or '(' at position 5\n");
+    EXPECT_EQ(folder.read("out.tsm"), "old");
 }
 
 TEST(CliSave, NeedsAnOutputFile)

@@ -76,6 +76,7 @@ const std::vector<Edit>& edits()
         { "Clear", [](TTesselGrid& g) { g.FillCard(""); }, true },
         { "SetList", [](TTesselGrid& g) { ASSERT_TRUE(g.ApplySetList("1,6-8", '0').ok()); }, false },
         { "Formula", [](TTesselGrid& g) { g.AnalyzeFormulaString("X1*|X3+X2*X4"); }, false },
+        { "Expression", [](TTesselGrid& g) { ASSERT_TRUE(g.FillFromExpression("X1 ^ !(X2 & X4)").ok()); }, false },
         { "TruthTable",
             [](TTesselGrid& g) {
                 TTruthTable table;
@@ -176,6 +177,7 @@ TEST(TesselGridHistory, EditsThatChangeNothingAreNoSteps)
     test.grid.SetVariableCount(4);
     test.grid.WriteCells({});
     EXPECT_FALSE(test.grid.ApplySetList("0,x", '1').ok());
+    EXPECT_FALSE(test.grid.FillFromExpression("X1 + (X2").ok());
     EXPECT_FALSE(test.grid.MoveColumn(2, 2));
     test.grid.CommitTypedCell(1, 1, "1", "1");
     EXPECT_FALSE(test.grid.LoadMapFileBytes("not a map file", "bad.tsm").ok());
