@@ -1,7 +1,9 @@
 // Garbage and very long texts reach the input parsers from dialogs and the
 // command line: they must give an answer, never a crash or a stray write.
+#include "input/Expression.h"
 #include "input/FormulaParser.h"
 #include "input/SetList.h"
+#include "map/Utf8Text.h"
 #include "support/MapBuilder.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +28,8 @@ std::string randomBytes(std::mt19937& random, std::size_t length, std::string_vi
 TEST(InputRobustness, RandomTextNeverBreaksTheParsersOrTheMap)
 {
     std::mt19937 random(7);
-    const std::vector<std::string_view> alphabets = { "", "0123456789-, ", "X12345678|+* x", "|+*" };
+    const std::vector<std::string_view> alphabets
+        = { "", "0123456789-, ", "X12345678|+* x", "|+*", "X1 ()!~'|&^+*01notandxor\t" };
     for (std::string_view alphabet : alphabets) {
         for (std::size_t length : { 0U, 1U, 3U, 40U, 300U, 10000U }) {
             TestMap map(8);
@@ -43,6 +46,10 @@ TEST(InputRobustness, RandomTextNeverBreaksTheParsersOrTheMap)
             map.grid.AnalyzeFormulaString(text);
             map.grid.FormulaType = 1;
             map.grid.AnalyzeFormulaString(text);
+            if (const ExpressionReading reading = map.grid.FillFromExpression(text); !reading.ok()) {
+                EXPECT_GE(reading.error->position, 1);
+                EXPECT_LE(reading.error->position, utf8Length(text) + 1);
+            }
             for (int m = 0; m < 256; ++m) {
                 const std::string& v = map.grid.CellOfSet(m);
                 EXPECT_TRUE(v.empty() || v == "*" || v == "1" || v == "0") << v;
