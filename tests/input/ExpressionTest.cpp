@@ -123,6 +123,7 @@ const std::vector<ReadCase> kReadCases = {
     { "SideBySideOverlines", kAbc, "A̅B̅", "11000000" },
     { "SideBySideConstant", kAbc, "A1 + B0", "00001111" },
     { "LongNames", kX12, "x1 & X2", "0001" },
+    { "FormulaSyntaxReadsTheSame", kX1234, "X1*|X3+X2", "0000111111001111" },
     { "LongNameOverlined", kX12, "X̅1̅", "1100" },
     { "LongNameOverlinedLowerCase", kX12, "x̅1̅ + X2", "1101" },
     { "LongNameOverlinedParenthesis", kX12, "(X1)̅", "1100" },
