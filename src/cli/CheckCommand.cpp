@@ -125,10 +125,7 @@ int runCheck(const ParsedArguments& arguments, CliSession& session)
         return kExitRefused;
     const Result<Answer> answer = session.grid.ReadAnswer(*formula, session.grid.GlueMethod);
     if (!answer) {
-        std::string text = answer.error();
-        if (const std::size_t lineBreak = text.find("\r\n"); lineBreak != std::string::npos)
-            text.replace(lineBreak, 2, " ");
-        session.reportError(std::string(kAnswer) + ": " + text);
+        session.reportError(std::string(kAnswer) + ": " + answer.error());
         return kExitRefused;
     }
     const GlueInput map = session.grid.AnalysisInput();
@@ -153,7 +150,9 @@ const CliCommand& checkCommand()
         {
             methodOption("dnf: the answer is a sum of products (the default), knf: a product of sums"),
             namesOption(),
-            { kAnswer, "FORMULA", "the answer, in the formula syntax of --dnf and --knf" },
+            { kAnswer, "FORMULA",
+                "the answer: in the formula syntax of --dnf and --knf, or as an expression (as --expr\n"
+                "reads it) that is a sum of products, or with knf a product of sums" },
             { kFormat, "text|json", "text: one finding per line (the default), json: one JSON object" },
         },
         true,

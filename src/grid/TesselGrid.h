@@ -178,7 +178,8 @@ public:
 
     // --- teaching ---------------------------------------------------------------
     /// The answer \a formula given for the map, a sum of products for gmDNF and a product of sums for gmKNF, in the
-    /// formula syntax and the current names; the formula check's report when it refuses the formula.
+    /// formula syntax or as an expression in the usual notations (readAnswer), with the current names; the reader's
+    /// English report when it refuses the text.
     Result<Answer> ReadAnswer(std::string_view formula, TGlueMethod method) const;
 
     // --- the map against its analysis and its file -------------------------

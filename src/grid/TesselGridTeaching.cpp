@@ -1,6 +1,7 @@
 // The map grid's teaching operations: an answer read for the check, the map as the teaching room reads it.
 #include "grid/Answer.h"
 #include "grid/TesselGrid.h"
+#include "input/AnswerReader.h"
 
 namespace tessel {
 
@@ -22,10 +23,10 @@ FormulaNames TTesselGrid::FormulaVariables() const
 Result<Answer> TTesselGrid::ReadAnswer(std::string_view formula, TGlueMethod method) const
 {
     const FormulaForm form = method == gmKNF ? FormulaForm::Knf : FormulaForm::Dnf;
-    Result<std::vector<FormulaTerm>> terms = readFormulaTerms(formula, form, FormulaVariables());
-    if (!terms)
-        return terms.failure();
-    return answerOf(std::move(terms.value()), VariableCount());
+    AnswerReading reading = readAnswer(formula, form, FormulaVariables());
+    if (reading.error)
+        return Error { expressionErrorText(*reading.error), ErrorCode::InvalidFormula };
+    return answerOf(std::move(reading.terms), VariableCount());
 }
 
 } // namespace tessel

@@ -20,6 +20,10 @@ std::string expectation(const ExpressionError& error)
         return "expected the end";
     case ExpressionErrorKind::TooDeep:
         return "parentheses nested deeper than " + std::to_string(kMaxExpressionDepth);
+    case ExpressionErrorKind::NotSumOfProducts:
+        return "not a sum of products";
+    case ExpressionErrorKind::NotProductOfSums:
+        return "not a product of sums";
     }
     return "expected an operator or the end";
 }

@@ -21,6 +21,10 @@ enum class ExpressionErrorKind {
     UnknownVariable, ///< an identifier that names none of the map's variables
     TooLong, ///< the text holds more than kMaxExpressionLength characters
     TooDeep, ///< a "(" opens more than kMaxExpressionDepth parentheses inside each other
+    /// An answer that reads as an expression but is no sum of products, or no product of sums: what stands at
+    /// the position (an XOR, a NOT over parentheses, a sum inside a product) leaves the two levels.
+    NotSumOfProducts,
+    NotProductOfSums,
 };
 
 struct ExpressionError {

@@ -5,6 +5,7 @@
 #include "ui/CheckAnswerForm.h"
 #include "ui/Form1.h"
 #include "ui/Help.h"
+#include "ui/InputExpression.h"
 #include "ui/InputForm.h"
 #include "ui/InputFormula.h"
 #include "ui/Options.h"
@@ -79,10 +80,11 @@ Application::Application(const QString& programPath, const QStringList& argument
     m_primeChartForm = std::make_unique<TPrimeChartForm>(m_context);
     m_help = std::make_unique<THelp>(m_context);
     m_checkAnswerForm = std::make_unique<TCheckAnswerForm>(m_context);
+    m_inputExpression = std::make_unique<TInputExpression>(m_context);
 
-    m_options->SetLanguageTargets(
-        { m_form1.get(), m_inputForm.get(), m_aboutBox.get(), m_help.get(), m_inputFormula.get(),
-            m_truthTableForm.get(), m_primeChartForm.get(), m_checkAnswerForm.get(), m_options.get() });
+    m_options->SetLanguageTargets({ m_form1.get(), m_inputForm.get(), m_aboutBox.get(), m_help.get(),
+        m_inputFormula.get(), m_truthTableForm.get(), m_primeChartForm.get(), m_checkAnswerForm.get(),
+        m_inputExpression.get(), m_options.get() });
     TForm1::Windows windows;
     windows.InputForm = m_inputForm.get();
     windows.Options = m_options.get();
@@ -92,12 +94,14 @@ Application::Application(const QString& programPath, const QStringList& argument
     windows.PrimeChartForm = m_primeChartForm.get();
     windows.Help = m_help.get();
     windows.CheckAnswerForm = m_checkAnswerForm.get();
+    windows.InputExpression = m_inputExpression.get();
     m_form1->SetWindows(windows);
 }
 
 Application::~Application()
 {
     // Dialogs first, the main window with the map last.
+    m_inputExpression.reset();
     m_checkAnswerForm.reset();
     m_help.reset();
     m_primeChartForm.reset();

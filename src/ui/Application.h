@@ -15,6 +15,7 @@ class TAboutBox;
 class TForm1;
 class TCheckAnswerForm;
 class THelp;
+class TInputExpression;
 class TInputForm;
 class TInputFormula;
 class TOptions;
@@ -42,6 +43,7 @@ public:
     TPrimeChartForm& PrimeChartForm() { return *m_primeChartForm; }
     THelp& Help() { return *m_help; }
     TCheckAnswerForm& CheckAnswerForm() { return *m_checkAnswerForm; }
+    TInputExpression& InputExpression() { return *m_inputExpression; }
 
     /// Shows the main window, at the size of the first start when no placement is stored; then, at the first
     /// start, offers the interface language, and offers an unsaved map left by an earlier run. The caller then
@@ -64,6 +66,7 @@ private:
     std::unique_ptr<TPrimeChartForm> m_primeChartForm;
     std::unique_ptr<THelp> m_help;
     std::unique_ptr<TCheckAnswerForm> m_checkAnswerForm;
+    std::unique_ptr<TInputExpression> m_inputExpression;
 };
 
 } // namespace tessel::ui

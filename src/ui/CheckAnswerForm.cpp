@@ -1,5 +1,8 @@
 #include "ui/CheckAnswerForm.h"
 
+#include "input/AnswerReader.h"
+#include "ui/ExpressionErrorTexts.h"
+#include "ui/InputExpression.h"
 #include "ui/InputForm.h"
 #include "ui/InputFormula.h"
 #include "ui/TextHolder.h"
@@ -25,10 +28,13 @@ TCheckAnswerForm::TCheckAnswerForm(AppContext& context, QWidget* parent)
     setWindowTitle(title->text());
     connect(title, &QAction::changed, this, [this, title] { setWindowTitle(title->text()); });
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
+    m_errorTexts = std::make_unique<ExpressionErrorTexts>(*this);
     createControls();
     setFixedSize(360, 150);
     voxLanguage1.InitLanguage(this);
 }
+
+TCheckAnswerForm::~TCheckAnswerForm() = default;
 
 void TCheckAnswerForm::createControls()
 {
@@ -41,7 +47,8 @@ void TCheckAnswerForm::createControls()
     ComboBox1->setEditable(true);
     ComboBox1->setInsertPolicy(QComboBox::NoInsert);
     ComboBox1->setGeometry(8, 26, 344, 24);
-    ComboBox1->setStatusTip(QStringLiteral("Термы через «+» (ДНФ) или «*» (КНФ), «|» перед именем — отрицание"));
+    ComboBox1->setStatusTip(
+        QStringLiteral("Как в диалоге формулы, или выражением: X1*|X2+X3, X1 & !X2 | X3, A'B + C, (A + B)(C' + D)"));
     ComboBox1->setToolTip(ComboBox1->statusTip());
 
     GroupBox1 = new QGroupBox(QStringLiteral(" Форма ответа "), this);
@@ -94,11 +101,14 @@ void TCheckAnswerForm::SetMethod(TGlueMethod method)
 void TCheckAnswerForm::BitBtn1Click()
 {
     const QString text = AnswerText();
-    if (const int position = formulaErrorPosition(text.toStdString(), m_names); position != 0) {
+    const FormulaForm form = Method() == gmKNF ? FormulaForm::Knf : FormulaForm::Dnf;
+    const AnswerReading reading = readAnswer(text.toStdString(), form, m_names);
+    if (reading.error) {
         if (m_context.messages)
-            m_context.messages->showMessage(MessageKind::Error, formulaErrorText(position), MessageButtons::Ok);
+            m_context.messages->showMessage(
+                MessageKind::Error, m_errorTexts->Text(*reading.error).toStdString(), MessageButtons::Ok);
         ComboBox1->setFocus();
-        ComboBox1->lineEdit()->setCursorPosition(typedIndexOf(text, position));
+        ComboBox1->lineEdit()->setCursorPosition(codePointIndex(text, reading.error->position));
         return;
     }
     addToHistory(ComboBox1, text);

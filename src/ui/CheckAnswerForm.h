@@ -1,7 +1,7 @@
 // TCheckAnswerForm: the dialog in which the user gives an answer to check for the map: a formula in the formula
-// syntax, with the map's names, and whether it is a sum of products or a product of sums. OK checks the formula
-// against the names and refuses to close while it is invalid, with the caret at the error; checked answers are
-// kept in the box's history.
+// syntax or an expression in the usual notations, with the map's names, and whether it is a sum of products or a
+// product of sums. OK reads the answer and refuses to close while it cannot be read, with the caret at the error;
+// checked answers are kept in the box's history.
 #pragma once
 
 #include "input/FormulaParser.h"
@@ -12,6 +12,8 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -20,10 +22,13 @@ class QRadioButton;
 
 namespace tessel::ui {
 
+class ExpressionErrorTexts;
+
 class TCheckAnswerForm : public QDialog {
     Q_OBJECT
 public:
     explicit TCheckAnswerForm(AppContext& context, QWidget* parent = nullptr);
+    ~TCheckAnswerForm() override;
 
     /// The names of variables 1 to \a variableCount, against which OK checks.
     void SetVariables(const VarNames& names, int variableCount);
@@ -50,6 +55,7 @@ private:
 
     AppContext& m_context;
     FormulaNames m_names;
+    std::unique_ptr<ExpressionErrorTexts> m_errorTexts;
 };
 
 } // namespace tessel::ui

@@ -7,6 +7,7 @@
 #include "ui/CoverHints.h"
 #include "ui/FileDialog.h"
 #include "ui/HintPanel.h"
+#include "ui/InputExpression.h"
 #include "ui/InputForm.h"
 #include "ui/InputFormula.h"
 #include "ui/LanguageMenu.h"
@@ -297,6 +298,9 @@ void TForm1::createMenus()
     addCommand(fill, "N23", QStringLiteral("Наборы..."), QStringLiteral("Наборами"), QKeySequence(Qt::CTRL | Qt::Key_N),
         &TForm1::SpeedButton7Click);
     addCommand(fill, "N28", QStringLiteral("Таблица..."), {}, QKeySequence(Qt::CTRL | Qt::Key_T), &TForm1::N28Click);
+    addCommand(map, "MenuExpression", QStringLiteral("Ввести выражение..."),
+        QStringLiteral("Заполнить карту по выражению со скобками и привычными знаками операций"), {},
+        &TForm1::ExpressionClick);
     addCommand(map, "N24", QStringLiteral("Очистить"), QStringLiteral("Очистить карту"),
         QKeySequence(Qt::CTRL | Qt::Key_X), &TForm1::SpeedButton4Click);
     addCommand(map, "N25", QStringLiteral("Анализ"), QStringLiteral("Анализ карты"), Qt::Key_F5, &TForm1::BitBtn3Click);
@@ -641,6 +645,16 @@ void TForm1::N9Click()
     TInputFormula* dialog = m_windows.InputFormula;
     if (dialog && RunFormulaDialog(*dialog))
         m_grid.AnalyzeFormulaString(dialog->FormulaText().toStdString());
+}
+
+void TForm1::ExpressionClick()
+{
+    TInputExpression* dialog = m_windows.InputExpression;
+    if (!dialog)
+        return;
+    dialog->SetVariables(m_grid.VarNames(), m_grid.VariableCount());
+    if (RunModal(*dialog) == QDialog::Accepted)
+        m_grid.FillFromExpression(dialog->ExpressionText().toStdString());
 }
 
 void TForm1::N14Click()

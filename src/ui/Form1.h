@@ -52,6 +52,7 @@ class ResultLines;
 class SummaryTexts;
 class TesselGridView;
 class TCheckAnswerForm;
+class TInputExpression;
 class TInputForm;
 class TInputFormula;
 class TeachPanel;
@@ -73,6 +74,7 @@ public:
         TPrimeChartForm* PrimeChartForm = nullptr;
         QDialog* Help = nullptr;
         TCheckAnswerForm* CheckAnswerForm = nullptr;
+        TInputExpression* InputExpression = nullptr;
     };
 
     /// \a arguments are the command-line arguments after the program name: the first names a map file.
@@ -129,6 +131,7 @@ public slots:
     void SpeedButton3Click(); // Fill with *
     void SpeedButton4Click(); // Clear
     void N9Click(); // Formula
+    void ExpressionClick(); // Fill from an expression
     void SpeedButton7Click(); // Sets
     void SpeedButton10Click(); // Truth table
     void N28Click();

@@ -49,7 +49,18 @@ const CheckCase kChecks[] = {
         "\"|X1*|X2*|X4\": implicant, not prime (|X1 can go: |X2*|X4), not redundant\n"
         "\"X3*X4\": not an implicant (covers set 3, map 0), redundant\n"
         "Cost: answer 3 terms 7 literals; minimum 2 terms 4 literals\n" },
-    { "AProductOfSums", "(X2+|X4)*(|X2+X4)", { "--method", "knf" }, 1, "" },
+    { "AProductOfSumsInTheUsualNotation", "(X2 + ~X4)(~X2 + X4)", { "--method", "knf" }, 1, "" },
+    { "AProductOfSumsWithParentheses", "(X2+|X4)*(|X2+X4)", { "--method", "knf" }, 0,
+        "Verdict: equivalent, minimum\n"
+        "\"(X2+|X4)\": implicate, prime, not redundant\n"
+        "\"(|X2+X4)\": implicate, prime, not redundant\n"
+        "Cost: answer 2 terms 4 literals; minimum 2 terms 4 literals\n" },
+    { "ASumOfProductsInTheUsualNotation", "x2 & x4 | !X2 & X4'", {}, 0,
+        "Verdict: equivalent, minimum\n"
+        "\"x2 & x4\": implicant, prime, not redundant\n"
+        "\"!X2 & X4'\": implicant, prime, not redundant\n"
+        "Cost: answer 2 terms 4 literals; minimum 2 terms 4 literals\n" },
+    { "AnExpressionOfMoreThanTwoLevels", "X2 ^ X4", {}, 1, "" },
     { "AProductOfSumsWithoutParentheses", "X2+|X4*|X2+X4", { "--method", "knf" }, 0,
         "Verdict: equivalent, minimum\n"
         "\"X2+|X4\": implicate, prime, not redundant\n"
@@ -81,7 +92,7 @@ TEST(CheckCommand, RefusesABadAnswerAndAMissingOneAsTheFormulaOptionsDo)
     const CliRun unknown = check("X2*X4+Y");
     EXPECT_EQ(unknown.status, 1);
     EXPECT_EQ(unknown.out, "");
-    EXPECT_EQ(unknown.err, "error: --answer: Unknown variable in line. Position: 7.\n");
+    EXPECT_EQ(unknown.err, "error: --answer: unknown variable \"Y\" at position 7\n");
     const CliRun none({ "check", "--vars", "2" });
     EXPECT_EQ(none.status, 2);
     const CliRun format = check("X2*X4", { "--format", "xml" });

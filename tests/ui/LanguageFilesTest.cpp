@@ -12,6 +12,7 @@
 #include "ui/ComponentText.h"
 #include "ui/Form1.h"
 #include "ui/Help.h"
+#include "ui/InputExpression.h"
 #include "ui/InputForm.h"
 #include "ui/InputFormula.h"
 #include "ui/Options.h"
@@ -70,7 +71,7 @@ QStringList shippedLanguageFiles()
 std::vector<QWidget*> windowsOf(Application& app)
 {
     return { &app.Form1(), &app.InputForm(), &app.Options(), &app.AboutBox(), &app.InputFormula(),
-        &app.TruthTableForm(), &app.PrimeChartForm(), &app.Help(), &app.CheckAnswerForm() };
+        &app.TruthTableForm(), &app.PrimeChartForm(), &app.Help(), &app.CheckAnswerForm(), &app.InputExpression() };
 }
 
 QWidget* windowNamed(Application& app, const QString& name)
@@ -201,7 +202,7 @@ void LanguageFilesTest::switchingToEnglishChangesEveryWindowAndBack()
             ++changedPerWindow[entry.window];
     }
     for (const char* window : { "Form1", "InputForm", "Options", "AboutBox", "InputFormula", "TruthTableForm",
-             "PrimeChartForm", "CheckAnswerForm" })
+             "PrimeChartForm", "CheckAnswerForm", "InputExpression" })
         QVERIFY2(changedPerWindow[QLatin1String(window)] > 0, window);
     // The user's data stays: names, variable count.
     QCOMPARE(app.Options().NameEdit(1)->text(), QStringLiteral("A"));

@@ -161,10 +161,28 @@ void TeachPanelTest::theCheckDialogRefusesABadFormulaAndKeepsItsHistory()
     QVERIFY(!accepted);
     QCOMPARE(caret, 5); // at the "Y", blanks counted
     QCOMPARE(f.messages.shown.size(), std::size_t { 1 });
-    QCOMPARE(f.messages.shown.front().text, std::string("Unknown variable in line.\r\nPosition: 4."));
+    QCOMPARE(QString::fromStdString(f.messages.shown.front().text),
+        QStringLiteral("Неизвестная переменная «Y» в позиции 6"));
     QCOMPARE(dialog.ComboBox1->findText(QStringLiteral("X2*X4+|X2*|X4")), 0);
     QVERIFY(QTest::qWaitFor([&f] { return f.form().Teach().Check().Result().has_value(); }, 20000));
     QVERIFY(f.form().Teach().Check().Result()->isMinimum);
+    // The usual notations read too, as long as the answer has two levels.
+    f.onModal = [&](QDialog&) {
+        dialog.setResult(QDialog::Rejected); // as showing the dialog again does
+        dialog.SetAnswerText(QStringLiteral("X2 ^ X4"));
+        dialog.BitBtn1Click();
+        accepted = dialog.result() == QDialog::Accepted;
+        dialog.SetAnswerText(QStringLiteral("(X2 & X4) | (!X2 & !X4)"));
+        dialog.BitBtn1Click();
+        return dialog.result();
+    };
+    child<QAction>(f.form(), "MenuCheckAnswer")->trigger();
+    QVERIFY(!accepted);
+    QCOMPARE(QString::fromStdString(f.messages.shown.back().text),
+        QStringLiteral("Ответ должен быть суммой произведений (ДНФ), а в позиции 4 это не так"));
+    QVERIFY(QTest::qWaitFor([&f] { return f.form().Teach().Check().Result().has_value(); }, 20000));
+    QVERIFY(f.form().Teach().Check().Result()->isMinimum);
+    QCOMPARE(f.form().Teach().Check().Findings()[0], QStringLiteral("«(X2 & X4)»: импликанта, простая, нужная"));
     // A map with a bad cell is refused before the dialog, with the map's own message.
     f.grid().SetCellOfSet(0, "2");
     f.ranDialogs.clear();
