@@ -8,6 +8,7 @@
 
 #include "grid/MapHistory.h"
 #include "map/CellWrite.h"
+#include "map/FormulaNotation.h"
 #include "map/GlueMethod.h"
 #include "map/GrayCode.h"
 #include "map/MapShape.h"
@@ -77,6 +78,8 @@ public:
     bool ExactMinimum = false; ///< analyse for a proven minimum instead of by the map rule
     /// After a map-rule analysis, look for the exact minimum within a short time (Summary().missedMinimum()).
     bool CheckMinimality = false;
+    /// The notation of the result formula under a picture and in the opening comment of a code export.
+    FormulaNotation Notation = FormulaNotation::System;
 
     // --- shape -------------------------------------------------------------
     int VariableCount() const { return m_shape.variableCount; }

@@ -100,11 +100,16 @@ void writeLoops(std::string& svg, const MapPicture& picture)
 
 void writeFormula(std::string& svg, const MapPicture& picture)
 {
+    const auto runText = [&picture](const FormulaRun& run) {
+        if (drawnWithBar(picture, run))
+            return "<tspan text-decoration=\"overline\">" + xmlText(run.name) + "</tspan>";
+        return xmlText(run.text);
+    };
     const auto coloured = [](int term, const std::string& text) {
         return "<tspan fill=\"" + colourText(loopColour(term)) + "\">" + text + "</tspan>";
     };
     for (std::size_t i = 0; i < picture.formula.size(); ++i) {
-        const std::string content = formulaLineText(picture.formula[i], xmlText, coloured);
+        const std::string content = formulaLineText(picture.formula[i], runText, coloured);
         svg += "  " + textAt(picture.formulaLeft, picture.formulaLineMiddle(i), "start", content) + "\n";
     }
 }

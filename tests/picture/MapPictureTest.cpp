@@ -155,7 +155,9 @@ TEST(TikzPicture, OneStandalonePictureWithTheLoopsAndEscapedTexts)
     EXPECT_EQ(occurrences(tex, "\\clip "), 1U);
     EXPECT_EQ(occurrences(tex, ", loop] "), 5U); // one piece and four corners
     EXPECT_NE(tex.find("% Term (2)=\"|X2*|X4\""), std::string::npos);
-    EXPECT_NE(tex.find("\\textcolor{loop2}{\\textbar{}X2*\\textbar{}X4}"), std::string::npos);
+    // The system's "|" stands for the bar over the name.
+    EXPECT_NE(tex.find("\\textcolor{loop2}{$\\overline{\\mbox{X2}}$*$\\overline{\\mbox{X4}}$}"), std::string::npos);
+    EXPECT_EQ(tex.find("\\textbar"), std::string::npos);
     EXPECT_EQ(tex.find("T2A"), std::string::npos);
 
     map.grid.SetVarName(2, "Ж_1");
