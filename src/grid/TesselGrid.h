@@ -6,6 +6,7 @@
 // through the ports; the members live in the files beside this header.
 #pragma once
 
+#include "engine/common/Notation.h"
 #include "grid/MapHistory.h"
 #include "map/CellWrite.h"
 #include "map/FormulaNotation.h"
@@ -160,6 +161,13 @@ public:
     /// The formula text of a sub-cube of the map, such as one term of a minimum cover.
     std::string TermText(const Cube& cube) const;
     const std::string& ResultFormula() const { return m_resultFormula; }
+    /// The result terms of the last analysis with its method and the names it ran with, as a notation reads them.
+    FormulaTerms ResultTerms() const;
+    /// The result formula written in \a notation; for FormulaNotation::System exactly ResultFormula.
+    std::string ResultFormulaText(FormulaNotation notation) const;
+    /// ResultFormulaText piece by piece, for a widget that draws the negated literals of the overbar notation
+    /// under a real bar, or colours each term.
+    std::vector<FormulaPiece> ResultFormulaPieces(FormulaNotation notation) const;
     /// The text of each result term as its result line shows it, with the names the analysis ran with.
     const std::vector<std::string>& ResultTexts() const { return m_resultTexts; }
     /// The result lines of the last analysis, as the result list received them.
