@@ -80,12 +80,18 @@ TEST(MapPicture, DrawsNoCoverWithoutAnAnalysisOfThisShape)
     EXPECT_TRUE(reshaped.formula.empty());
 }
 
-TEST(MapPicture, FormulaLinesBreakBetweenTermsAndNameTheConstants)
+MapSnapshot emptyEightVariableMap()
 {
     MapSnapshot map;
     map.shape.variableCount = 8;
     map.names = defaultVariableNames();
     map.cells.assign(256, "");
+    return map;
+}
+
+TEST(MapPicture, FormulaLinesBreakBetweenTermsAndNameTheConstants)
+{
+    const MapSnapshot map = emptyEightVariableMap();
     PictureCover cover;
     for (int k = 0; k < 40; ++k) {
         cover.terms.push_back(TTerm { { { 1, 1, kKindOne } }, false, {} });
@@ -171,10 +177,7 @@ TEST(MapPicture, WritesTheFormulaInTheNotationOfTheGrid)
 
 TEST(MapPicture, EveryNotationBreaksItsLinesBetweenTermsAndNamesItsConstants)
 {
-    MapSnapshot map;
-    map.shape.variableCount = 8;
-    map.names = defaultVariableNames();
-    map.cells.assign(256, "");
+    const MapSnapshot map = emptyEightVariableMap();
     PictureCover cover;
     cover.method = gmKNF;
     cover.notation = FormulaNotation::Vhdl;
