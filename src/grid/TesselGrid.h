@@ -7,6 +7,7 @@
 #pragma once
 
 #include "engine/common/Notation.h"
+#include "export/CodeExport.h"
 #include "grid/MapHistory.h"
 #include "map/CellWrite.h"
 #include "map/FormulaNotation.h"
@@ -79,7 +80,7 @@ public:
     bool ExactMinimum = false; ///< analyse for a proven minimum instead of by the map rule
     /// After a map-rule analysis, look for the exact minimum within a short time (Summary().missedMinimum()).
     bool CheckMinimality = false;
-    /// The notation of the result formula under a picture and in the opening comment of a code export.
+    /// The notation of the result formula under a picture.
     FormulaNotation Notation = FormulaNotation::System;
 
     // --- shape -------------------------------------------------------------
@@ -251,6 +252,17 @@ public:
     /// Writes Picture(withCover) to \a fileName in the format its extension asks for, atomically; shows the
     /// error, which names the file, and returns it.
     Status SavePicture(const std::string& fileName, bool withCover, const PngEncoder& png);
+
+    // --- code export ---------------------------------------------------------
+    /// The result of the last analysis with the function of the map it ran on, as a code export writes them;
+    /// refused when there was no analysis of the map as it is now.
+    Result<ExportedFunction> ExportedResult() const;
+    /// The last analysis as Verilog, VHDL, C or LaTeX source (ExportedResult through exportCode), with the
+    /// variables it renamed.
+    Result<ExportedCode> ExportCode(const ExportOptions& options) const;
+    /// ExportCode written to \a fileName atomically. Shows the error, which names the file, and returns it;
+    /// once the file is written, shows a warning for each renamed variable (renamingMessage).
+    Status SaveExport(const std::string& fileName, const ExportOptions& options);
 
     // --- undo history ------------------------------------------------------
     /// Every edit member records what it changed as one step; the edits made while an EditStep lives form
