@@ -488,7 +488,7 @@ std::vector<std::string> namesOfTheFile(ExportFormat format, std::string_view un
 
 std::string cHeaderGuard(std::string_view unitName)
 {
-    return asciiUpper(unitName) + "_H";
+    return "TESSEL_" + asciiUpper(unitName) + "_EXPORT_H";
 }
 
 bool sameName(std::string_view a, std::string_view b, ExportFormat format)

@@ -20,7 +20,9 @@ bool isKeyword(std::string_view name, ExportFormat format);
 /// guard macro of the C header (cHeaderGuard).
 std::vector<std::string> namesOfTheFile(ExportFormat format, std::string_view unitName);
 
-/// The macro that guards the C header of the function \a unitName: its name upper-cased, then "_H".
+/// The macro that guards the C header of the function \a unitName: "TESSEL_F_EXPORT_H" for f. It is longer
+/// than a variable's name can be (kNameCapacity), so that no variable of another exported header included
+/// before this one is taken for it.
 std::string cHeaderGuard(std::string_view unitName);
 
 /// The name of the architecture of the VHDL export.

@@ -71,8 +71,8 @@ TEST(CodeExport, WritesEachFormatForASmallMap)
     EXPECT_EQ(exported(function, ExportFormat::C),
         "// " + comment
             + "// f = A*B+|B*C+|A*|C\n"
-              "#ifndef F_H\n"
-              "#define F_H\n"
+              "#ifndef TESSEL_F_EXPORT_H\n"
+              "#define TESSEL_F_EXPORT_H\n"
               "\n"
               "#include <stdbool.h>\n"
               "\n"
@@ -193,7 +193,8 @@ TEST(CodeExport, ACommentLineOfCNeverJoinsTheLineAfterIt)
     // read the next line as part of the comment.
     const ExportedFunction function = analysedFunction(cellsOf(2, { 3 }), { "A", "B\\" }, gmDNF);
     const std::string header = exported(function, ExportFormat::C);
-    EXPECT_TRUE(holds(header, "// f = A*B\\ .\n// Variable 2 \"B\\\" is written B_.\n#ifndef F_H\n")) << header;
+    EXPECT_TRUE(holds(header, "// f = A*B\\ .\n// Variable 2 \"B\\\" is written B_.\n#ifndef TESSEL_F_EXPORT_H\n"))
+        << header;
     const ExportedFunction trigraph = analysedFunction(cellsOf(2, { 3 }), { "A", "B?\?/" }, gmDNF);
     EXPECT_TRUE(holds(exported(trigraph, ExportFormat::C), "// f = A*B?\?/ .\n"));
 }
