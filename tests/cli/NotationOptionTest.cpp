@@ -13,7 +13,6 @@
 namespace tessel::testing {
 namespace {
 
-const std::string kHint = "Run \"tessel-cli --help\" for the commands and options.\n";
 // A map of three variables with "1" on 0, 1, 2, 5, 6, 7 and "0" on 3 and 4: three products, or two sums.
 const std::vector<std::string> kMap = { "--vars", "3", "--names", "A,B,C", "--ones", "0,1,2,5,6,7", "--zeros", "3,4" };
 
@@ -58,11 +57,7 @@ TEST(NotationOption, UsageErrorsComeBeforeTheMapIsRead)
 {
     TempFolder folder;
     const std::string missing = folder.path("missing.tsm");
-    const struct {
-        std::string_view name;
-        std::vector<std::string> args;
-        std::string error;
-    } cases[] = {
+    expectUsageErrors({
         { "UnknownName", { "analyze", "--formula", "--notation", "ascii", missing },
             "--notation takes one of system, overbar, prime, logic, c, verilog, vhdl, latex, not \"ascii\"" },
         { "NamesInLowerCaseOnly", { "picture", "--notation", "VHDL", missing, "-o", folder.path("m.svg") },
@@ -71,14 +66,7 @@ TEST(NotationOption, UsageErrorsComeBeforeTheMapIsRead)
         { "GivenTwice", { "analyze", "--formula", "--notation", "c", "--notation", "c", missing },
             "analyze: option --notation is given more than once" },
         { "NotAnOptionOfShow", { "show", "--notation", "c", missing }, "show: unknown option \"--notation\"" },
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const CliRun run(c.args);
-        EXPECT_EQ(run.status, 2);
-        EXPECT_EQ(run.err, "error: " + c.error + "\n" + kHint);
-        EXPECT_EQ(run.out, "");
-    }
+    });
     EXPECT_EQ(folder.fileCount(), 0);
 }
 
@@ -101,7 +89,7 @@ TEST(NotationOption, ThePictureWritesItsFormulaInTheNotation)
 TEST(NotationOption, TheUsageTextShowsItWhereItIsTaken)
 {
     const std::string usage = cliUsage();
-    for (const std::string_view command : { "analyze", "picture" }) {
+    for (const std::string_view command : { "analyze", "picture", "export" }) {
         const std::size_t start = usage.find("tessel-cli " + std::string(command) + " [");
         ASSERT_NE(start, std::string::npos) << command;
         const std::size_t end = usage.find('\n', start);
