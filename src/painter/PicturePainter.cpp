@@ -85,9 +85,14 @@ void paintFormula(QPainter& painter, const MapPicture& picture)
     for (std::size_t i = 0; i < picture.formula.size(); ++i) {
         double x = picture.formulaLeft;
         const double top = picture.formulaTop + picture.lineHeight * static_cast<double>(i);
+        bool lastBarred = false;
         for (const FormulaRun& run : picture.formula[i]) {
-            // A negated literal of the overbar notation is its name in a font that draws a line over it.
+            // A negated literal of the overbar notation is its name in a font that draws a line over it, a little
+            // apart from a bar just before it.
             const bool bar = drawnWithBar(picture, run);
+            if (bar && lastBarred)
+                x += kBarGap;
+            lastBarred = bar;
             painter.setFont(bar ? barred : plain);
             const QString text = textOf(bar ? run.name : run.text);
             const double width = QFontMetricsF(painter.font()).horizontalAdvance(text);

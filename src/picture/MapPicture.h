@@ -68,6 +68,10 @@ struct MapPicture {
     }
 };
 
+/// The room, in pixels, before a name drawn with a bar that follows another one, so that the two bars do not
+/// join into one over both names.
+inline constexpr double kBarGap = 1.5;
+
 /// True when \a run is drawn as its variable's name with a bar over it, as the overbar notation writes a
 /// negated literal: a real line, not the combining overlines of its text.
 inline bool drawnWithBar(const MapPicture& picture, const FormulaRun& run)

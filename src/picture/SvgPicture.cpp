@@ -100,15 +100,23 @@ void writeLoops(std::string& svg, const MapPicture& picture)
 
 void writeFormula(std::string& svg, const MapPicture& picture)
 {
-    const auto runText = [&picture](const FormulaRun& run) {
-        if (drawnWithBar(picture, run))
-            return "<tspan text-decoration=\"overline\">" + xmlText(run.name) + "</tspan>";
-        return xmlText(run.text);
+    // Two bars side by side (the overbar notation's juxtaposition) would read as one bar over both names: the
+    // second starts a little to the right.
+    bool lastBarred = false;
+    const auto runText = [&picture, &lastBarred](const FormulaRun& run) {
+        const bool barred = drawnWithBar(picture, run);
+        const bool apart = barred && lastBarred;
+        lastBarred = barred;
+        if (!barred)
+            return xmlText(run.text);
+        return std::string(apart ? "<tspan dx=\"" + pictureNumber(kBarGap) + "\"" : "<tspan")
+            + " text-decoration=\"overline\">" + xmlText(run.name) + "</tspan>";
     };
     const auto coloured = [](int term, const std::string& text) {
         return "<tspan fill=\"" + colourText(loopColour(term)) + "\">" + text + "</tspan>";
     };
     for (std::size_t i = 0; i < picture.formula.size(); ++i) {
+        lastBarred = false;
         const std::string content = formulaLineText(picture.formula[i], runText, coloured);
         svg += "  " + textAt(picture.formulaLeft, picture.formulaLineMiddle(i), "start", content) + "\n";
     }

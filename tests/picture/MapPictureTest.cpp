@@ -265,6 +265,15 @@ TEST(SvgPicture, DrawsTheBarsOfTheOverbarNotationAsLines)
         std::string::npos)
         << svg;
     EXPECT_EQ(svg.find("\u0305"), std::string::npos); // no combining overline: the bar is drawn
+
+    // Single letters side by side: the second bar starts apart from the first, or the two would read as one.
+    for (int i = 1; i <= 4; ++i)
+        map.grid.SetVarName(i, std::string(1, static_cast<char>('A' + i - 1)));
+    map.analyze(gmDNF);
+    EXPECT_NE(svgPictureText(map.grid.Picture(true))
+                  .find("<tspan text-decoration=\"overline\">B</tspan><tspan dx=\"1.5\" "
+                        "text-decoration=\"overline\">D</tspan>"),
+        std::string::npos);
 }
 
 TEST(TikzPicture, WritesEveryNegationAsABarOrInTheSignOfItsNotation)
