@@ -84,6 +84,12 @@ int runAnalyze(const ParsedArguments& arguments, CliSession& session)
             "--limit takes a number of covers from 1 on, not \"" + *arguments.option(kLimit) + "\"");
     if (arguments.has(kAll) && arguments.has(kFormula))
         return session.usageError("--all prints result lines, not a formula");
+    // Result lines stay as they are: a notation writes only the whole formula.
+    if (arguments.has(kNotationOption) && !arguments.has(kFormula))
+        return session.usageError("--notation goes with --formula");
+    const Result<FormulaNotation> notation = notationFrom(arguments);
+    if (!notation)
+        return session.usageError(notation.error());
     if (const int loaded = (*source)->load(session); loaded != kExitSuccess)
         return loaded;
 
@@ -96,7 +102,9 @@ int runAnalyze(const ParsedArguments& arguments, CliSession& session)
         return kExitRefused;
     if (exact)
         reportExactSummary(report->summary, session.err);
-    if (arguments.has(kFormula)) {
+    if (arguments.has(kNotationOption)) {
+        session.out << displayText(session.grid.ResultFormulaText(*notation)) << '\n';
+    } else if (arguments.has(kFormula)) {
         session.out << displayText(report->formula) << '\n';
     } else {
         for (const std::string& line : report->lines)
@@ -116,6 +124,9 @@ const CliCommand& analyzeCommand()
             methodOption("dnf: a sum of products (the default), knf: a product of sums"),
             namesOption(),
             { kFormula, "", "print only the whole result formula, on one line" },
+            notationOption("with --formula: the notation of the formula, one of system (the\n"
+                           "default: the result lines' own text), overbar, prime, logic, c,\n"
+                           "verilog, vhdl, latex"),
             { kExact, "",
                 "find a formula with the fewest terms, then the fewest literals, instead of\n"
                 "gluing by the map rule" },

@@ -4,6 +4,7 @@
 #include "cli/CheckCommand.h"
 #include "cli/CliCommand.h"
 #include "cli/ExplainCommand.h"
+#include "cli/ExportCommand.h"
 #include "cli/HtmlCommand.h"
 #include "cli/PictureCommand.h"
 #include "cli/PrimesCommand.h"
@@ -20,6 +21,7 @@ const std::vector<CliCommand>& cliCommands()
         saveCommand(),
         htmlCommand(),
         pictureCommand(),
+        exportCommand(),
         checkCommand(),
         explainCommand(),
         primesCommand(),

@@ -24,10 +24,14 @@ int runPicture(const ParsedArguments& arguments, CliSession& session)
     const Result<TGlueMethod> method = methodFrom(arguments);
     if (!method)
         return session.usageError(method.error());
+    const Result<FormulaNotation> notation = notationFrom(arguments);
+    if (!notation)
+        return session.usageError(notation.error());
     if (const int loaded = (*source)->load(session); loaded != kExitSuccess)
         return loaded;
     session.grid.GlueMethod = *method;
     session.grid.ExactMinimum = arguments.has(kExact);
+    session.grid.Notation = *notation;
     if (!session.grid.Test())
         return kExitRefused;
     // A picture that cannot be written has been reported through the grid's message port.
@@ -47,6 +51,8 @@ const CliCommand& pictureCommand()
                 "LaTeX document with one tikzpicture); an existing file is replaced" },
             { kExact, "", "the exact analysis instead of the map rule" },
             methodOption("dnf: loops around the products (the default), knf: around the sums"),
+            notationOption("the notation of the formula beneath: system (the default), overbar\n"
+                           "(drawn bars), prime, logic, c, verilog, vhdl, latex"),
             namesOption(),
         },
         true,

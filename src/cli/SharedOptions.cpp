@@ -35,4 +35,19 @@ Result<TGlueMethod> methodFrom(const ParsedArguments& arguments)
     return Error { std::string(kMethodOption) + " takes dnf or knf, not \"" + name + "\"" };
 }
 
+CliOption notationOption(std::string_view help)
+{
+    return { kNotationOption, "NAME", help };
+}
+
+Result<FormulaNotation> notationFrom(const ParsedArguments& arguments)
+{
+    const std::optional<std::string> name = arguments.option(kNotationOption);
+    if (!name)
+        return FormulaNotation::System;
+    if (const std::optional<FormulaNotation> notation = notationNamed(*name))
+        return *notation;
+    return Error { std::string(kNotationOption) + " takes one of " + notationNames(", ") + ", not \"" + *name + "\"" };
+}
+
 } // namespace tessel

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "cli/CliArguments.h"
+#include "map/FormulaNotation.h"
 #include "map/GlueMethod.h"
 #include "map/Result.h"
 
@@ -32,5 +33,15 @@ CliOption methodOption(std::string_view help);
 /// The gluing method --method asks for: dnf or knf in either letter case, dnf when absent; the usage
 /// error text for any other value.
 Result<TGlueMethod> methodFrom(const ParsedArguments& arguments);
+
+/// "--notation NAME", read by analyze --formula, picture and export.
+inline constexpr std::string_view kNotationOption = "--notation";
+
+/// The usage line of --notation, told what the formula is for; the names follow on their own line.
+CliOption notationOption(std::string_view help);
+
+/// The notation --notation names, exactly as notationName spells it; System when absent; the usage error
+/// text, which lists the names, for any other value.
+Result<FormulaNotation> notationFrom(const ParsedArguments& arguments);
 
 } // namespace tessel

@@ -6,9 +6,12 @@
 // through the ports; the members live in the files beside this header.
 #pragma once
 
+#include "engine/common/Notation.h"
+#include "export/CodeExport.h"
 #include "grid/MapHistory.h"
 #include "input/Expression.h"
 #include "map/CellWrite.h"
+#include "map/FormulaNotation.h"
 #include "map/GlueMethod.h"
 #include "map/GrayCode.h"
 #include "map/MapShape.h"
@@ -78,6 +81,8 @@ public:
     bool ExactMinimum = false; ///< analyse for a proven minimum instead of by the map rule
     /// After a map-rule analysis, look for the exact minimum within a short time (Summary().missedMinimum()).
     bool CheckMinimality = false;
+    /// The notation of the result formula under a picture.
+    FormulaNotation Notation = FormulaNotation::System;
 
     // --- shape -------------------------------------------------------------
     int VariableCount() const { return m_shape.variableCount; }
@@ -158,6 +163,13 @@ public:
     /// The formula text of a sub-cube of the map, such as one term of a minimum cover.
     std::string TermText(const Cube& cube) const;
     const std::string& ResultFormula() const { return m_resultFormula; }
+    /// The result terms of the last analysis with its method and the names it ran with, as a notation reads them.
+    FormulaTerms ResultTerms() const;
+    /// The result formula written in \a notation; for FormulaNotation::System exactly ResultFormula.
+    std::string ResultFormulaText(FormulaNotation notation) const;
+    /// ResultFormulaText piece by piece, for a widget that draws the negated literals of the overbar notation
+    /// under a real bar, or colours each term.
+    std::vector<FormulaPiece> ResultFormulaPieces(FormulaNotation notation) const;
     /// The text of each result term as its result line shows it, with the names the analysis ran with.
     const std::vector<std::string>& ResultTexts() const { return m_resultTexts; }
     /// The result lines of the last analysis, as the result list received them.
@@ -250,6 +262,17 @@ public:
     /// Writes Picture(withCover) to \a fileName in the format its extension asks for, atomically; shows the
     /// error, which names the file, and returns it.
     Status SavePicture(const std::string& fileName, bool withCover, const PngEncoder& png);
+
+    // --- code export ---------------------------------------------------------
+    /// The result of the last analysis with the function of the map it ran on, as a code export writes them;
+    /// refused when there was no analysis of the map as it is now.
+    Result<ExportedFunction> ExportedResult() const;
+    /// The last analysis as Verilog, VHDL, C or LaTeX source (ExportedResult through exportCode), with the
+    /// variables it renamed.
+    Result<ExportedCode> ExportCode(const ExportOptions& options) const;
+    /// ExportCode written to \a fileName atomically. Shows the error, which names the file, and returns it;
+    /// once the file is written, shows a warning for each renamed variable (renamingMessage).
+    Status SaveExport(const std::string& fileName, const ExportOptions& options);
 
     // --- undo history ------------------------------------------------------
     /// Every edit member records what it changed as one step; the edits made while an EditStep lives form

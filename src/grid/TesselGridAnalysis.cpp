@@ -75,6 +75,27 @@ std::string TTesselGrid::TermText(const Cube& cube) const
     return termText(cube, VariableCount(), GlueMethod, m_varNames);
 }
 
+FormulaTerms TTesselGrid::ResultTerms() const
+{
+    FormulaTerms terms;
+    terms.method = m_analysis.targetKind == kKindZero ? gmKNF : gmDNF;
+    terms.variableCount = m_analysis.shape.variableCount;
+    terms.names = m_analysedMap ? m_analysedMap->names : m_varNames;
+    for (const TTerm& term : m_analysis.results)
+        terms.terms.push_back(termCube(term, m_analysis.shape));
+    return terms;
+}
+
+std::string TTesselGrid::ResultFormulaText(FormulaNotation notation) const
+{
+    return formulaText(ResultTerms(), notation);
+}
+
+std::vector<FormulaPiece> TTesselGrid::ResultFormulaPieces(FormulaNotation notation) const
+{
+    return formulaPieces(ResultTerms(), notation);
+}
+
 AllCovers TTesselGrid::AllMinimumCovers(int limit) const
 {
     return allMinimumCovers(AnalysisInput(), limit);

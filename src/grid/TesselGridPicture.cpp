@@ -12,7 +12,7 @@ MapPicture TTesselGrid::Picture(bool withCover) const
     const bool analysed = m_analysis.groups.listCount() > 0;
     if (withCover && analysed && m_analysis.shape == m_shape && !ResultsOutOfDate()) {
         const TGlueMethod method = m_analysis.targetKind == kKindZero ? gmKNF : gmDNF;
-        cover = PictureCover { m_analysis.results, m_resultTexts, method };
+        cover = PictureCover { m_analysis.results, m_resultTexts, method, Notation };
     }
     return mapPicture(Snapshot(), cover);
 }

@@ -79,18 +79,29 @@ void paintLoops(QPainter& painter, const MapPicture& picture)
 
 void paintFormula(QPainter& painter, const MapPicture& picture)
 {
-    const QFontMetricsF metrics(painter.font());
+    const QFont plain = painter.font();
+    QFont barred = plain;
+    barred.setOverline(true);
     for (std::size_t i = 0; i < picture.formula.size(); ++i) {
         double x = picture.formulaLeft;
         const double top = picture.formulaTop + picture.lineHeight * static_cast<double>(i);
+        bool lastBarred = false;
         for (const FormulaRun& run : picture.formula[i]) {
-            const QString text = textOf(run.text);
-            const double width = metrics.horizontalAdvance(text);
+            // A negated literal of the overbar notation is its name in a font that draws a line over it, a little
+            // apart from a bar just before it.
+            const bool bar = drawnWithBar(picture, run);
+            if (bar && lastBarred)
+                x += kBarGap;
+            lastBarred = bar;
+            painter.setFont(bar ? barred : plain);
+            const QString text = textOf(bar ? run.name : run.text);
+            const double width = QFontMetricsF(painter.font()).horizontalAdvance(text);
             painter.setPen(run.term < 0 ? QColor(Qt::black) : colourOf(loopColour(run.term)));
             painter.drawText(QRectF(x, top, width + 1, picture.lineHeight), Qt::AlignLeft | Qt::AlignVCenter, text);
             x += width;
         }
     }
+    painter.setFont(plain);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "picture/MapPicture.h"
 
+#include "engine/common/Notation.h"
 #include "map/Utf8Text.h"
 
 #include <algorithm>
@@ -96,33 +97,69 @@ void addLoops(MapPicture& picture, const MapShape& shape, const PictureCover& co
     }
 }
 
-/// "F = " and the term texts joined as the result formula joins them, in lines of at most \a width pixels
-/// broken only between terms. An empty product stands for 1, an empty sum for 0, and no term at all for
-/// the other constant.
-std::vector<std::vector<FormulaRun>> formulaLines(const PictureCover& cover, double width)
+/// A run that is no literal.
+FormulaRun plainRun(std::string text, int term)
+{
+    return { std::move(text), term, false, {} };
+}
+
+/// The runs of the system's own text of each term. A term's text is its literals joined by the term's operator,
+/// each negated by a leading "|"; names hold none of "*", "+" and "|" (variableNameFault), so the text splits
+/// back into them. An empty product stands for 1, an empty sum for 0, and no term at all for the other constant.
+std::vector<FormulaRun> systemRuns(const PictureCover& cover)
 {
     const bool dnf = cover.method == gmDNF;
-    const double font = MapPicture::kFontSize;
-    std::vector<std::vector<FormulaRun>> lines { { { "F = ", -1 } } };
-    double used = estimatedTextWidth("F = ", font);
+    const char termOperator = dnf ? '*' : '+';
+    std::vector<FormulaRun> runs;
     if (cover.terms.empty())
-        lines.back().push_back({ dnf ? "0" : "1", -1 });
+        runs.push_back(plainRun(dnf ? "0" : "1", -1));
     for (std::size_t k = 0; k < cover.terms.size(); ++k) {
-        std::string text = k < cover.texts.size() ? cover.texts[k] : std::string();
+        const int term = static_cast<int>(k);
+        if (k > 0)
+            runs.push_back(plainRun(dnf ? "+" : "*", -1));
+        const std::string_view text = k < cover.texts.size() ? std::string_view(cover.texts[k]) : std::string_view();
         if (text.empty())
-            text = dnf ? "1" : "0";
-        const std::string separator = k + 1 < cover.terms.size() ? (dnf ? "+" : "*") : "";
-        const double needed = estimatedTextWidth(text + separator, font);
-        if (k > 0 && used + needed > width) {
-            lines.emplace_back();
-            used = 0;
+            runs.push_back(plainRun(dnf ? "1" : "0", term));
+        for (std::size_t start = 0; start < text.size();) {
+            const std::size_t end = std::min(text.find(termOperator, start), text.size());
+            if (start > 0)
+                runs.push_back(plainRun(std::string(1, termOperator), term));
+            const std::string_view literal = text.substr(start, end - start);
+            const bool negated = !literal.empty() && literal[0] == '|';
+            runs.push_back({ std::string(literal), term, negated, std::string(literal.substr(negated ? 1 : 0)) });
+            start = end + 1;
         }
-        lines.back().push_back({ text, static_cast<int>(k) });
-        if (!separator.empty())
-            lines.back().push_back({ separator, -1 });
-        used += needed;
     }
-    return lines;
+    return runs;
+}
+
+/// The runs of the cover's terms written in a notation other than the system's, with the map's names.
+std::vector<FormulaRun> notationRuns(const MapSnapshot& map, const PictureCover& cover)
+{
+    FormulaTerms terms { {}, cover.method, map.shape.variableCount, map.names };
+    for (const TTerm& term : cover.terms)
+        terms.terms.push_back(termCube(term, map.shape));
+    std::vector<FormulaRun> runs;
+    for (FormulaPiece& piece : formulaPieces(terms, cover.notation)) {
+        if (!piece.text.empty())
+            runs.push_back({ std::move(piece.text), piece.term, piece.negated, std::move(piece.name) });
+    }
+    return runs;
+}
+
+/// The runs cut before each term: a line breaks only there, and the signs after a term stay on its line.
+std::vector<std::vector<FormulaRun>> unbreakableParts(std::vector<FormulaRun> runs)
+{
+    std::vector<std::vector<FormulaRun>> parts;
+    int term = -1;
+    for (FormulaRun& run : runs) {
+        if (parts.empty() || (run.term >= 0 && run.term != term))
+            parts.emplace_back();
+        if (run.term >= 0)
+            term = run.term;
+        parts.back().push_back(std::move(run));
+    }
+    return parts;
 }
 
 double lineWidth(const std::vector<FormulaRun>& line)
@@ -131,6 +168,28 @@ double lineWidth(const std::vector<FormulaRun>& line)
     for (const FormulaRun& run : line)
         width += estimatedTextWidth(run.text, MapPicture::kFontSize);
     return width;
+}
+
+/// "F = " and the formula, in lines of at most \a width pixels broken only between terms.
+std::vector<std::vector<FormulaRun>> formulaLines(const MapSnapshot& map, const PictureCover& cover, double width)
+{
+    std::vector<FormulaRun> runs
+        = cover.notation == FormulaNotation::System ? systemRuns(cover) : notationRuns(map, cover);
+    std::vector<std::vector<FormulaRun>> lines { { plainRun("F = ", -1) } };
+    double used = estimatedTextWidth("F = ", MapPicture::kFontSize);
+    bool first = true;
+    for (std::vector<FormulaRun>& part : unbreakableParts(std::move(runs))) {
+        const double needed = lineWidth(part);
+        if (!first && used + needed > width) {
+            lines.emplace_back();
+            used = 0;
+        }
+        for (FormulaRun& run : part)
+            lines.back().push_back(std::move(run));
+        used += needed;
+        first = false;
+    }
+    return lines;
 }
 
 } // namespace
@@ -165,7 +224,8 @@ MapPicture mapPicture(const MapSnapshot& map, const std::optional<PictureCover>&
     double bottom = picture.cellArea.bottom;
     if (cover) {
         addLoops(picture, map.shape, *cover, layout);
-        picture.formula = formulaLines(*cover, std::max(right - kMargin, kMinFormulaWidth));
+        picture.formula = formulaLines(map, *cover, std::max(right - kMargin, kMinFormulaWidth));
+        picture.notation = cover->notation;
         picture.formulaLeft = kMargin;
         picture.formulaTop = bottom + kFormulaGap;
         picture.lineHeight = kLineHeight;

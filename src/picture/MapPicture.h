@@ -4,6 +4,7 @@
 // three pictures agree with each other and with the map view.
 #pragma once
 
+#include "map/FormulaNotation.h"
 #include "map/GlueMethod.h"
 #include "map/MapSnapshot.h"
 #include "map/TermLists.h"
@@ -32,10 +33,13 @@ struct PictureLoop {
     std::vector<LoopBox> pieces; ///< rounded outlines (kLoopRadius)
 };
 
-/// A piece of a formula line: a term's text in its loop's colour, or plain text between terms.
+/// A piece of a formula line: a literal, a constant or a sign of a term, in its loop's colour, or plain text
+/// between terms.
 struct FormulaRun {
-    std::string text;
+    std::string text; ///< as the picture's notation writes it
     int term = -1; ///< the result term it writes, or -1
+    bool negated = false; ///< a negated literal, which some pictures draw as its name under a bar
+    std::string name; ///< a literal's variable name as the notation writes it, without a negation
 };
 
 struct MapPicture {
@@ -55,6 +59,7 @@ struct MapPicture {
     double formulaTop = 0; ///< top of the first formula line
     double lineHeight = 0;
     std::vector<std::vector<FormulaRun>> formula; ///< the result formula, broken between terms into lines
+    FormulaNotation notation = FormulaNotation::System; ///< the notation the formula is written in
 
     /// The middle height of formula line \a line (from 0).
     double formulaLineMiddle(std::size_t line) const
@@ -63,26 +68,45 @@ struct MapPicture {
     }
 };
 
-/// Formula line \a line as a picture file writes it: every run's text through \a escape, and a term's run
-/// then through \a coloured(term, escapedText), which gives it its loop's colour.
-template <typename Escape, typename Coloured>
-std::string formulaLineText(const std::vector<FormulaRun>& line, Escape escape, Coloured coloured)
+/// The room, in pixels, before a name drawn with a bar that follows another one, so that the two bars do not
+/// join into one over both names.
+inline constexpr double kBarGap = 1.5;
+
+/// True when \a run is drawn as its variable's name with a bar over it, as the overbar notation writes a
+/// negated literal: a real line, not the combining overlines of its text.
+inline bool drawnWithBar(const MapPicture& picture, const FormulaRun& run)
+{
+    return run.negated && picture.notation == FormulaNotation::Overbar;
+}
+
+/// Formula line \a line as a picture file writes it: every run through \a runText(run), and the runs of one
+/// term together through \a coloured(term, text), which gives them their loop's colour.
+template <typename RunText, typename Coloured>
+std::string formulaLineText(const std::vector<FormulaRun>& line, RunText runText, Coloured coloured)
 {
     std::string text;
-    for (const FormulaRun& run : line)
-        text += run.term < 0 ? escape(run.text) : coloured(run.term, escape(run.text));
+    for (std::size_t i = 0; i < line.size();) {
+        const int term = line[i].term;
+        std::string runs;
+        for (; i < line.size() && line[i].term == term; ++i)
+            runs += runText(line[i]);
+        text += term < 0 ? runs : coloured(term, runs);
+    }
     return text;
 }
 
 /// The terms to draw on the map: the result terms of an analysis of a map of the same shape, their texts as
-/// the result lines show them, and the method the analysis ran with.
+/// the result lines show them, the method the analysis ran with, and the notation of the formula beneath.
 struct PictureCover {
     std::vector<TTerm> terms;
     std::vector<std::string> texts;
     TGlueMethod method = gmDNF;
+    FormulaNotation notation = FormulaNotation::System;
 };
 
-/// The picture of \a map; with a \a cover, also its loops and its formula ("F = 0" for a sum of no terms).
+/// The picture of \a map; with a \a cover, also its loops and its formula ("F = 0" for a sum of no terms). In
+/// the system notation the formula is the term texts of the cover joined, as the result formula joins them;
+/// in any other, the terms written in that notation with the map's names.
 MapPicture mapPicture(const MapSnapshot& map, const std::optional<PictureCover>& cover);
 
 /// \a value as a picture file writes a coordinate: at most two decimals, none when whole ("12", "-4.5").

@@ -15,9 +15,11 @@ inline constexpr const char* kPngPartFile = "libtessel-png.so";
 /// The part's entry: draws \a picture at \a scale times its size into \a bytes, or says in \a error why not.
 inline constexpr const char* kPngPartEntry = "tesselDrawPng";
 using PngPartEntry = bool (*)(const MapPicture& picture, double scale, std::string& bytes, std::string& error);
-/// The part's answer to kPngPartVersionEntry; one of another version is not used.
+/// The part's answer to kPngPartVersionEntry; one of another version is not used. It counts the changes of
+/// what the two sides share, MapPicture among them: 2 since a formula run knows its negated literal and the
+/// picture its notation.
 inline constexpr const char* kPngPartVersionEntry = "tesselPngPartVersion";
-inline constexpr int kPngPartVersion = 1;
+inline constexpr int kPngPartVersion = 2;
 using PngPartVersion = int (*)();
 
 } // namespace tessel

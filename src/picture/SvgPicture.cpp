@@ -100,11 +100,24 @@ void writeLoops(std::string& svg, const MapPicture& picture)
 
 void writeFormula(std::string& svg, const MapPicture& picture)
 {
+    // Two bars side by side (the overbar notation's juxtaposition) would read as one bar over both names: the
+    // second starts a little to the right.
+    bool lastBarred = false;
+    const auto runText = [&picture, &lastBarred](const FormulaRun& run) {
+        const bool barred = drawnWithBar(picture, run);
+        const bool apart = barred && lastBarred;
+        lastBarred = barred;
+        if (!barred)
+            return xmlText(run.text);
+        return std::string(apart ? "<tspan dx=\"" + pictureNumber(kBarGap) + "\"" : "<tspan")
+            + " text-decoration=\"overline\">" + xmlText(run.name) + "</tspan>";
+    };
     const auto coloured = [](int term, const std::string& text) {
         return "<tspan fill=\"" + colourText(loopColour(term)) + "\">" + text + "</tspan>";
     };
     for (std::size_t i = 0; i < picture.formula.size(); ++i) {
-        const std::string content = formulaLineText(picture.formula[i], xmlText, coloured);
+        lastBarred = false;
+        const std::string content = formulaLineText(picture.formula[i], runText, coloured);
         svg += "  " + textAt(picture.formulaLeft, picture.formulaLineMiddle(i), "start", content) + "\n";
     }
 }

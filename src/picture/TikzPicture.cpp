@@ -88,69 +88,32 @@ void writeLoops(std::string& tex, const MapPicture& picture)
     tex += "  \\end{scope}\n";
 }
 
+/// A formula run for the picture's node. A negated literal of the system's text ("|" stands for the bar) and of
+/// the overbar notation is its name under \\overline; the LaTeX notation is math already, and goes in as it is.
+std::string runTex(const MapPicture& picture, const FormulaRun& run)
+{
+    if (picture.notation == FormulaNotation::Latex)
+        return run.text;
+    const bool barred = picture.notation == FormulaNotation::System || picture.notation == FormulaNotation::Overbar;
+    if (run.negated && barred)
+        return "$\\overline{\\mbox{" + escapeLatex(run.name) + "}}$";
+    return escapeLatex(run.text);
+}
+
 void writeFormula(std::string& tex, const MapPicture& picture)
 {
+    const auto runText = [&picture](const FormulaRun& run) { return runTex(picture, run); };
     const auto coloured
         = [](int term, const std::string& text) { return "\\textcolor{" + loopColourName(term) + "}{" + text + "}"; };
+    const std::string math = picture.notation == FormulaNotation::Latex ? "$" : "";
     for (std::size_t i = 0; i < picture.formula.size(); ++i) {
-        const std::string content = formulaLineText(picture.formula[i], escapeLatex, coloured);
+        const std::string content = formulaLineText(picture.formula[i], runText, coloured);
         tex += "  \\node[anchor=west, inner sep=0pt] at " + point(picture.formulaLeft, picture.formulaLineMiddle(i))
-            + " {" + content + "};\n";
+            + " {" + math + content + math + "};\n";
     }
 }
 
 } // namespace
-
-std::string escapeLatex(std::string_view text)
-{
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-        case '\\':
-            out += "\\textbackslash{}";
-            break;
-        case '{':
-            out += "\\{";
-            break;
-        case '}':
-            out += "\\}";
-            break;
-        case '#':
-            out += "\\#";
-            break;
-        case '$':
-            out += "\\$";
-            break;
-        case '%':
-            out += "\\%";
-            break;
-        case '&':
-            out += "\\&";
-            break;
-        case '_':
-            out += "\\_";
-            break;
-        case '~':
-            out += "\\textasciitilde{}";
-            break;
-        case '^':
-            out += "\\textasciicircum{}";
-            break;
-        case '|':
-            out += "\\textbar{}";
-            break;
-        case '<':
-            out += "\\textless{}";
-            break;
-        case '>':
-            out += "\\textgreater{}";
-            break;
-        default:
-            out += static_cast<unsigned char>(c) < 0x20 || c == 0x7F ? '?' : c;
-        }
-    }
-    return out;
-}
 
 std::string tikzPictureText(const MapPicture& picture)
 {
@@ -158,6 +121,9 @@ std::string tikzPictureText(const MapPicture& picture)
     tex += "\\documentclass[tikz,border=2pt]{standalone}\n";
     if (needsCyrillic(picture))
         tex += "\\usepackage[T2A,T1]{fontenc}\n";
+    // The LaTeX notation writes names beyond plain letters in \\text.
+    if (picture.notation == FormulaNotation::Latex)
+        tex += "\\usepackage{amsmath}\n";
     tex += "\\begin{document}\n";
     // One unit is one pixel of the other pictures, and y grows downwards as on the screen.
     tex += "\\begin{tikzpicture}[x=1pt, y=-1pt, font=\\sffamily, inner sep=1pt,\n";

@@ -3,8 +3,9 @@
 // formula beneath, in the same places as the SVG picture.
 #pragma once
 
+#include "engine/common/LatexText.h"
+
 #include <string>
-#include <string_view>
 
 namespace tessel {
 
@@ -12,8 +13,5 @@ struct MapPicture;
 
 /// The LaTeX text (UTF-8) of \a picture.
 std::string tikzPictureText(const MapPicture& picture);
-
-/// \a text for LaTeX's text mode: its special characters written as commands.
-std::string escapeLatex(std::string_view text);
 
 } // namespace tessel

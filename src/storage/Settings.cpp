@@ -79,6 +79,8 @@ OptionSettings readOptions(const IniFile& file)
             [&](const OptionKey& k) { return asciiUpper(k.name) == upperName; });
         if (key != optionKeys().end())
             setOn(options, key->field, value == key->onText);
+        else if (upperName == asciiUpper(kFormulaNotationKey))
+            options.formulaNotation = notationNamed(value).value_or(FormulaNotation::System);
     }
     return options;
 }
@@ -90,11 +92,13 @@ Status writeOptions(IniFile& file, const OptionSettings& options)
         if (!written)
             return written;
     }
-    return {};
+    return writeOption(file, kFormulaNotationKey, options);
 }
 
 Status writeOption(IniFile& file, std::string_view name, const OptionSettings& options)
 {
+    if (name == kFormulaNotationKey)
+        return file.WriteString(kOptionsSection, kFormulaNotationKey, notationName(options.formulaNotation));
     const auto key
         = std::find_if(optionKeys().begin(), optionKeys().end(), [name](const OptionKey& k) { return k.name == name; });
     assert(key != optionKeys().end());

@@ -1,8 +1,10 @@
 // The user settings kept in the settings file beside the program: the option
-// keys of section "Options" (one table gives their spelling, default and
-// reading rule) and the two keys of section "Language".
+// keys of section "Options" (one table gives the spelling, default and
+// reading rule of its two-valued keys; the notation of the result formula,
+// a choice among many, follows them), and the two keys of section "Language".
 #pragma once
 
+#include "map/FormulaNotation.h"
 #include "map/GlueMethod.h"
 #include "map/Result.h"
 #include "storage/IniFile.h"
@@ -35,6 +37,7 @@ struct OptionSettings {
     bool exactMinimum = false; ///< the analysis searches a proven minimum instead of gluing by the map rule
     bool termLoops = true; ///< the map draws a loop around every result term
     bool analyzeWhileTyping = false; ///< every change of the map runs the analysis in the background
+    FormulaNotation formulaNotation = FormulaNotation::System; ///< the notation the result formula is shown in
 
     friend bool operator==(const OptionSettings&, const OptionSettings&) = default;
 };
@@ -51,15 +54,21 @@ struct OptionKey {
     bool onWhenAbsent; ///< the setting when the key is missing
 };
 
-/// The option keys in the order they are written.
+/// The two-valued option keys in the order they are written.
 const std::vector<OptionKey>& optionKeys();
+
+/// The key of section "Options" after the two-valued ones: the notation of the result formula, by its name
+/// (notationName). It reads in any letter case; its value reads only as a name exactly as notationName spells
+/// it, and as "system" when missing, empty or anything else.
+inline constexpr std::string_view kFormulaNotationKey = "FormulaNotation";
 
 /// Reads section "Options"; each key found sets its setting, every other setting keeps its default.
 OptionSettings readOptions(const IniFile& file);
-/// Writes every option key in table order; stops at the first failed write and returns its error.
+/// Writes every option key in table order, then FormulaNotation; stops at the first failed write and returns
+/// its error.
 Status writeOptions(IniFile& file, const OptionSettings& options);
-/// Writes the one option key spelt \a name (as the table spells it) with its value in \a options, as a
-/// setting changed outside the options dialog is stored at once.
+/// Writes the one option key spelt \a name (as the table or kFormulaNotationKey spells it) with its value in
+/// \a options, as a setting changed outside the options dialog is stored at once.
 Status writeOption(IniFile& file, std::string_view name, const OptionSettings& options);
 
 /// The language names of "SupportedLanguages" (that exact spelling only), split at every comma with

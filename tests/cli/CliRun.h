@@ -4,6 +4,7 @@
 #include "cli/Cli.h"
 #include "storage/TempFolder.h"
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <sstream>
@@ -41,6 +42,26 @@ inline CliRun runProgram(
     run.out = readBytes(out);
     run.err = readBytes(err);
     return run;
+}
+
+/// A command line that must be refused as a usage error, with the error it must name.
+struct UsageErrorCase {
+    std::string_view name;
+    std::vector<std::string> args;
+    std::string error;
+};
+
+/// Runs each case: status 2, nothing on standard output, and on standard error the case's error followed by
+/// the pointer to --help.
+inline void expectUsageErrors(const std::vector<UsageErrorCase>& cases)
+{
+    for (const UsageErrorCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CliRun run(c.args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "error: " + c.error + "\nRun \"tessel-cli --help\" for the commands and options.\n");
+    }
 }
 
 /// The lines of a stream's text, without their line ends.

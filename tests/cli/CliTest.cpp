@@ -52,8 +52,8 @@ TEST(Cli, HelpGoesToStandardOutput)
         EXPECT_EQ(run.out, cliUsage());
         EXPECT_EQ(run.err, "");
     }
-    EXPECT_NE(cliUsage().find("tessel-cli analyze [--method dnf|knf] [--names N1,N2,...] [--formula] [--exact] [--all] "
-                              "[--limit N] (FILE.tsm | --vars N | --pla FILE.pla)\n"),
+    EXPECT_NE(cliUsage().find("tessel-cli analyze [--method dnf|knf] [--names N1,N2,...] [--formula] [--notation NAME] "
+                              "[--exact] [--all] [--limit N] (FILE.tsm | --vars N | --pla FILE.pla)\n"),
         std::string::npos)
         << cliUsage();
 }

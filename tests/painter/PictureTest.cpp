@@ -63,6 +63,7 @@ private slots:
     void pngIsAnImageOfTwiceThePicturesSize();
     void texHoldsOneStandaloneTikzpicture();
     void paintedLoopsShowInTheirColours();
+    void overbarNamesArePaintedUnderALine();
 };
 
 void PictureTest::svgParsesWithOneTitledGroupPerTerm()
@@ -120,6 +121,39 @@ void PictureTest::paintedLoopsShowInTheirColours()
     const QColor outline
         = image.pixelColor(static_cast<int>(piece.left), static_cast<int>((piece.top + piece.bottom) / 2));
     QCOMPARE(outline.rgb() & 0xFFFFFF, loopColour(0));
+}
+
+void PictureTest::overbarNamesArePaintedUnderALine()
+{
+    // The same names painted with and without their bars differ only above the middle of the formula line.
+    TestMap map(4);
+    map.fill("0").set({ 0, 2, 8, 10 }, "1");
+    map.grid.Notation = FormulaNotation::Overbar;
+    map.analyze(gmDNF);
+    const MapPicture barred = map.grid.Picture(true);
+    MapPicture plain = barred;
+    int bars = 0;
+    for (FormulaRun& run : plain.formula.at(0)) {
+        if (drawnWithBar(plain, run)) {
+            run.text = run.name;
+            run.negated = false;
+            ++bars;
+        }
+    }
+    QCOMPARE(bars, 2);
+    const QImage withBars = pictureImage(barred, 1.0);
+    const QImage without = pictureImage(plain, 1.0);
+    QCOMPARE(withBars.size(), without.size());
+    int differing = 0;
+    for (int y = 0; y < withBars.height(); ++y) {
+        for (int x = 0; x < withBars.width(); ++x) {
+            if (withBars.pixel(x, y) == without.pixel(x, y))
+                continue;
+            ++differing;
+            QVERIFY2(y >= barred.formulaTop && y < barred.formulaLineMiddle(0), qPrintable(QString::number(y)));
+        }
+    }
+    QVERIFY(differing > 0);
 }
 
 QTEST_MAIN(PictureTest)

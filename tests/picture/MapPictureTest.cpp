@@ -80,12 +80,18 @@ TEST(MapPicture, DrawsNoCoverWithoutAnAnalysisOfThisShape)
     EXPECT_TRUE(reshaped.formula.empty());
 }
 
-TEST(MapPicture, FormulaLinesBreakBetweenTermsAndNameTheConstants)
+MapSnapshot emptyEightVariableMap()
 {
     MapSnapshot map;
     map.shape.variableCount = 8;
     map.names = defaultVariableNames();
     map.cells.assign(256, "");
+    return map;
+}
+
+TEST(MapPicture, FormulaLinesBreakBetweenTermsAndNameTheConstants)
+{
+    const MapSnapshot map = emptyEightVariableMap();
     PictureCover cover;
     for (int k = 0; k < 40; ++k) {
         cover.terms.push_back(TTerm { { { 1, 1, kKindOne } }, false, {} });
@@ -126,6 +132,87 @@ TEST(MapPicture, FormulaLinesBreakBetweenTermsAndNameTheConstants)
     }
 }
 
+/// The text of a picture's formula, its lines joined.
+std::string formulaOf(const MapPicture& picture)
+{
+    std::string text;
+    for (const auto& line : picture.formula) {
+        for (const FormulaRun& run : line)
+            text += run.text;
+    }
+    return text;
+}
+
+TEST(MapPicture, WritesTheFormulaInTheNotationOfTheGrid)
+{
+    Diagonals map;
+    map.grid.Notation = FormulaNotation::Vhdl;
+    const MapPicture vhdl = map.grid.Picture(true);
+    EXPECT_EQ(vhdl.notation, FormulaNotation::Vhdl);
+    EXPECT_EQ(formulaOf(vhdl), "F = (X2 and X4) or (not X2 and not X4)");
+    // The loops keep the titles of the result lines, and each term's runs the term's colour.
+    EXPECT_EQ(vhdl.loops[1].title, "|X2*|X4");
+    for (const FormulaRun& run : vhdl.formula.at(0))
+        EXPECT_EQ(run.term, run.text == " or " || run.text == "F = " ? -1 : (run.text == "X2" ? 0 : run.term));
+
+    map.grid.Notation = FormulaNotation::Overbar;
+    const MapPicture overbar = map.grid.Picture(true);
+    std::vector<std::string> barred;
+    for (const FormulaRun& run : overbar.formula.at(0)) {
+        if (drawnWithBar(overbar, run))
+            barred.push_back(run.name);
+    }
+    EXPECT_EQ(barred, (std::vector<std::string> { "X2", "X4" }));
+    // The system's own text names its negated literals too, though only the overbar notation draws them barred.
+    map.grid.Notation = FormulaNotation::System;
+    const MapPicture system = map.grid.Picture(true);
+    EXPECT_EQ(formulaOf(system), "F = X2*X4+|X2*|X4");
+    int negated = 0;
+    for (const FormulaRun& run : system.formula.at(0)) {
+        negated += run.negated ? 1 : 0;
+        EXPECT_FALSE(drawnWithBar(system, run));
+    }
+    EXPECT_EQ(negated, 2);
+}
+
+TEST(MapPicture, EveryNotationBreaksItsLinesBetweenTermsAndNamesItsConstants)
+{
+    const MapSnapshot map = emptyEightVariableMap();
+    PictureCover cover;
+    cover.method = gmKNF;
+    cover.notation = FormulaNotation::Vhdl;
+    for (int m = 0; m < 40; ++m) {
+        // Cells of no two neighbours, so that each sum is one of eight literals.
+        const int cell = m * 5;
+        TTerm term { { cellRecord(map.shape, cell, kKindZero) }, false, {} };
+        cover.terms.push_back(term);
+        cover.texts.push_back("unused");
+    }
+    const MapPicture picture = mapPicture(map, cover);
+    ASSERT_GT(picture.formula.size(), 2U);
+    for (std::size_t i = 1; i < picture.formula.size(); ++i) {
+        EXPECT_EQ(picture.formula[i].front().text, "(") << i;
+        EXPECT_GE(picture.formula[i].front().term, 0);
+    }
+    EXPECT_EQ(occurrences(formulaOf(picture), ") and ("), 39U);
+
+    const struct {
+        FormulaNotation notation;
+        TGlueMethod method;
+        std::size_t terms;
+        std::string formula;
+    } constants[] = {
+        { FormulaNotation::Verilog, gmDNF, 0, "F = 1'b0" },
+        { FormulaNotation::Vhdl, gmKNF, 0, "F = '1'" },
+        { FormulaNotation::C, gmDNF, 0, "F = false" },
+        { FormulaNotation::Logic, gmKNF, 0, "F = 1" },
+    };
+    for (const auto& c : constants) {
+        const PictureCover constant { std::vector<TTerm>(c.terms), {}, c.method, c.notation };
+        EXPECT_EQ(formulaOf(mapPicture(map, constant)), c.formula);
+    }
+}
+
 TEST(SvgPicture, OneTitledGroupPerTermAndEscapedTexts)
 {
     Diagonals map;
@@ -155,7 +242,9 @@ TEST(TikzPicture, OneStandalonePictureWithTheLoopsAndEscapedTexts)
     EXPECT_EQ(occurrences(tex, "\\clip "), 1U);
     EXPECT_EQ(occurrences(tex, ", loop] "), 5U); // one piece and four corners
     EXPECT_NE(tex.find("% Term (2)=\"|X2*|X4\""), std::string::npos);
-    EXPECT_NE(tex.find("\\textcolor{loop2}{\\textbar{}X2*\\textbar{}X4}"), std::string::npos);
+    // The system's "|" stands for the bar over the name.
+    EXPECT_NE(tex.find("\\textcolor{loop2}{$\\overline{\\mbox{X2}}$*$\\overline{\\mbox{X4}}$}"), std::string::npos);
+    EXPECT_EQ(tex.find("\\textbar"), std::string::npos);
     EXPECT_EQ(tex.find("T2A"), std::string::npos);
 
     map.grid.SetVarName(2, "Ж_1");
@@ -163,6 +252,64 @@ TEST(TikzPicture, OneStandalonePictureWithTheLoopsAndEscapedTexts)
     EXPECT_EQ(escapeLatex("a\\b{c}#$%&_~^|<>"),
         "a\\textbackslash{}b\\{c\\}\\#\\$\\%\\&\\_\\textasciitilde{}\\textasciicircum{}\\textbar{}"
         "\\textless{}\\textgreater{}");
+}
+
+TEST(SvgPicture, DrawsTheBarsOfTheOverbarNotationAsLines)
+{
+    Diagonals map;
+    map.grid.Notation = FormulaNotation::Overbar;
+    const std::string svg = svgPictureText(map.grid.Picture(true));
+    EXPECT_NE(svg.find(">F = <tspan fill=\"#0072B2\">X2·X4</tspan> + <tspan fill=\"#E69F00\">"
+                       "<tspan text-decoration=\"overline\">X2</tspan>·<tspan text-decoration=\"overline\">X4</tspan>"
+                       "</tspan></text>"),
+        std::string::npos)
+        << svg;
+    EXPECT_EQ(svg.find("\u0305"), std::string::npos); // no combining overline: the bar is drawn
+
+    // Single letters side by side: the second bar starts apart from the first, or the two would read as one.
+    for (int i = 1; i <= 4; ++i)
+        map.grid.SetVarName(i, std::string(1, static_cast<char>('A' + i - 1)));
+    map.analyze(gmDNF);
+    EXPECT_NE(svgPictureText(map.grid.Picture(true))
+                  .find("<tspan text-decoration=\"overline\">B</tspan><tspan dx=\"1.5\" "
+                        "text-decoration=\"overline\">D</tspan>"),
+        std::string::npos);
+}
+
+TEST(TikzPicture, WritesEveryNegationAsABarOrInTheSignOfItsNotation)
+{
+    Diagonals map;
+    map.grid.SetVarName(4, "D_1");
+    map.analyze(gmDNF);
+    const struct {
+        FormulaNotation notation;
+        std::string formulaNode;
+    } cases[] = {
+        { FormulaNotation::System,
+            "{F = \\textcolor{loop1}{X2*D\\_1}+\\textcolor{loop2}{$\\overline{\\mbox{X2}}$*"
+            "$\\overline{\\mbox{D\\_1}}$}}" },
+        { FormulaNotation::Overbar,
+            "{F = \\textcolor{loop1}{X2\\ensuremath{\\cdot}D\\_1} + \\textcolor{loop2}{$\\overline{\\mbox{X2}}$"
+            "\\ensuremath{\\cdot}$\\overline{\\mbox{D\\_1}}$}}" },
+        // The LaTeX source is long, and breaks into two lines: each node is math of its own.
+        { FormulaNotation::Latex,
+            "{$F = \\textcolor{loop1}{\\mathit{X2} \\cdot \\mathit{D\\_1}} + $};\n"
+            "  \\node[anchor=west, inner sep=0pt] at (10,191) {$\\textcolor{loop2}{\\overline{\\mathit{X2}} \\cdot "
+            "\\overline{\\mathit{D\\_1}}}$}" },
+        { FormulaNotation::Logic,
+            "{F = \\textcolor{loop1}{X2 \\ensuremath{\\wedge} D\\_1} \\ensuremath{\\vee} \\textcolor{loop2}{"
+            "\\ensuremath{\\neg}X2 \\ensuremath{\\wedge} \\ensuremath{\\neg}D\\_1}}" },
+        { FormulaNotation::Verilog,
+            "{F = \\textcolor{loop1}{X2 \\& D\\_1} \\textbar{} \\textcolor{loop2}{\\textasciitilde{}X2 \\& "
+            "\\textasciitilde{}D\\_1}}" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(notationName(c.notation)));
+        map.grid.Notation = c.notation;
+        const std::string tex = tikzPictureText(map.grid.Picture(true));
+        EXPECT_NE(tex.find(c.formulaNode + ";\n"), std::string::npos) << tex;
+        EXPECT_EQ(tex.find("\\usepackage{amsmath}") != std::string::npos, c.notation == FormulaNotation::Latex);
+    }
 }
 
 TEST(PictureFile, TheExtensionNamesTheFormat)

@@ -41,6 +41,12 @@ OptionSettings options(bool movable, bool sizing, bool focus, bool bitSave, TGlu
     return OptionSettings { movable, sizing, focus, bitSave, method, exact, loops, whileTyping };
 }
 
+OptionSettings withNotation(OptionSettings settings, FormulaNotation notation)
+{
+    settings.formulaNotation = notation;
+    return settings;
+}
+
 struct OptionsCase {
     std::string_view name;
     std::string file;
@@ -78,6 +84,14 @@ const OptionsCase kOptionsCases[] = {
         options(false, false, true, false, gmDNF, false, false) },
     { "AnalyzeWhileTypingOn", "[Options]\r\nAnalyzeWhileTyping=true\r\n",
         options(false, false, true, false, gmDNF, false, true, true) },
+    { "FormulaNotationByName", "[Options]\r\nformulanotation=vhdl\r\n",
+        withNotation(options(false, false, true, false, gmDNF), FormulaNotation::Vhdl) },
+    { "FormulaNotationOnlyAsNamed", "[Options]\r\nFormulaNotation=Latex\r\n",
+        options(false, false, true, false, gmDNF) },
+    { "FormulaNotationUnknown", "[Options]\r\nFormulaNotation=cobol\r\nGlueMethod=KNF\r\n",
+        options(false, false, true, false, gmKNF) },
+    { "FirstFormulaNotationWins", "[Options]\r\nFormulaNotation=overbar\r\nFORMULANOTATION=c\r\n",
+        withNotation(options(false, false, true, false, gmDNF), FormulaNotation::Overbar) },
 };
 
 TEST_F(SettingsTest, ReadsTheOptionKeys)
@@ -96,11 +110,11 @@ TEST_F(SettingsTest, DefaultsOfTheTableAndTheStructAgree)
 
 TEST_F(SettingsTest, WritesEveryOptionKeyInItsOrderAndReadsItBack)
 {
-    const OptionSettings written = options(true, false, false, true, gmKNF);
+    const OptionSettings written = withNotation(options(true, false, false, true, gmKNF), FormulaNotation::Prime);
     ASSERT_TRUE(writeOptions(ini, written));
     EXPECT_EQ(folder.read("tessel.ini"),
         "[Options]\r\nMovableColRow=true\r\nSizingColRow=false\r\nDrawFocus=false\r\nBitSave=true\r\nGlueMethod=KNF\r\n"
-        "ExactMinimum=false\r\nTermLoops=true\r\nAnalyzeWhileTyping=false\r\n");
+        "ExactMinimum=false\r\nTermLoops=true\r\nAnalyzeWhileTyping=false\r\nFormulaNotation=prime\r\n");
     EXPECT_EQ(readOptions(ini), written);
 
     ASSERT_TRUE(writeOptions(ini, OptionSettings {}));
@@ -114,7 +128,7 @@ TEST_F(SettingsTest, RewritingKeepsTheSpellingOfAHandWrittenKey)
     EXPECT_EQ(folder.read("tessel.ini"),
         "[OPTIONS]\r\nbitsave=false\r\nMovableColRow=false\r\nSizingColRow=false\r\nDrawFocus=true\r\nGlueMethod="
         "DNF\r\n"
-        "ExactMinimum=false\r\nTermLoops=true\r\nAnalyzeWhileTyping=false\r\n; mine\r\n");
+        "ExactMinimum=false\r\nTermLoops=true\r\nAnalyzeWhileTyping=false\r\nFormulaNotation=system\r\n; mine\r\n");
 }
 
 TEST_F(SettingsTest, OneKeyWrittenAloneKeepsTheOthers)
@@ -127,6 +141,12 @@ TEST_F(SettingsTest, OneKeyWrittenAloneKeepsTheOthers)
     ASSERT_TRUE(writeOption(ini, "TermLoops", changed));
     EXPECT_EQ(folder.read("tessel.ini"), "[Options]\r\nglueMETHOD=KNF\r\nBitSave=true\r\nTermLoops=false\r\n");
     EXPECT_EQ(readOptions(ini), options(false, false, true, true, gmKNF, false, false));
+
+    changed.formulaNotation = FormulaNotation::Verilog;
+    ASSERT_TRUE(writeOption(ini, kFormulaNotationKey, changed));
+    EXPECT_EQ(folder.read("tessel.ini"),
+        "[Options]\r\nglueMETHOD=KNF\r\nBitSave=true\r\nTermLoops=false\r\nFormulaNotation=verilog\r\n");
+    EXPECT_EQ(readOptions(ini).formulaNotation, FormulaNotation::Verilog);
 }
 
 TEST_F(SettingsTest, AFailedWriteStopsAndNamesTheFile)
@@ -214,7 +234,7 @@ TEST_F(SettingsTest, KeysStandInTheOrderOfTheirFirstWriting)
         "DrawFocus=true\r\n"
         "BitSave=false\r\n"
         "GlueMethod=DNF\r\n"
-        "ExactMinimum=false\r\nTermLoops=true\r\nAnalyzeWhileTyping=false\r\n");
+        "ExactMinimum=false\r\nTermLoops=true\r\nAnalyzeWhileTyping=false\r\nFormulaNotation=system\r\n");
     EXPECT_EQ(readCurrentLanguage(ini), "English.lng");
 }
 

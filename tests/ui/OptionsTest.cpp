@@ -297,7 +297,8 @@ void OptionsTest::closingStoresLanguagesThenOptionsInOrder()
         std::string(
             "[Language]\r\nSupportedLanguages=\r\n"
             "[Options]\r\nMovableColRow=false\r\nSizingColRow=false\r\nDrawFocus=false\r\n"
-            "BitSave=true\r\nGlueMethod=KNF\r\nExactMinimum=true\r\nTermLoops=true\r\nAnalyzeWhileTyping=false\r\n"));
+            "BitSave=true\r\nGlueMethod=KNF\r\nExactMinimum=true\r\nTermLoops=true\r\nAnalyzeWhileTyping=false\r\n"
+            "FormulaNotation=system\r\n"));
 
     // A second closing without changes rewrites the same keys with the same values.
     options.show();
@@ -306,7 +307,8 @@ void OptionsTest::closingStoresLanguagesThenOptionsInOrder()
         std::string(
             "[Language]\r\nSupportedLanguages=\r\n"
             "[Options]\r\nMovableColRow=false\r\nSizingColRow=false\r\nDrawFocus=false\r\n"
-            "BitSave=true\r\nGlueMethod=KNF\r\nExactMinimum=true\r\nTermLoops=true\r\nAnalyzeWhileTyping=false\r\n"));
+            "BitSave=true\r\nGlueMethod=KNF\r\nExactMinimum=true\r\nTermLoops=true\r\nAnalyzeWhileTyping=false\r\n"
+            "FormulaNotation=system\r\n"));
 
     // What was stored comes back at the next start.
     TOptions restarted(folder.context);
@@ -326,7 +328,8 @@ void OptionsTest::pickingALanguageThenClosingOrdersTheKeys()
         QStringLiteral(
             "[Language]\r\nCurrentLanguage=English.lng\r\nSupportedLanguages=\r\n"
             "[Options]\r\nMovableColRow=false\r\nSizingColRow=false\r\nDrawFocus=true\r\n"
-            "BitSave=false\r\nGlueMethod=DNF\r\nExactMinimum=false\r\nTermLoops=true\r\nAnalyzeWhileTyping=false\r\n"));
+            "BitSave=false\r\nGlueMethod=DNF\r\nExactMinimum=false\r\nTermLoops=true\r\nAnalyzeWhileTyping=false\r\n"
+            "FormulaNotation=system\r\n"));
 }
 
 void OptionsTest::closingKeepsTheSpellingOfExistingKeys()
@@ -341,7 +344,8 @@ void OptionsTest::closingKeepsTheSpellingOfExistingKeys()
 
     QCOMPARE(folder.readText("tessel.ini"),
         std::string("[Options]\r\nbitsave=false\r\nMovableColRow=false\r\nSizingColRow=false\r\nDrawFocus=true\r\n"
-                    "GlueMethod=DNF\r\nExactMinimum=false\r\nTermLoops=true\r\nAnalyzeWhileTyping=false\r\n[Language]"
+                    "GlueMethod=DNF\r\nExactMinimum=false\r\nTermLoops=true\r\nAnalyzeWhileTyping=false\r\n"
+                    "FormulaNotation=system\r\n[Language]"
                     "\r\nSupportedLanguages=English,Deutsch\r\n"));
 }
 
