@@ -6,6 +6,7 @@
 #include "ui/ColorValue.h"
 #include "ui/CoverHints.h"
 #include "ui/FileDialog.h"
+#include "ui/FormulaLine.h"
 #include "ui/HintPanel.h"
 #include "ui/InputExpression.h"
 #include "ui/InputForm.h"
@@ -53,6 +54,7 @@ constexpr int kDesignWidth = 592;
 constexpr int kDesignHeight = 242;
 constexpr int kListLineHeight = 15;
 constexpr int kNoticeGap = 3; // between the result list and the notice under it
+constexpr int kFormulaLines = 3; // the whole formula under the list shows at most this many lines
 
 /// Gives every line of the result list the same height.
 class FixedLineDelegate : public QStyledItemDelegate {
@@ -104,6 +106,7 @@ TForm1::TForm1(AppContext& context, const QStringList& arguments, QWidget* paren
     createDocument();
     createLanguageMenu();
     createTeaching();
+    createNotation();
 
     setMinimumSize(600, 305);
     resize(600, 305);
@@ -123,6 +126,7 @@ TForm1::~TForm1()
     // The list empties itself as it goes, after this window's members are gone: nothing may answer that.
     disconnect(m_list->model(), nullptr, this, nullptr);
     disconnect(m_list->model(), nullptr, m_resultLines, nullptr);
+    disconnect(m_list->model(), nullptr, m_formulaLine, nullptr);
     m_grid.ListBox = nullptr;
     m_grid.Progress = nullptr;
 }
@@ -453,9 +457,17 @@ void TForm1::layoutClient()
     m_label->move(std::min(fromRight(444), m_edit->x() - 4 - m_label->width()), 56 + (21 - m_label->height()) / 2);
     const int listBottom = h - (kDesignHeight - 241);
     QLabel* notice = m_resultLines->Notice();
-    // The notice takes the bottom of the list's place while it has something to say, as many lines as it needs.
+    // The notice takes the bottom of the list's place while it has something to say, as many lines as it needs;
+    // the whole formula stands above it, on at most a few lines (its tool tip holds it whole).
     const int noticeHeight = notice->isHidden() ? 0 : notice->heightForWidth(337) + kNoticeGap;
-    m_list->setGeometry(fromRight(252), 80, 337, std::max(1, listBottom - 80 - noticeHeight));
+    QLabel* formula = m_formulaLine ? m_formulaLine->Label() : nullptr;
+    const int formulaLines
+        = formula ? std::min(formula->heightForWidth(337), kFormulaLines * formula->fontMetrics().lineSpacing()) : 0;
+    const int formulaHeight = !formula || formula->isHidden() ? 0 : formulaLines + kNoticeGap;
+    m_list->setGeometry(fromRight(252), 80, 337, std::max(1, listBottom - 80 - noticeHeight - formulaHeight));
+    if (formula)
+        formula->setGeometry(
+            fromRight(252), listBottom - noticeHeight - formulaHeight + kNoticeGap, 337, formulaHeight - kNoticeGap);
     notice->setGeometry(fromRight(252), listBottom - noticeHeight + kNoticeGap, 337, noticeHeight - kNoticeGap);
 }
 

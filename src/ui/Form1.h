@@ -38,12 +38,14 @@ namespace tessel::ui {
 class AnalysisRunner;
 class CoverHints;
 class FileDialog;
+class FormulaLine;
 class LanguageMenu;
 class LiveAnalysis;
 class ListBoxResultList;
 class MapClipboard;
 class MapDocument;
 class MapPictures;
+class NotationMenu;
 class QuickToggles;
 class ProgressBarIndicator;
 class RecentFiles;
@@ -92,6 +94,9 @@ public:
     MapDocument& Document() const { return *m_document; }
     LanguageMenu& Language() const { return *m_language; }
     TeachPanel& Teach() const { return *m_teach; }
+    NotationMenu& Notation() const { return *m_notation; }
+    /// The whole result formula under the result list, in the chosen notation; empty while it is hidden.
+    QString FormulaText() const;
     std::uint8_t SaveCounter() const { return m_saveCounter; }
     void SetSaveCounter(std::uint8_t counter) { m_saveCounter = counter; }
     const QString& ProgramFolder() const { return m_programFolder; }
@@ -144,6 +149,7 @@ public slots:
     void N4Click(); // List font
     void N14Click(); // Convert to formula
     void SaveClick(); // Save to the map's file, or Save as
+    void ExportClick(); // Export the result as Verilog, VHDL, C or LaTeX
     void ExactAnalysisClick(); // Analysis with the exact option, once
     void PrimeChartClick(); // The prime implicant chart of the map
     void UndoClick();
@@ -204,6 +210,8 @@ private:
     bool LoopsKey(QKeyEvent* event);
     /// The window grows by the study panel's width when it is \a shown, and gives that back when it goes.
     void makeRoomForPanel(bool shown);
+    /// The notation menu, the formula line under the result list, and export in the file menu.
+    void createNotation();
     void FormCreate(const QStringList& arguments);
     void layoutClient();
     QAction* addCommand(QMenu* menu, const char* name, const QString& caption, const QString& hint,
@@ -266,6 +274,9 @@ private:
     LanguageMenu* m_language = nullptr;
     bool m_exactOnce = false; ///< the next analysis is exact whatever the options say
     TeachPanel* m_teach = nullptr;
+    NotationMenu* m_notation = nullptr;
+    FormulaLine* m_formulaLine = nullptr;
+    FileDialog* m_exportDialog = nullptr;
     QAction* m_drawLoopsAction = nullptr;
     QAction* m_teachAction = nullptr;
     int m_grownForPanel = 0; ///< what the window grew by to make room for the study panel

@@ -13,6 +13,7 @@
 #include "ui/MapDocument.h"
 #include "ui/MapPictures.h"
 #include "ui/MenuCommand.h"
+#include "ui/NotationMenu.h"
 #include "ui/Options.h"
 #include "ui/PrimeChartForm.h"
 #include "ui/QuickToggles.h"
@@ -59,6 +60,7 @@ void TForm1::SetWindows(const Windows& windows)
     m_toggles->Bind(windows.Options);
     m_live->Bind(windows.Options);
     m_language->Bind(windows.Options);
+    m_notation->Bind(windows.Options);
     // The chart follows the method as the settings choose it, from the menu or from the options dialog.
     if (windows.Options)
         connect(windows.Options->RadioButton2, &QAbstractButton::toggled, this, &TForm1::RefreshPrimeChart);

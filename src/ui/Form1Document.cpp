@@ -7,6 +7,7 @@
 #include "ui/TeachPanel.h"
 
 #include "storage/RecoveryFile.h"
+#include "ui/FormulaLine.h"
 #include "ui/LanguageMenu.h"
 #include "ui/LiveAnalysis.h"
 #include "ui/MapDocument.h"
@@ -33,6 +34,7 @@ void TForm1::MapChanged()
     m_document->Refresh();
     m_recovery->MapChanged();
     m_resultLines->Refresh();
+    m_formulaLine->Refresh();
     m_live->Refresh();
     m_teach->MapChanged();
     RefreshPrimeChart();

@@ -30,7 +30,7 @@ void MapClipboard::CopyLines()
 void MapClipboard::CopyFormula()
 {
     if (m_list.count() > 0)
-        QGuiApplication::clipboard()->setText(QString::fromStdString(m_grid.ResultFormula()));
+        QGuiApplication::clipboard()->setText(QString::fromStdString(m_grid.ResultFormulaText(m_grid.Notation)));
 }
 
 void MapClipboard::CopyText()

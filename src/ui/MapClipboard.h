@@ -20,7 +20,7 @@ public:
 public slots:
     /// The selected result lines as the list shows them, one per line; nothing when none is selected.
     void CopyLines();
-    /// The whole result formula, while the result lines are shown.
+    /// The whole result formula in the notation the settings choose, while the result lines are shown.
     void CopyFormula();
     /// The map as tab-separated rows: the variable names and column labels, then each row's label and values.
     void CopyText();

@@ -265,6 +265,12 @@ void TOptions::SetAnalyzeWhileTyping(bool on)
     storeFlag(&OptionSettings::analyzeWhileTyping, "AnalyzeWhileTyping", on);
 }
 
+void TOptions::SetFormulaNotation(FormulaNotation notation)
+{
+    m_readSettings.formulaNotation = notation;
+    StoreOption(kFormulaNotationKey);
+}
+
 void TOptions::storeFlag(bool OptionSettings::*flag, std::string_view key, bool on)
 {
     m_readSettings.*flag = on;

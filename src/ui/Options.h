@@ -51,6 +51,8 @@ public:
     /// Whether every change of the map starts the analysis in the background: a setting of the main window's
     /// menu, stored at once.
     void SetAnalyzeWhileTyping(bool on);
+    /// The notation of the whole result formula: a setting of the main window's menu, stored at once.
+    void SetFormulaNotation(FormulaNotation notation);
     /// The languages the language box offers, the built-in one among them, in its order.
     QStringList Languages() const;
     /// The language the windows show now, as the language box names it.
