@@ -1,7 +1,9 @@
 // Boolean expressions over the map's variable names, read into the set of
 // cells where they hold: NOT (prefix and postfix, overlines), AND (also two
-// operands side by side where every name is one character), XOR and XNOR,
-// OR, constants and parentheses, in several spellings each.
+// operands side by side where every name is one character or a parenthesis
+// stands between them), XOR and XNOR, OR, constants (0 and 1, also as C,
+// Verilog and VHDL write them) and parentheses, in several spellings each, so
+// that every result formula the program writes as text reads back.
 #pragma once
 
 #include "input/ExpressionError.h"

@@ -7,8 +7,9 @@
 
 namespace tessel {
 
-/// The most characters (code points, blanks included) an expression may hold.
-inline constexpr int kMaxExpressionLength = 4096;
+/// The most characters (code points, blanks included) an expression may hold: room for every result formula the
+/// program writes (128 products of 8 overlined ten-character names), a bound for a hostile text.
+inline constexpr int kMaxExpressionLength = 32768;
 
 /// The most parentheses an expression may open inside each other.
 inline constexpr int kMaxExpressionDepth = 64;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cassert>
+#include <optional>
 
 namespace tessel {
 
@@ -46,6 +47,21 @@ constexpr std::array<Spelling, 4> kOperatorWords = { {
 } };
 
 constexpr std::string_view kNotWord = "not";
+
+struct ConstantSpelling {
+    std::string_view text;
+    bool value;
+};
+
+/// The constants as the notations of C, Verilog and VHDL write them, beside the plain 0 and 1. The words
+/// are matched whole and without regard to case, the others as written.
+constexpr std::array<ConstantSpelling, 2> kConstantWords = { { { "false", false }, { "true", true } } };
+constexpr std::array<ConstantSpelling, 4> kConstantSymbols = { {
+    { "1'b0", false },
+    { "1'b1", true },
+    { "'0'", false },
+    { "'1'", true },
+} };
 
 /// The characters beyond ASCII that are operators, not parts of words.
 constexpr std::array<std::string_view, 8> kOperatorSymbols = {
@@ -184,12 +200,17 @@ private:
     {
         const NameMatch name = longestName();
         const std::size_t notWord = wordLength(kNotWord);
+        const std::optional<ConstantMatch> constant = constantHere();
+        const std::size_t word = constant && constant->word ? constant->length : notWord;
         // A name that is the word itself, or longer, is the variable.
-        if (name.variable != 0 && name.length >= notWord) {
+        if (name.variable != 0 && name.length >= word) {
             emit(Kind::Variable, name.length, name.variable, name.overlined);
             m_operandDue = false;
         } else if (notWord != 0) {
             emit(Kind::Not, notWord);
+        } else if (constant) {
+            emit(Kind::Constant, constant->length, 0, constant->value);
+            m_operandDue = false;
         } else if (m_text[m_pos] == '0' || m_text[m_pos] == '1') {
             emit(Kind::Constant, 1, 0, m_text[m_pos] == '1');
             m_operandDue = false;
@@ -221,13 +242,36 @@ private:
             m_operandDue = isBinaryOperator(symbol->kind);
             return true;
         }
-        if (m_juxtaposition && operandStartsHere()) {
+        // Side by side is an AND where every name is one character, and wherever a parenthesis stands
+        // between the two, as in the product of sums "(A + B)(C + D)" of any names.
+        const bool beside = m_juxtaposition || m_tokens.back().kind == Kind::Close || m_text[m_pos] == '(';
+        if (beside && operandStartsHere()) {
             m_tokens.push_back({ Kind::And, m_characters + 1, {} });
             m_operandDue = true;
             return true;
         }
         emit(Kind::Unexpected, strayLength());
         return false;
+    }
+
+    struct ConstantMatch {
+        std::size_t length = 0; ///< in bytes
+        bool value = false;
+        bool word = false; ///< "true" or "false", which a variable of that name would stand for instead
+    };
+
+    /// The constant of a notation that stands here, other than a plain 0 or 1.
+    std::optional<ConstantMatch> constantHere() const
+    {
+        for (const ConstantSpelling& symbol : kConstantSymbols) {
+            if (m_text.substr(m_pos).starts_with(symbol.text))
+                return ConstantMatch { symbol.text.size(), symbol.value, false };
+        }
+        for (const ConstantSpelling& word : kConstantWords) {
+            if (const std::size_t length = wordLength(word.text))
+                return ConstantMatch { length, word.value, true };
+        }
+        return std::nullopt;
     }
 
     /// The longest name at the position, plain or overlined; the first of equal names. Unless every name is

@@ -49,7 +49,12 @@ const CheckCase kChecks[] = {
         "\"|X1*|X2*|X4\": implicant, not prime (|X1 can go: |X2*|X4), not redundant\n"
         "\"X3*X4\": not an implicant (covers set 3, map 0), redundant\n"
         "Cost: answer 3 terms 7 literals; minimum 2 terms 4 literals\n" },
-    { "AProductOfSumsInTheUsualNotation", "(X2 + ~X4)(~X2 + X4)", { "--method", "knf" }, 1, "" },
+    // Sums side by side are a product whatever the names, as the prime and overbar notations write it.
+    { "AProductOfSumsInTheUsualNotation", "(X2 + ~X4)(~X2 + X4)", { "--method", "knf" }, 0,
+        "Verdict: equivalent, minimum\n"
+        "\"(X2 + ~X4)\": implicate, prime, not redundant\n"
+        "\"(~X2 + X4)\": implicate, prime, not redundant\n"
+        "Cost: answer 2 terms 4 literals; minimum 2 terms 4 literals\n" },
     { "AProductOfSumsWithParentheses", "(X2+|X4)*(|X2+X4)", { "--method", "knf" }, 0,
         "Verdict: equivalent, minimum\n"
         "\"(X2+|X4)\": implicate, prime, not redundant\n"

@@ -54,6 +54,7 @@ const FormulaNames kCyrillicWords = { "ДА", "НЕТ" };
 const FormulaNames kMixedCase = { "Ab", "cD" };
 const FormulaNames kDotted = { "X.1", "X.2" };
 const FormulaNames kBarred = { "|D", "E" };
+const FormulaNames kTrue = { "TRUE", "B" };
 
 const std::vector<ReadCase> kReadCases = {
     { "Variable", kAbc, "A", "00001111" },
@@ -97,6 +98,12 @@ const std::vector<ReadCase> kReadCases = {
     { "ApostropheOfConstant", kAbc, "1'", "00000000" },
     { "ConstantsAsOperands", kAbc, "A*1 + 0 ^ 0", "00001111" },
     { "XorWithOne", kAbc, "A^1", "11110000" },
+    // The constants of the C, Verilog and VHDL notations.
+    { "ConstantsOfC", kAbc, "A && true || false", "00001111" },
+    { "ConstantWordsInAnyCase", kAbc, "TRUE & !False", "11111111" },
+    { "ConstantsOfVerilog", kAbc, "A & 1'b1 | 1'b0", "00001111" },
+    { "ConstantsOfVhdl", kAbc, "(A and '1') or '0'", "00001111" },
+    { "NameThatIsAConstantWord", kTrue, "true", "0011" },
     { "AndBeforeOr", kAbc, "A+B*C", "00011111" },
     { "AndBeforeOrOnTheLeft", kAbc, "A*B+C", "01010111" },
     { "AndBeforeXor", kAbc, "A^B*C", "00011110" },
@@ -127,6 +134,9 @@ const std::vector<ReadCase> kReadCases = {
     { "LongNameOverlined", kX12, "X̅1̅", "1100" },
     { "LongNameOverlinedLowerCase", kX12, "x̅1̅ + X2", "1101" },
     { "LongNameOverlinedParenthesis", kX12, "(X1)̅", "1100" },
+    // A parenthesis between two operands makes them a product whatever the names.
+    { "LongNamesSideBySideAcrossParentheses", kX12, "(X1 + X2)(X̅1̅ + X2)", "0101" },
+    { "LongNameBeforeParenthesis", kX12, "X1 (X2)", "0001" },
     // A name equal to a word is the variable; the word is an operator only where an operator is due.
     { "NameThatIsAWord", kWordNames, "not", "0011" },
     { "NamesThatAreWordsJoinedByWords", kWordNames, "NOT or OR", "0111" },
@@ -252,8 +262,8 @@ TEST(ExpressionErrors, EnglishTexts)
         { { 9, Kind::ExpectedClose, "" }, "expected ')' at position 9" },
         { { 4, Kind::ExpectedOperatorOrEnd, "X2" }, "expected an operator or the end at position 4" },
         { { 5, Kind::UnknownVariable, "Y" }, "unknown variable \"Y\" at position 5" },
-        { { 4097, Kind::TooLong, "" },
-            "expected the end at position 4097: an expression holds at most 4096 characters" },
+        { { 32769, Kind::TooLong, "" },
+            "expected the end at position 32769: an expression holds at most 32768 characters" },
         { { 65, Kind::TooDeep, "(" }, "parentheses nested deeper than 64 at position 65" },
     };
     for (const auto& [error, text] : cases)
