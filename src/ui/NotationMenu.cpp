@@ -18,14 +18,15 @@ struct NotationItem {
     const char* caption;
 };
 
-/// The items, each with an example in its own notation (characters a language file can hold).
+/// The items, each with an example in its own notation (characters a language file can hold; "&&" is one "&"
+/// in a menu's text, a single one marks the key of the item).
 constexpr NotationItem kItems[] = {
     { FormulaNotation::System, "NotationSystem", "Как в строках результата: |A*B+C" },
     { FormulaNotation::Overbar, "NotationOverbar", "Черта над отрицанием" },
     { FormulaNotation::Prime, "NotationPrime", "Штрих: A'B + C" },
     { FormulaNotation::Logic, "NotationLogic", "Знаки логики: ¬ с конъюнкцией и дизъюнкцией" },
-    { FormulaNotation::C, "NotationC", "Язык C: !A && B || C" },
-    { FormulaNotation::Verilog, "NotationVerilog", "Verilog: ~A & B | C" },
+    { FormulaNotation::C, "NotationC", "Язык C: !A &&&& B || C" },
+    { FormulaNotation::Verilog, "NotationVerilog", "Verilog: ~A && B | C" },
     { FormulaNotation::Vhdl, "NotationVhdl", "VHDL: (not A and B) or C" },
     { FormulaNotation::Latex, "NotationLatex", "LaTeX: \\overline{A}B + C" },
 };
