@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstring>
+#include <limits>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -70,28 +72,55 @@ bool holdsLineBreak(std::string_view name)
 
 } // namespace
 
+bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b)
+{
+    const auto sameLetter = [](char x, char y) { return asciiUpper(x) == asciiUpper(y); };
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), sameLetter);
+}
+
 IniDocument IniDocument::parse(std::string_view text)
 {
+    assert(text.size() < std::numeric_limits<std::uint32_t>::max());
     IniDocument document;
-    while (!text.empty()) {
-        const auto newline = text.find('\n');
-        std::string_view line = text.substr(0, newline);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        document.m_lines.emplace_back(line);
-        text.remove_prefix(newline == std::string_view::npos ? text.size() : newline + 1);
+    document.m_text = std::string(text);
+    const std::string_view all = document.m_text;
+    document.m_lines.reserve(static_cast<std::size_t>(std::count(all.begin(), all.end(), '\n')) + 1);
+    for (std::size_t begin = 0; begin < all.size();) {
+        const void* found = std::memchr(all.data() + begin, '\n', all.size() - begin);
+        const std::size_t newline
+            = found ? static_cast<std::size_t>(static_cast<const char*>(found) - all.data()) : all.size();
+        std::size_t end = newline;
+        if (end > begin && all[end - 1] == '\r')
+            --end;
+        document.m_lines.push_back(
+            Line { static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(end - begin), false });
+        begin = newline + 1;
     }
     return document;
+}
+
+std::string_view IniDocument::lineText(std::size_t line) const
+{
+    const Line& l = m_lines[line];
+    if (l.written)
+        return m_written[l.begin];
+    return std::string_view(m_text).substr(l.begin, l.length);
+}
+
+IniDocument::Line IniDocument::writtenLine(std::string text)
+{
+    m_written.push_back(std::move(text));
+    return Line { static_cast<std::uint32_t>(m_written.size() - 1), 0, true };
 }
 
 std::optional<IniDocument::SectionSpan> IniDocument::findSection(std::string_view name) const
 {
     for (std::size_t i = 0; i < m_lines.size(); ++i) {
-        const auto header = sectionHeader(m_lines[i]);
+        const auto header = sectionHeader(lineText(i));
         if (!header || !equalsIgnoringAsciiCase(*header, name))
             continue;
         std::size_t end = i + 1;
-        while (end < m_lines.size() && !sectionHeader(m_lines[end]))
+        while (end < m_lines.size() && !sectionHeader(lineText(end)))
             ++end;
         return SectionSpan { i, end };
     }
@@ -101,7 +130,7 @@ std::optional<IniDocument::SectionSpan> IniDocument::findSection(std::string_vie
 std::optional<std::size_t> IniDocument::findKey(const SectionSpan& span, std::string_view key) const
 {
     for (std::size_t i = span.header + 1; i < span.end; ++i) {
-        const auto entry = entryLine(m_lines[i]);
+        const auto entry = entryLine(lineText(i));
         if (entry && equalsIgnoringAsciiCase(entry->key, key))
             return i;
     }
@@ -116,7 +145,7 @@ std::vector<IniEntry> IniDocument::section(std::string_view name) const
         return entries;
     std::unordered_set<std::string> seen; // upper-cased keys: a key counts once, with its first value
     for (std::size_t i = span->header + 1; i < span->end; ++i) {
-        const auto entry = entryLine(m_lines[i]);
+        const auto entry = entryLine(lineText(i));
         if (!entry || !seen.insert(asciiUpper(entry->key)).second)
             continue;
         if (!entry->value.empty())
@@ -133,7 +162,7 @@ std::optional<std::string> IniDocument::value(std::string_view section, std::str
     const auto line = findKey(*span, key);
     if (!line)
         return std::nullopt;
-    return std::string(entryLine(m_lines[*line])->value);
+    return std::string(entryLine(lineText(*line))->value);
 }
 
 void IniDocument::set(std::string_view section, std::string_view key, std::string_view value)
@@ -145,7 +174,7 @@ std::size_t IniDocument::afterLastEntry(const SectionSpan& span) const
 {
     std::size_t insertAt = span.header + 1;
     for (std::size_t i = span.header + 1; i < span.end; ++i) {
-        if (entryLine(m_lines[i]))
+        if (entryLine(lineText(i)))
             insertAt = i + 1;
     }
     return insertAt;
@@ -158,13 +187,13 @@ void IniDocument::setAll(std::string_view section, const std::vector<IniEntry>& 
         return;
     auto span = findSection(section);
     if (!span) {
-        m_lines.push_back("[" + std::string(section) + "]");
+        m_lines.push_back(writtenLine("[" + std::string(section) + "]"));
         span = SectionSpan { m_lines.size() - 1, m_lines.size() };
     }
     // The line of each key the section holds, by its first occurrence; keys added here join the index.
     std::unordered_map<std::string, std::size_t> lineOfKey;
     for (std::size_t i = span->header + 1; i < span->end; ++i) {
-        if (const auto entry = entryLine(m_lines[i]))
+        if (const auto entry = entryLine(lineText(i)))
             lineOfKey.emplace(asciiUpper(entry->key), i);
     }
     std::vector<std::string> added;
@@ -175,8 +204,8 @@ void IniDocument::setAll(std::string_view section, const std::vector<IniEntry>& 
         const std::string upperKey = asciiUpper(key);
         if (const auto line = lineOfKey.find(upperKey); line != lineOfKey.end()) {
             // The key keeps the spelling the file gave it.
-            std::string& text = m_lines[line->second];
-            text = std::string(entryLine(text)->key) + "=" + storedValue;
+            std::string text = std::string(entryLine(lineText(line->second))->key) + "=" + storedValue;
+            m_lines[line->second] = writtenLine(std::move(text));
         } else if (const auto earlier = addedIndex.find(upperKey); earlier != addedIndex.end()) {
             added[earlier->second] = std::string(entryLine(added[earlier->second])->key) + "=" + storedValue;
         } else {
@@ -184,15 +213,20 @@ void IniDocument::setAll(std::string_view section, const std::vector<IniEntry>& 
             added.push_back(key + "=" + storedValue);
         }
     }
+    std::vector<Line> addedLines;
+    addedLines.reserve(added.size());
+    for (std::string& line : added)
+        addedLines.push_back(writtenLine(std::move(line)));
     const std::size_t insertAt = afterLastEntry(*span);
-    m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(insertAt), added.begin(), added.end());
+    m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(insertAt), addedLines.begin(), addedLines.end());
 }
 
 std::string IniDocument::text() const
 {
     std::string out;
-    for (const std::string& line : m_lines) {
-        out += line;
+    out.reserve(m_text.size() + m_lines.size() + 2);
+    for (std::size_t i = 0; i < m_lines.size(); ++i) {
+        out += lineText(i);
         out += "\r\n";
     }
     return out;

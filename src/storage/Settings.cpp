@@ -1,5 +1,6 @@
 #include "storage/Settings.h"
 
+#include "map/DisplayText.h"
 #include "map/HexText.h"
 #include "map/Utf8Text.h"
 
@@ -123,9 +124,29 @@ Status writeSupportedLanguages(IniFile& file, const std::vector<std::string>& la
     return file.WriteString(kLanguageSection, kSupportedLanguagesKey, joined);
 }
 
+namespace {
+
+Status checkedLanguageName(const IniFile& file, std::string_view name)
+{
+    if (name.size() <= kMaxFileNameLength)
+        return {};
+    return Error { "Bad setting " + quotedForDisplay(kCurrentLanguageKey) + " in file "
+        + quotedForDisplay(file.FileName()) + ": a language file name of " + std::to_string(name.size())
+        + " bytes is longer than a file name can be (" + std::to_string(kMaxFileNameLength)
+        + " bytes); the built-in language is used." };
+}
+
+} // namespace
+
 std::string readCurrentLanguage(const IniFile& file)
 {
-    return file.ReadString(kLanguageSection, kCurrentLanguageKey);
+    std::string name = file.ReadString(kLanguageSection, kCurrentLanguageKey);
+    return checkedLanguageName(file, name) ? name : std::string();
+}
+
+Status checkCurrentLanguage(const IniFile& file)
+{
+    return checkedLanguageName(file, file.ReadString(kLanguageSection, kCurrentLanguageKey));
 }
 
 Status writeCurrentLanguage(IniFile& file, std::string_view languageFileName)
@@ -197,16 +218,18 @@ std::string recentKey(int k)
 
 std::optional<WindowPlacement> readWindowPlacement(const IniFile& file)
 {
+    const IniDocument settings = file.Read();
+    const auto valueOf = [&](std::string_view key) { return settings.value(kWindowSection, key).value_or(""); };
     int values[4] = {};
     for (int k = 0; k < 4; ++k) {
-        const auto value = wholeNumber(file.ReadString(kWindowSection, kPlacementKeys[k]));
+        const auto value = wholeNumber(valueOf(kPlacementKeys[k]));
         if (!value)
             return std::nullopt;
         values[k] = *value;
     }
     if (values[2] <= 0 || values[3] <= 0)
         return std::nullopt;
-    const bool maximized = file.ReadString(kWindowSection, "Maximized") == "true";
+    const bool maximized = valueOf("Maximized") == "true";
     return WindowPlacement { values[0], values[1], values[2], values[3], maximized };
 }
 
@@ -222,11 +245,13 @@ Status writeWindowPlacement(IniFile& file, const WindowPlacement& placement)
 
 std::vector<std::string> readRecentFiles(const IniFile& file)
 {
+    const IniDocument settings = file.Read();
     std::vector<std::string> paths;
     for (int k = 1; k <= kRecentFilesMax; ++k) {
-        const std::string value = file.ReadString(kRecentFilesSection, recentKey(k));
-        if (!value.empty())
-            paths.push_back(unescapePath(value));
+        const std::string path = unescapePath(settings.value(kRecentFilesSection, recentKey(k)).value_or(""));
+        // A path the system cannot open would only make the menu slow to lay out.
+        if (!path.empty() && path.size() <= kMaxPathLength)
+            paths.push_back(path);
     }
     return paths;
 }

@@ -110,6 +110,7 @@ private slots:
     void openLoadsTheMapAndSetsTheSpinner();
     void commandLineArgumentOpensTheMap();
     void unreadableSettingsAndLanguageFilesAreSaidOnce_BUG();
+    void aLanguageNameLongerThanAFileNameIsABadSettingSaidShortly_BUG();
     void saveAsProposesCardAndTheCounter();
     void saveAsAsksBeforeReplacing();
     void saveAsWritesByFileType_data();
@@ -515,6 +516,26 @@ void Form1Test::unreadableSettingsAndLanguageFilesAreSaidOnce_BUG()
     QCOMPARE(messages.shown.size(), std::size_t { 1 });
     QVERIFY(QString::fromStdString(messages.shown[0].text)
                 .endsWith(QStringLiteral("Huge.lng\": too large (more than 4194304 bytes).")));
+}
+
+// The start quoted a language file name of megabytes whole, in a message that took minutes to lay out.
+void Form1Test::aLanguageNameLongerThanAFileNameIsABadSettingSaidShortly_BUG()
+{
+    QTemporaryDir dir;
+    const std::string settings = dir.filePath(QStringLiteral("tessel.ini")).toStdString();
+    const std::string name = std::string(64 * 1024, 'a') + ".lng";
+    QVERIFY(tessel::IniFile(settings).WriteString("Language", "CurrentLanguage", name).ok());
+    tessel::testing::FakeMessages messages;
+    tessel::ui::Application app(dir.filePath(QStringLiteral("tessel")), {}, &messages);
+    QCOMPARE(messages.shown.size(), std::size_t { 1 });
+    const std::string& text = messages.shown[0].text;
+    QVERIFY2(text.size() < 400, text.substr(0, 400).c_str());
+    QCOMPARE(QString::fromStdString(text),
+        QString::fromStdString("Bad setting \"CurrentLanguage\" in file \"" + settings + "\": a language file name of "
+            + std::to_string(name.size())
+            + " bytes is longer than a file name can be (255 bytes); the built-in language is used."));
+    // Every window reads the setting as no language chosen.
+    QCOMPARE(app.Options().ComboBox1->currentText(), QStringLiteral("Русский"));
 }
 
 void Form1Test::saveAsProposesCardAndTheCounter()
