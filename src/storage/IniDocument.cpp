@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <cstring>
 #include <limits>
 #include <unordered_map>
 #include <unordered_set>
@@ -13,15 +12,18 @@ namespace tessel {
 
 namespace {
 
-constexpr std::string_view kBlanks = " \t";
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
 
 std::string_view trimmed(std::string_view text)
 {
-    const auto first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = text.find_last_not_of(kBlanks);
-    return text.substr(first, last - first + 1);
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
 }
 
 /// The name of a "[name]" line, trimmed; nullopt for any other line.
@@ -65,6 +67,21 @@ std::string singleLine(std::string_view value)
     return std::string(trimmed(out));
 }
 
+/// Where the blank lines (nothing but blanks and CR before their LF) that start at \a begin end: after the LF of
+/// the last one, or at the end of the text when it ends in blanks; \a begin when no blank line starts there.
+std::size_t blankLinesAt(std::string_view text, std::size_t begin)
+{
+    std::size_t afterLast = begin;
+    for (std::size_t at = begin; at < text.size(); ++at) {
+        const char c = text[at];
+        if (c == '\n')
+            afterLast = at + 1;
+        else if (c != ' ' && c != '\t' && c != '\r')
+            return afterLast;
+    }
+    return text.size();
+}
+
 bool holdsLineBreak(std::string_view name)
 {
     return name.find_first_of("\r\n") != std::string_view::npos;
@@ -78,22 +95,48 @@ bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b)
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), sameLetter);
 }
 
+IniDocument::LineKind IniDocument::kindOf(std::string_view line)
+{
+    if (sectionHeader(line))
+        return LineKind::Header;
+    return entryLine(line) ? LineKind::Entry : LineKind::Other;
+}
+
 IniDocument IniDocument::parse(std::string_view text)
 {
     assert(text.size() < std::numeric_limits<std::uint32_t>::max());
     IniDocument document;
     document.m_text = std::string(text);
     const std::string_view all = document.m_text;
-    document.m_lines.reserve(static_cast<std::size_t>(std::count(all.begin(), all.end(), '\n')) + 1);
+    std::vector<Line>& lines = document.m_lines;
+    // At most a Line for each line; the pages of those that runs of other lines never take are never touched.
+    lines.reserve(static_cast<std::size_t>(std::count(all.begin(), all.end(), '\n')) + 1);
     for (std::size_t begin = 0; begin < all.size();) {
-        const void* found = std::memchr(all.data() + begin, '\n', all.size() - begin);
-        const std::size_t newline
-            = found ? static_cast<std::size_t>(static_cast<const char*>(found) - all.data()) : all.size();
+        // Blank lines are other lines, whose run the next line joins or starts: passed over a byte at a time,
+        // which a file of nothing but line ends is made of.
+        if (const std::size_t blank = blankLinesAt(all, begin); blank > begin) {
+            // The end of the last of them, before its LF and a CR in front of that, as for any line.
+            std::size_t end = all[blank - 1] == '\n' ? blank - 1 : blank;
+            if (end > 0 && all[end - 1] == '\r')
+                --end;
+            if (lines.empty() || lines.back().kind != LineKind::Other || lines.back().written)
+                lines.push_back(Line { static_cast<std::uint32_t>(begin), 0, LineKind::Other });
+            lines.back().length = static_cast<std::uint32_t>(end - lines.back().begin);
+            begin = blank;
+            continue;
+        }
+        // A plain loop: most lines are short, and a call of memchr costs more than it saves on them.
+        std::size_t newline = begin;
+        while (newline < all.size() && all[newline] != '\n')
+            ++newline;
         std::size_t end = newline;
         if (end > begin && all[end - 1] == '\r')
             --end;
-        document.m_lines.push_back(
-            Line { static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(end - begin), false });
+        const LineKind kind = kindOf(all.substr(begin, end - begin));
+        if (kind == LineKind::Other && !lines.empty() && lines.back().kind == LineKind::Other && !lines.back().written)
+            lines.back().length = static_cast<std::uint32_t>(end - lines.back().begin);
+        else
+            lines.push_back(Line { static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(end - begin), kind });
         begin = newline + 1;
     }
     return document;
@@ -102,6 +145,7 @@ IniDocument IniDocument::parse(std::string_view text)
 std::string_view IniDocument::lineText(std::size_t line) const
 {
     const Line& l = m_lines[line];
+    assert(l.kind != LineKind::Other || l.written);
     if (l.written)
         return m_written[l.begin];
     return std::string_view(m_text).substr(l.begin, l.length);
@@ -109,18 +153,18 @@ std::string_view IniDocument::lineText(std::size_t line) const
 
 IniDocument::Line IniDocument::writtenLine(std::string text)
 {
+    const LineKind kind = kindOf(text);
     m_written.push_back(std::move(text));
-    return Line { static_cast<std::uint32_t>(m_written.size() - 1), 0, true };
+    return Line { static_cast<std::uint32_t>(m_written.size() - 1), 0, kind, true };
 }
 
 std::optional<IniDocument::SectionSpan> IniDocument::findSection(std::string_view name) const
 {
     for (std::size_t i = 0; i < m_lines.size(); ++i) {
-        const auto header = sectionHeader(lineText(i));
-        if (!header || !equalsIgnoringAsciiCase(*header, name))
+        if (m_lines[i].kind != LineKind::Header || !equalsIgnoringAsciiCase(*sectionHeader(lineText(i)), name))
             continue;
         std::size_t end = i + 1;
-        while (end < m_lines.size() && !sectionHeader(lineText(end)))
+        while (end < m_lines.size() && m_lines[end].kind != LineKind::Header)
             ++end;
         return SectionSpan { i, end };
     }
@@ -130,8 +174,9 @@ std::optional<IniDocument::SectionSpan> IniDocument::findSection(std::string_vie
 std::optional<std::size_t> IniDocument::findKey(const SectionSpan& span, std::string_view key) const
 {
     for (std::size_t i = span.header + 1; i < span.end; ++i) {
-        const auto entry = entryLine(lineText(i));
-        if (entry && equalsIgnoringAsciiCase(entry->key, key))
+        if (m_lines[i].kind != LineKind::Entry)
+            continue;
+        if (equalsIgnoringAsciiCase(entryLine(lineText(i))->key, key))
             return i;
     }
     return std::nullopt;
@@ -145,8 +190,10 @@ std::vector<IniEntry> IniDocument::section(std::string_view name) const
         return entries;
     std::unordered_set<std::string> seen; // upper-cased keys: a key counts once, with its first value
     for (std::size_t i = span->header + 1; i < span->end; ++i) {
+        if (m_lines[i].kind != LineKind::Entry)
+            continue;
         const auto entry = entryLine(lineText(i));
-        if (!entry || !seen.insert(asciiUpper(entry->key)).second)
+        if (!seen.insert(asciiUpper(entry->key)).second)
             continue;
         if (!entry->value.empty())
             entries.emplace_back(std::string(entry->key), std::string(entry->value));
@@ -174,7 +221,7 @@ std::size_t IniDocument::afterLastEntry(const SectionSpan& span) const
 {
     std::size_t insertAt = span.header + 1;
     for (std::size_t i = span.header + 1; i < span.end; ++i) {
-        if (entryLine(lineText(i)))
+        if (m_lines[i].kind == LineKind::Entry)
             insertAt = i + 1;
     }
     return insertAt;
@@ -193,8 +240,8 @@ void IniDocument::setAll(std::string_view section, const std::vector<IniEntry>& 
     // The line of each key the section holds, by its first occurrence; keys added here join the index.
     std::unordered_map<std::string, std::size_t> lineOfKey;
     for (std::size_t i = span->header + 1; i < span->end; ++i) {
-        if (const auto entry = entryLine(lineText(i)))
-            lineOfKey.emplace(asciiUpper(entry->key), i);
+        if (m_lines[i].kind == LineKind::Entry)
+            lineOfKey.emplace(asciiUpper(entryLine(lineText(i))->key), i);
     }
     std::vector<std::string> added;
     std::unordered_map<std::string, std::size_t> addedIndex;
@@ -224,10 +271,26 @@ void IniDocument::setAll(std::string_view section, const std::vector<IniEntry>& 
 std::string IniDocument::text() const
 {
     std::string out;
-    out.reserve(m_text.size() + m_lines.size() + 2);
-    for (std::size_t i = 0; i < m_lines.size(); ++i) {
-        out += lineText(i);
-        out += "\r\n";
+    out.reserve(m_text.size() + m_text.size() / 8 + 2);
+    for (const Line& line : m_lines) {
+        if (line.written) {
+            out += m_written[line.begin];
+            out += "\r\n";
+            continue;
+        }
+        // A run of other lines is split again here, where each line gets its CR LF.
+        std::string_view run = std::string_view(m_text).substr(line.begin, line.length);
+        for (;;) {
+            const auto newline = run.find('\n');
+            std::string_view piece = run.substr(0, newline);
+            if (newline != std::string_view::npos && !piece.empty() && piece.back() == '\r')
+                piece.remove_suffix(1);
+            out += piece;
+            out += "\r\n";
+            if (newline == std::string_view::npos)
+                break;
+            run.remove_prefix(newline + 1);
+        }
     }
     return out;
 }

@@ -1,8 +1,9 @@
 // The text of an ini file as a list of lines, with the lookups and edits the
 // settings and language files need. It keeps every line it does not change
 // (comments, blank lines, entries of other sections) exactly as read. The
-// text is held once and each line is a span of it, so that a file of
-// megabytes of line ends costs a few bytes a line, not a string each. Keys
+// text is held once and each line is a span of it, sorted once into headers,
+// entries and the rest, so that a file of megabytes costs one pass and a few
+// bytes for each header or entry, and nothing for each blank line. Keys
 // are looked up through a hash of their upper-cased spelling, so reading or
 // writing a section costs time in proportion to its length, not its square.
 #pragma once
@@ -47,12 +48,21 @@ public:
     static bool isValidKeyName(std::string_view name);
 
 private:
-    /// A line: a span of the text as read, or a line that an edit wrote.
+    enum class LineKind : std::uint8_t {
+        Header, ///< "[name]"
+        Entry, ///< "key=value"
+        Other, ///< blank, a comment, or anything else a reader passes over
+    };
+    /// A line: a span of the text as read, or a line that an edit wrote. Consecutive other lines of the text
+    /// as read make one Line, whose span holds their line ends: nothing looks into them, and a file of
+    /// megabytes of line ends is then a single Line.
     struct Line {
         std::uint32_t begin = 0; ///< offset in m_text, or index in m_written
         std::uint32_t length = 0; ///< bytes in m_text; unused for a written line
+        LineKind kind = LineKind::Other;
         bool written = false;
     };
+    static LineKind kindOf(std::string_view line);
     struct SectionSpan {
         std::size_t header; ///< line of "[name]"
         std::size_t end; ///< line after the section's last line

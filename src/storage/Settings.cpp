@@ -26,16 +26,17 @@ void setOn(OptionSettings& options, const OptionKey::Field& field, bool on)
         options.*std::get<TGlueMethod OptionSettings::*>(field) = on ? gmDNF : gmKNF;
 }
 
-std::vector<std::string> splitAtCommas(std::string_view text)
+std::vector<std::string> splitAtCommas(std::string_view text, std::size_t maxPieces)
 {
     std::vector<std::string> pieces;
-    for (;;) {
+    while (pieces.size() < maxPieces) {
         const auto comma = text.find(',');
         pieces.emplace_back(text.substr(0, comma));
         if (comma == std::string_view::npos)
             return pieces;
         text.remove_prefix(comma + 1);
     }
+    return pieces;
 }
 
 } // namespace
@@ -111,7 +112,7 @@ std::vector<std::string> readSupportedLanguages(const IniFile& file)
 {
     for (const auto& [name, value] : file.ReadSection(kLanguageSection)) {
         if (name == kSupportedLanguagesKey)
-            return splitAtCommas(value);
+            return splitAtCommas(value, kMaxSupportedLanguages);
     }
     return {};
 }
@@ -209,6 +210,16 @@ std::string unescapePath(std::string_view text)
     return out;
 }
 
+/// The value of \a key among the entries of a section (letter case aside); empty when it has none.
+std::string valueIn(const std::vector<IniEntry>& entries, std::string_view key)
+{
+    for (const auto& [name, value] : entries) {
+        if (equalsIgnoringAsciiCase(name, key))
+            return value;
+    }
+    return {};
+}
+
 std::string recentKey(int k)
 {
     return "File" + std::to_string(k);
@@ -218,8 +229,8 @@ std::string recentKey(int k)
 
 std::optional<WindowPlacement> readWindowPlacement(const IniFile& file)
 {
-    const IniDocument settings = file.Read();
-    const auto valueOf = [&](std::string_view key) { return settings.value(kWindowSection, key).value_or(""); };
+    const std::vector<IniEntry> entries = file.ReadSection(kWindowSection);
+    const auto valueOf = [&](std::string_view key) { return valueIn(entries, key); };
     int values[4] = {};
     for (int k = 0; k < 4; ++k) {
         const auto value = wholeNumber(valueOf(kPlacementKeys[k]));
@@ -245,10 +256,10 @@ Status writeWindowPlacement(IniFile& file, const WindowPlacement& placement)
 
 std::vector<std::string> readRecentFiles(const IniFile& file)
 {
-    const IniDocument settings = file.Read();
+    const std::vector<IniEntry> entries = file.ReadSection(kRecentFilesSection);
     std::vector<std::string> paths;
     for (int k = 1; k <= kRecentFilesMax; ++k) {
-        const std::string path = unescapePath(settings.value(kRecentFilesSection, recentKey(k)).value_or(""));
+        const std::string path = unescapePath(valueIn(entries, recentKey(k)));
         // A path the system cannot open would only make the menu slow to lay out.
         if (!path.empty() && path.size() <= kMaxPathLength)
             paths.push_back(path);

@@ -71,8 +71,12 @@ Status writeOptions(IniFile& file, const OptionSettings& options);
 /// \a options, as a setting changed outside the options dialog is stored at once.
 Status writeOption(IniFile& file, std::string_view name, const OptionSettings& options);
 
+/// The most languages the options dialog offers from the settings: far more than there are language files, few
+/// enough that a settings file of megabytes of commas does not keep the start busy.
+inline constexpr std::size_t kMaxSupportedLanguages = 1000;
+
 /// The language names of "SupportedLanguages" (that exact spelling only), split at every comma with
-/// empty pieces kept; empty when the key is missing or empty.
+/// empty pieces kept, the first kMaxSupportedLanguages of them; empty when the key is missing or empty.
 std::vector<std::string> readSupportedLanguages(const IniFile& file);
 /// Writes the names joined by "," (an empty list writes an empty value).
 Status writeSupportedLanguages(IniFile& file, const std::vector<std::string>& languages);

@@ -16,7 +16,9 @@ public:
         : m_fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
     {
         if (m_fd >= 0)
-            m_watch = ::inotify_add_watch(m_fd, path.c_str(), IN_OPEN);
+            // Closes are watched too: the kernel folds an event into an equal one just before it, and an open
+            // then a close then an open again are never equal neighbours.
+            m_watch = ::inotify_add_watch(m_fd, path.c_str(), IN_OPEN | IN_CLOSE);
     }
     ~OpenCounter()
     {
