@@ -6,6 +6,7 @@
 // box the start would show, since laying out a long text is what stalls a box.
 // Timed offscreen, from the creation of the windows to the first idle moment
 // after the main window is shown.
+#include "OffscreenMain.h"
 #include "storage/IniFile.h"
 #include "ui/Application.h"
 #include "ui/Form1.h"
@@ -202,12 +203,5 @@ BENCHMARK(BM_StartWithLongCaption)->UseManualTime()->Iterations(1)->Unit(benchma
 
 int main(int argc, char** argv)
 {
-    // No window is shown: the offscreen platform serves on a machine without a display too.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return tessel::bench::runOffscreen(argc, argv);
 }

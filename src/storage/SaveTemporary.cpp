@@ -5,6 +5,7 @@
 #include <csignal>
 #include <dirent.h>
 #include <fcntl.h>
+#include <functional>
 #include <random>
 #include <string_view>
 #include <sys/file.h>
@@ -97,12 +98,11 @@ bool SaveTemporary::createUnnamed(mode_t mode)
     return m_fd >= 0;
 }
 
-bool SaveTemporary::createNamed(mode_t mode)
+bool SaveTemporary::takeFreeName(const std::function<bool(const std::string& path)>& make)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::string name = temporaryName();
-        m_fd = ::open((m_folder + name).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
-        if (m_fd >= 0) {
+        if (make(m_folder + name)) {
             m_name = name;
             m_error = 0;
             return true;
@@ -116,22 +116,20 @@ bool SaveTemporary::createNamed(mode_t mode)
     return false;
 }
 
+bool SaveTemporary::createNamed(mode_t mode)
+{
+    return takeFreeName([&](const std::string& path) {
+        m_fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
+        return m_fd >= 0;
+    });
+}
+
 bool SaveTemporary::linkName()
 {
     const std::string self = "/proc/self/fd/" + std::to_string(m_fd);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string name = temporaryName();
-        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, (m_folder + name).c_str(), AT_SYMLINK_FOLLOW) == 0) {
-            m_name = name;
-            return true;
-        }
-        if (errno != EEXIST) {
-            m_error = errno;
-            return false;
-        }
-    }
-    m_error = EEXIST;
-    return false;
+    return takeFreeName([&](const std::string& path) {
+        return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0;
+    });
 }
 
 bool SaveTemporary::replace(const std::string& target)

@@ -8,6 +8,7 @@
 // them.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <sys/types.h>
 
@@ -36,6 +37,8 @@ private:
     bool createUnnamed(mode_t mode);
     bool createNamed(mode_t mode);
     bool linkName();
+    /// Calls \a make with fresh temporary names in the folder until one it makes is free; \a make fails with errno.
+    bool takeFreeName(const std::function<bool(const std::string& path)>& make);
 
     std::string m_folder;
     std::string m_name; ///< empty while the file has no name
