@@ -109,6 +109,7 @@ private slots:
     void fontDialogStartsFromTheLastConfirmedFont();
     void openLoadsTheMapAndSetsTheSpinner();
     void commandLineArgumentOpensTheMap();
+    void aMapFileWithAnUndefinedCellByteIsNamedWithTheSet_BUG();
     void unreadableSettingsAndLanguageFilesAreSaidOnce_BUG();
     void aLanguageNameLongerThanAFileNameIsABadSettingSaidShortly_BUG();
     void saveAsProposesCardAndTheCounter();
@@ -484,6 +485,27 @@ void Form1Test::commandLineArgumentOpensTheMap()
     AppFixture missing({ files.filePath(QStringLiteral("none.tsm")) });
     QCOMPARE(missing.grid().VariableCount(), 4);
     QVERIFY(missing.messages.shown.empty());
+}
+
+// A map file whose cell held a byte the format does not define opened without a word.
+void Form1Test::aMapFileWithAnUndefinedCellByteIsNamedWithTheSet_BUG()
+{
+    QTemporaryDir files;
+    const QString path = files.filePath(QStringLiteral("odd.tsm"));
+    {
+        TTesselGrid grid;
+        grid.SetVariableCount(4);
+        grid.SetCellOfSet(5, "9");
+        QVERIFY(grid.SaveToFile(path.toStdString()).ok());
+    }
+    AppFixture f({ path });
+    QCOMPARE(f.grid().CellOfSet(5), std::string("9"));
+    QCOMPARE(f.messages.shown.size(), std::size_t { 1 });
+    QCOMPARE(f.messages.shown[0].kind, MessageKind::Warning);
+    QCOMPARE(QString::fromStdString(f.messages.shown[0].text),
+        QStringLiteral("Map file \"%1\": set 5 holds the byte 9, which the map file format does not define; the cell "
+                       "reads \"9\".")
+            .arg(path));
 }
 
 // A FIFO as the settings file blocked the program at start.
