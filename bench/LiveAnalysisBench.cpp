@@ -8,6 +8,7 @@
 // single cell edits, as typing does. Reported per benchmark: the median, p99 and
 // slowest edit-to-result time, and the p99 of what the edit itself costs the
 // interface thread (which is what keeps typing smooth).
+#include "OffscreenMain.h"
 #include "support/FakePorts.h"
 #include "ui/AnalysisRunner.h"
 #include "ui/Application.h"
@@ -136,12 +137,5 @@ BENCHMARK(BM_LiveExactDense8)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    // No window is shown: the offscreen platform serves on a machine without a display too.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return tessel::bench::runOffscreen(argc, argv);
 }

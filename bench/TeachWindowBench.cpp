@@ -4,6 +4,7 @@
 // 576 prime implicants and the stored slowest maps of the exact analysis. Reported: the median, the 90th percentile
 // and the slowest map in milliseconds on the clock, and for the check the longest the interface thread was busy.
 #include "HardMaps.h"
+#include "OffscreenMain.h"
 #include "engine/maprule/Glue.h"
 #include "support/FakePorts.h"
 #include "ui/Application.h"
@@ -162,12 +163,5 @@ BENCHMARK(BM_PrimeChartWindowStoredHardMaps8)->Iterations(1)->Unit(benchmark::kM
 
 int main(int argc, char** argv)
 {
-    // No window is shown: the offscreen platform serves on a machine without a display too.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return tessel::bench::runOffscreen(argc, argv);
 }

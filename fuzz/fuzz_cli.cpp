@@ -3,7 +3,9 @@
 // a folder of its own where no argument may reach elsewhere. Whatever the
 // arguments, the exit status is 0, 1 or 2, a usage error prints no result,
 // and both streams hold only lines of printable text, each message line with
-// its kind in front.
+// its kind in front. Only the run of an input happens in that folder: the
+// fuzzer itself reads and writes its corpus where it was started, so that a
+// corpus named by a relative path works.
 #include "FuzzCheck.h"
 #include "cli/Cli.h"
 #include "map/DisplayText.h"
@@ -11,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -59,25 +62,82 @@ std::string& emptyFolder()
     return folder;
 }
 
-/// A fresh empty folder as the working folder, once: a file name in the arguments names nothing there. It goes
-/// when the run ends.
-void enterEmptyFolder()
+/// The folder the fuzzer was started in, and the fresh empty one where each input runs: a file name in the
+/// arguments names nothing there. The empty folder goes when the run ends.
+struct Folders {
+    int started = -1;
+    int empty = -1;
+};
+
+const Folders& folders()
 {
-    static const bool entered = [] {
+    static const Folders opened = [] {
+        Folders f;
+        f.started = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         std::string& folder = emptyFolder();
-        if (::mkdtemp(folder.data()) == nullptr || ::chdir(folder.c_str()) != 0)
-            return false;
-        std::atexit([] { ::rmdir(emptyFolder().c_str()); });
-        return true;
+        if (::mkdtemp(folder.data()) != nullptr) {
+            f.empty = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            std::atexit([] { ::rmdir(emptyFolder().c_str()); });
+        }
+        return f;
     }();
-    require(entered);
+    require(opened.started >= 0 && opened.empty >= 0);
+    return opened;
+}
+
+/// In the empty folder while it lives, back where the fuzzer started after.
+class InEmptyFolder {
+public:
+    InEmptyFolder() { require(::fchdir(folders().empty) == 0); }
+    ~InEmptyFolder() { require(::fchdir(folders().started) == 0); }
+    InEmptyFolder(const InEmptyFolder&) = delete;
+    InEmptyFolder& operator=(const InEmptyFolder&) = delete;
+};
+
+constexpr std::string_view kArtifactPrefix = "-artifact_prefix=";
+constexpr std::string_view kArtifactPath = "-exact_artifact_path=";
+
+/// A flag that names where a finding is written ("-artifact_prefix=PATH", "-exact_artifact_path=PATH") with its
+/// path made absolute: a finding is written while the working folder is the empty one.
+std::string withAbsolutePath(std::string_view flag, std::string_view path)
+{
+    if (!path.empty() && path.front() == '/')
+        return std::string(flag) + std::string(path);
+    return std::string(flag) + std::filesystem::current_path().string() + "/" + std::string(path);
 }
 
 } // namespace
 
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    static std::vector<std::string> texts;
+    static std::vector<char*> pointers;
+    bool prefixed = false;
+    for (int i = 0; i < *argc; ++i) {
+        const std::string_view argument = (*argv)[i];
+        for (const std::string_view flag : { kArtifactPrefix, kArtifactPath }) {
+            if (argument.substr(0, flag.size()) == flag) {
+                texts.push_back(withAbsolutePath(flag, argument.substr(flag.size())));
+                prefixed = prefixed || flag == kArtifactPrefix;
+                break;
+            }
+        }
+        if (texts.size() < static_cast<std::size_t>(i) + 1)
+            texts.emplace_back(argument);
+    }
+    if (!prefixed)
+        texts.insert(texts.begin() + 1, withAbsolutePath(kArtifactPrefix, ""));
+    for (std::string& text : texts)
+        pointers.push_back(text.data());
+    pointers.push_back(nullptr);
+    *argc = static_cast<int>(texts.size());
+    *argv = pointers.data();
+    folders();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    enterEmptyFolder();
     if (size == 0)
         return 0;
     std::vector<std::string> args { (data[0] & 1) ? "show" : "analyze" };
@@ -94,7 +154,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::ostringstream out;
     std::ostringstream err;
-    const int status = runCli(args, out, err);
+    int status = -1;
+    {
+        const InEmptyFolder inEmptyFolder;
+        status = runCli(args, out, err);
+    }
     require(status == 0 || status == 1 || status == 2);
     if (status == 2)
         require(out.str().empty() && err.str().find("Run \"tessel-cli --help\"") != std::string::npos);

@@ -1,10 +1,11 @@
 // Fuzz target of the map file: any bytes go to the decoder and are loaded
-// into a map grid. A crash, a sanitizer report or a broken invariant below
-// (a trap) is a finding.
+// into a map grid, and what they hold beyond the format is said. A crash, a
+// sanitizer report or a broken invariant below (a trap) is a finding.
 #include "FuzzCheck.h"
 #include "grid/TesselGrid.h"
 #include "storage/MapFile.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -34,6 +35,17 @@ void checkImage(const MapFileImage& image)
     require(again.ok() && *again == image);
 }
 
+/// What a file holds beyond the format is said exactly when it is there: a cell read as a text other than "0",
+/// "1" and "*", a format number or a body form that no save writes.
+void checkWarnings(std::string_view bytes, const MapFileImage& image)
+{
+    const bool oddCell = std::any_of(image.cells.begin(), image.cells.end(),
+        [](const std::string& cell) { return cell != "0" && cell != "1" && cell != "*"; });
+    const bool oddFormat = static_cast<std::uint8_t>(bytes[4]) != MapFileHeader::kFormatNumber;
+    const bool oddForm = static_cast<std::uint8_t>(bytes[6]) > MapFileHeader::kBitForm;
+    require(mapFileWarnings(bytes).size() == std::size_t { oddCell } + oddFormat + oddForm);
+}
+
 /// A load either takes the whole file or changes nothing.
 void checkLoad(std::string_view bytes, const Result<MapFileImage>& image)
 {
@@ -59,8 +71,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const Result<MapFileImage> image = decodeMapFile(bytes);
-    if (image)
+    if (image) {
         checkImage(*image);
+        checkWarnings(bytes, *image);
+    }
     checkLoad(bytes, image);
     return 0;
 }

@@ -81,7 +81,7 @@ int runAnalyze(const ParsedArguments& arguments, CliSession& session)
         return session.usageError("--limit goes with --all");
     if (!limit)
         return session.usageError(
-            "--limit takes a number of covers from 1 on, not \"" + *arguments.option(kLimit) + "\"");
+            "--limit takes a number of covers from 1 on, not " + quotedForDisplay(*arguments.option(kLimit)));
     if (arguments.has(kAll) && arguments.has(kFormula))
         return session.usageError("--all prints result lines, not a formula");
     // Result lines stay as they are: a notation writes only the whole formula.

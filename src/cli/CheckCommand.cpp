@@ -116,7 +116,7 @@ int runCheck(const ParsedArguments& arguments, CliSession& session)
         if (!formula)
             return "check needs the answer: --answer FORMULA";
         if (format != "text" && format != "json")
-            return "--format takes text or json, not \"" + format + "\"";
+            return "--format takes text or json, not " + quotedForDisplay(format);
         return std::nullopt;
     };
     if (const int loaded = loadMapWithMethod(arguments, session, commandOptions); loaded != kExitSuccess)

@@ -3,6 +3,7 @@
 #include "cli/CliCommand.h"
 #include "cli/MapEdits.h"
 #include "cli/MapSource.h"
+#include "map/DisplayText.h"
 
 #include <algorithm>
 #include <sstream>
@@ -143,7 +144,7 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     }
     const CliCommand* command = findCliCommand(args.front());
     if (!command)
-        return reportUsageError(err, "unknown command \"" + args.front() + "\"");
+        return reportUsageError(err, "unknown command " + quotedForDisplay(args.front()));
 
     const std::vector<std::string> rest(args.begin() + 1, args.end());
     const Result<ParsedArguments> parsed = parseArguments(rest, optionsOf(*command));

@@ -1,5 +1,7 @@
 #include "cli/CliArguments.h"
 
+#include "map/DisplayText.h"
+
 #include <algorithm>
 
 namespace tessel {
@@ -45,7 +47,7 @@ Result<ParsedArguments> parseArguments(const std::vector<std::string>& args, con
         const std::string_view name = std::string_view(argument).substr(0, equals);
         const CliOption* option = findOption(options, name);
         if (!option)
-            return Error { "unknown option \"" + std::string(name) + "\"" };
+            return Error { "unknown option " + quotedForDisplay(name) };
         std::string value;
         if (!option->takesValue()) {
             if (equals != std::string::npos)

@@ -2,6 +2,7 @@
 
 #include "cli/MapSource.h"
 #include "cli/SharedOptions.h"
+#include "map/DisplayText.h"
 
 namespace tessel {
 
@@ -22,11 +23,11 @@ Result<ExportOptions> exportOptionsFrom(const ParsedArguments& arguments)
     if (const std::optional<ExportFormat> named = exportFormatNamed(*format))
         options.format = *named;
     else
-        return Error { std::string(kFormat) + " takes verilog, vhdl, c or latex, not \"" + *format + "\"" };
+        return Error { std::string(kFormat) + " takes verilog, vhdl, c or latex, not " + quotedForDisplay(*format) };
     // A name the language cannot take is refused, not changed: the user chose it, and would not find it changed.
     options.unitName = arguments.option(kName).value_or("f");
     if (const std::optional<std::string> fault = unitNameFault(options.unitName, options.format))
-        return Error { std::string(kName) + " \"" + options.unitName + "\" cannot name "
+        return Error { std::string(kName) + " " + quotedForDisplay(options.unitName) + " cannot name "
             + std::string(exportUnitKind(options.format)) + ": it " + *fault };
     const Result<FormulaNotation> notation = notationFrom(arguments);
     if (!notation)

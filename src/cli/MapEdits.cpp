@@ -2,6 +2,7 @@
 
 #include "input/ExpressionError.h"
 #include "input/SetList.h"
+#include "map/DisplayText.h"
 
 #include <string>
 
@@ -33,7 +34,7 @@ void warnOfItemsOutside(const MapEdits::SetList& list, CliSession& session)
     const int variables = session.grid.VariableCount();
     for (const std::string& item : itemsOutsideMap(list.text, variables)) {
         session.messages.showMessage(MessageKind::Warning,
-            std::string(list.option) + ": \"" + item + "\" names sets outside 0 to "
+            std::string(list.option) + ": " + quotedForDisplay(item) + " names sets outside 0 to "
                 + std::to_string((1 << variables) - 1) + " and is left out",
             MessageButtons::Ok);
     }

@@ -3,6 +3,7 @@
 #include "cli/MapEdits.h"
 #include "cli/SharedOptions.h"
 #include "cli/VariableNames.h"
+#include "map/DisplayText.h"
 #include "storage/Pla.h"
 #include "storage/SafeFile.h"
 
@@ -37,7 +38,7 @@ std::optional<MapSourceResult> claimMapFile(const ParsedArguments& arguments)
     if (plain.empty())
         return std::nullopt;
     if (plain.size() > 1)
-        return MapSourceResult { Error { "one map file only, not also \"" + plain[1] + "\"" } };
+        return MapSourceResult { Error { "one map file only, not also " + quotedForDisplay(plain[1]) } };
     if (plain.front().empty())
         return MapSourceResult { Error { "the map file name is empty" } };
     return MapSourceResult { std::make_unique<MapFileSource>(plain.front()) };
@@ -71,7 +72,7 @@ std::optional<MapSourceResult> claimEmptyMap(const ParsedArguments& arguments)
         = !vars->empty() && vars->size() <= 2 && vars->find_first_not_of("0123456789") == std::string::npos;
     const int count = digitsOnly ? std::stoi(*vars) : 0;
     if (!MapShape::isValidCount(count))
-        return MapSourceResult { Error { "--vars takes 2 to 8 variables, not \"" + *vars + "\"" } };
+        return MapSourceResult { Error { "--vars takes 2 to 8 variables, not " + quotedForDisplay(*vars) } };
     return MapSourceResult { std::make_unique<EmptyMapSource>(count) };
 }
 
@@ -90,16 +91,17 @@ public:
         const Result<std::string> text = readRegularFile(m_fileName, kMaxPlaFileSize);
         if (!text) {
             session.reportError(
-                text.code() == ErrorCode::FileMissing ? "no such file: \"" + m_fileName + "\"" : text.error());
+                text.code() == ErrorCode::FileMissing ? "no such file: " + quotedForDisplay(m_fileName) : text.error());
             return kExitRefused;
         }
         const Result<PlaFunction> function = parsePla(*text);
         if (!function) {
-            session.reportError(m_fileName + ": " + function.error());
+            session.reportError(boundedDisplayText(m_fileName) + ": " + function.error());
             return kExitRefused;
         }
         for (const std::string& warning : function->warnings)
-            session.messages.showMessage(MessageKind::Warning, m_fileName + ": " + warning, MessageButtons::Ok);
+            session.messages.showMessage(
+                MessageKind::Warning, boundedDisplayText(m_fileName) + ": " + warning, MessageButtons::Ok);
         session.grid.LoadPla(*function);
         return kExitSuccess;
     }

@@ -2,6 +2,7 @@
 
 #include "cli/MapSource.h"
 #include "cli/SharedOptions.h"
+#include "map/DisplayText.h"
 #include "storage/AtomicFile.h"
 
 namespace tessel {
@@ -18,7 +19,7 @@ int savePla(const ParsedArguments& arguments, CliSession& session, TGlueMethod m
 {
     // Names that a ".ilb" line cannot carry are refused before the analysis: the file would not read back.
     if (const Status labels = session.grid.CheckPlaLabels(); !labels) {
-        session.reportError("\"" + output + "\" is not written: " + labels.error());
+        session.reportError(quotedForDisplay(output) + " is not written: " + labels.error());
         return kExitRefused;
     }
     session.grid.GlueMethod = method;

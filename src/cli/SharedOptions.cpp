@@ -1,6 +1,7 @@
 #include "cli/SharedOptions.h"
 
 #include "cli/VariableNames.h"
+#include "map/DisplayText.h"
 
 namespace tessel {
 
@@ -32,7 +33,7 @@ Result<TGlueMethod> methodFrom(const ParsedArguments& arguments)
         return gmDNF;
     if (name == "knf" || name == "KNF")
         return gmKNF;
-    return Error { std::string(kMethodOption) + " takes dnf or knf, not \"" + name + "\"" };
+    return Error { std::string(kMethodOption) + " takes dnf or knf, not " + quotedForDisplay(name) };
 }
 
 CliOption notationOption(std::string_view help)
@@ -47,7 +48,8 @@ Result<FormulaNotation> notationFrom(const ParsedArguments& arguments)
         return FormulaNotation::System;
     if (const std::optional<FormulaNotation> notation = notationNamed(*name))
         return *notation;
-    return Error { std::string(kNotationOption) + " takes one of " + notationNames(", ") + ", not \"" + *name + "\"" };
+    return Error { std::string(kNotationOption) + " takes one of " + notationNames(", ") + ", not "
+        + quotedForDisplay(*name) };
 }
 
 } // namespace tessel

@@ -79,6 +79,9 @@ Status TTesselGrid::LoadMapFileBytes(std::string_view bytes, const std::string& 
     FileLoaded = 2;
     m_fileMap = Snapshot();
     Repaint();
+    // Said once, as the file is read: later an analysis only knows that a cell is bad, not where it came from.
+    for (const std::string& warning : mapFileWarnings(bytes))
+        ShowMessage(MessageKind::Warning, "Map file " + quotedForDisplay(fileName) + ": " + warning);
     return {};
 }
 

@@ -1,5 +1,7 @@
 #include "input/ExpressionError.h"
 
+#include "map/DisplayText.h"
+
 namespace tessel {
 
 namespace {
@@ -15,7 +17,7 @@ std::string expectation(const ExpressionError& error)
     case ExpressionErrorKind::ExpectedOperatorOrEnd:
         return "expected an operator or the end";
     case ExpressionErrorKind::UnknownVariable:
-        return "unknown variable \"" + error.found + "\"";
+        return "unknown variable " + quotedForDisplay(error.found);
     case ExpressionErrorKind::TooLong:
         return "expected the end";
     case ExpressionErrorKind::TooDeep:

@@ -73,10 +73,53 @@ inline std::string displayExcerpt(std::string_view text, int maxCharacters)
     return displayText(text.substr(0, end)) + (end < text.size() ? "..." : "");
 }
 
-/// A name from outside in double quotes, shown safely: "\"name\"".
+/// How many characters of each end of a long text a quote keeps.
+inline constexpr std::size_t kQuotedEndCharacters = 60;
+
+/// What stands for the middle of a text that a quote leaves out: U+2026, an ellipsis of one character.
+inline constexpr std::string_view kLeftOutMark = "\xE2\x80\xA6";
+
+/// The bytes of the first \a count characters of \a text (a character is a byte and at most three continuation
+/// bytes after it, as in displayExcerpt).
+constexpr std::size_t headBytes(std::string_view text, std::size_t count)
+{
+    std::size_t end = 0;
+    for (std::size_t i = 0; i < count && end < text.size(); ++i) {
+        ++end;
+        for (int more = 0; more < 3 && end < text.size() && isUtf8Continuation(text[end]); ++more)
+            ++end;
+    }
+    return end;
+}
+
+/// Where the last \a count characters of \a text start, counted as headBytes counts them.
+constexpr std::size_t tailStart(std::string_view text, std::size_t count)
+{
+    std::size_t start = text.size();
+    for (std::size_t i = 0; i < count && start > 0; ++i) {
+        --start;
+        for (int more = 0; more < 3 && start > 0 && isUtf8Continuation(text[start]); ++more)
+            --start;
+    }
+    return start;
+}
+
+/// displayText of \a text, or of its first and last kQuotedEndCharacters characters with kLeftOutMark between
+/// them when it is longer: a name from outside may be megabytes long, and a message that quoted it whole would
+/// take that long to lay out.
+inline std::string boundedDisplayText(std::string_view text)
+{
+    const std::size_t headEnd = headBytes(text, kQuotedEndCharacters);
+    const std::size_t tail = tailStart(text, kQuotedEndCharacters);
+    if (tail <= headEnd)
+        return displayText(text);
+    return displayText(text.substr(0, headEnd)) + std::string(kLeftOutMark) + displayText(text.substr(tail));
+}
+
+/// A name from outside in double quotes, shown safely and at a bounded length: "\"name\"".
 inline std::string quotedForDisplay(std::string_view text)
 {
-    return "\"" + displayText(text) + "\"";
+    return "\"" + boundedDisplayText(text) + "\"";
 }
 
 } // namespace tessel

@@ -1,5 +1,6 @@
 #include "picture/PictureFile.h"
 
+#include "map/DisplayText.h"
 #include "map/Utf8Text.h"
 #include "picture/MapPicture.h"
 #include "picture/SvgPicture.h"
@@ -12,7 +13,7 @@ namespace {
 
 Error cannotWrite(const std::string& fileName, std::string_view reason)
 {
-    return Error { "Cannot write picture \"" + fileName + "\": " + std::string(reason) };
+    return Error { "Cannot write picture " + quotedForDisplay(fileName) + ": " + std::string(reason) };
 }
 
 } // namespace

@@ -1,13 +1,12 @@
 #include "storage/AtomicFile.h"
 
 #include "map/DisplayText.h"
+#include "storage/SaveTemporary.h"
 
-#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
-#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -40,7 +39,7 @@ std::string folderPrefix(const std::string& path)
 struct SaveTarget {
     std::string path;
     bool exists = false;
-    mode_t mode = 0; ///< the existing file's mode
+    struct stat info { }; ///< the existing file's mode and owners
 };
 
 Result<SaveTarget> saveTargetOf(const std::string& path)
@@ -50,11 +49,11 @@ Result<SaveTarget> saveTargetOf(const std::string& path)
         struct stat info { };
         if (::lstat(current.c_str(), &info) != 0) {
             if (errno == ENOENT)
-                return SaveTarget { current, false, 0 };
+                return SaveTarget { current, false, {} };
             return cannotWrite(path, errno);
         }
         if (S_ISREG(info.st_mode))
-            return SaveTarget { current, true, info.st_mode };
+            return SaveTarget { current, true, info };
         if (!S_ISLNK(info.st_mode))
             return cannotWrite(path, "not a regular file");
         std::string link(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 4096) + 1, '\0');
@@ -67,27 +66,31 @@ Result<SaveTarget> saveTargetOf(const std::string& path)
     return cannotWrite(path, ELOOP);
 }
 
-std::string temporaryName(const std::string& folder)
+/// A save replaces the file by renaming, which asks only for the folder's permission; but the user means to
+/// change that file, so it must be one the user could write in place. The kernel answers for the effective
+/// user as it would for an open: the permission bits, so that root, who may write any file, passes; and an
+/// immutable file or a read-only file system, which stop root too.
+Status checkWritable(const std::string& path, const SaveTarget& target)
 {
-    static std::atomic<unsigned> counter { 0 };
-    thread_local std::mt19937_64 random { std::random_device {}() };
-    return folder + ".tessel-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-"
-        + std::to_string(random() % 1000000007ULL);
+    if (!target.exists || ::faccessat(AT_FDCWD, target.path.c_str(), W_OK, AT_EACCESS) == 0)
+        return {};
+    if (errno == EACCES || errno == EPERM || errno == EROFS)
+        return cannotWrite(path, "not writable");
+    return cannotWrite(path, errno);
 }
 
-/// A new temporary file beside the target. It is created with 0666 less the umask, as any new file is;
-/// one that replaces a file starts private and takes the old file's permission bits once it exists.
-int createTemporary(const SaveTarget& target, std::string& name)
+/// Gives the new file the old one's owner and group where the saver may (root may always; anyone may choose a
+/// group of their own), and its permission bits, never setuid or setgid. Where the group cannot be kept, the
+/// new group gets no more than the old file gave everyone else: its members were nobody in particular to it.
+bool takeOwnersAndMode(int fd, const struct stat& old)
 {
-    const mode_t createMode = target.exists ? 0600 : 0666;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        name = temporaryName(folderPrefix(target.path));
-        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, createMode);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
+    mode_t mode = old.st_mode & 0777;
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0 && ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+        struct stat now { };
+        if (::fstat(fd, &now) == 0 && now.st_gid != old.st_gid)
+            mode &= ~(070 & ~((mode & 07) << 3));
     }
-    errno = EEXIST;
-    return -1;
+    return ::fchmod(fd, mode) == 0;
 }
 
 bool writeAll(int fd, std::string_view bytes)
@@ -125,26 +128,21 @@ Status writeFileAtomically(const std::string& path, std::string_view bytes)
     const Result<SaveTarget> target = saveTargetOf(path);
     if (!target)
         return target.failure();
+    if (const Status writable = checkWritable(path, *target); !writable)
+        return writable;
 
-    std::string temp;
-    const int fd = createTemporary(*target, temp);
-    if (fd < 0)
+    const std::string folder = folderPrefix(target->path);
+    removeStaleTemporaries(folder);
+    // A new file is created with 0666 less the umask, as any new file is; one that replaces a file starts
+    // private and takes the old file's owners and permission bits once it exists.
+    SaveTemporary temp(folder, target->exists ? 0600 : 0666);
+    if (!temp.ok())
+        return cannotWrite(path, temp.error());
+    const bool prepared = !target->exists || takeOwnersAndMode(temp.fd(), target->info);
+    if (!prepared || !writeAll(temp.fd(), bytes) || ::fsync(temp.fd()) != 0)
         return cannotWrite(path, errno);
-    // Permission bits only: setuid and setgid must not pass to a file whose content this program wrote.
-    const bool permitted = !target->exists || ::fchmod(fd, target->mode & 0777) == 0;
-    const bool written = permitted && writeAll(fd, bytes) && ::fsync(fd) == 0;
-    const int writeError = errno;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed) {
-        const int error = written ? errno : writeError;
-        ::unlink(temp.c_str());
-        return cannotWrite(path, error);
-    }
-    if (::rename(temp.c_str(), target->path.c_str()) != 0) {
-        const int renameError = errno;
-        ::unlink(temp.c_str());
-        return cannotWrite(path, renameError);
-    }
+    if (!temp.replace(target->path))
+        return cannotWrite(path, temp.error());
     syncFolder(target->path);
     return {};
 }

@@ -104,9 +104,17 @@ std::optional<char32_t> takeUtf8(std::string_view& text)
 std::string cp1251ToUtf8(std::string_view bytes)
 {
     std::string out;
-    out.reserve(bytes.size() * 2);
-    for (const char byte : bytes)
-        appendUtf8(out, characterOfByte(static_cast<unsigned char>(byte)));
+    out.reserve(bytes.size() + bytes.size() / 2);
+    // ASCII is the same in both, so runs of it are copied whole: a settings file of megabytes is mostly ASCII.
+    for (std::size_t at = 0; at < bytes.size();) {
+        std::size_t end = at;
+        while (end < bytes.size() && static_cast<unsigned char>(bytes[end]) < 0x80)
+            ++end;
+        out.append(bytes.substr(at, end - at));
+        if (end < bytes.size())
+            appendUtf8(out, characterOfByte(static_cast<unsigned char>(bytes[end++])));
+        at = end;
+    }
     return out;
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <limits>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -11,15 +12,18 @@ namespace tessel {
 
 namespace {
 
-constexpr std::string_view kBlanks = " \t";
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
 
 std::string_view trimmed(std::string_view text)
 {
-    const auto first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = text.find_last_not_of(kBlanks);
-    return text.substr(first, last - first + 1);
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
 }
 
 /// The name of a "[name]" line, trimmed; nullopt for any other line.
@@ -63,6 +67,21 @@ std::string singleLine(std::string_view value)
     return std::string(trimmed(out));
 }
 
+/// Where the blank lines (nothing but blanks and CR before their LF) that start at \a begin end: after the LF of
+/// the last one, or at the end of the text when it ends in blanks; \a begin when no blank line starts there.
+std::size_t blankLinesAt(std::string_view text, std::size_t begin)
+{
+    std::size_t afterLast = begin;
+    for (std::size_t at = begin; at < text.size(); ++at) {
+        const char c = text[at];
+        if (c == '\n')
+            afterLast = at + 1;
+        else if (c != ' ' && c != '\t' && c != '\r')
+            return afterLast;
+    }
+    return text.size();
+}
+
 bool holdsLineBreak(std::string_view name)
 {
     return name.find_first_of("\r\n") != std::string_view::npos;
@@ -70,28 +89,82 @@ bool holdsLineBreak(std::string_view name)
 
 } // namespace
 
+bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b)
+{
+    const auto sameLetter = [](char x, char y) { return asciiUpper(x) == asciiUpper(y); };
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), sameLetter);
+}
+
+IniDocument::LineKind IniDocument::kindOf(std::string_view line)
+{
+    if (sectionHeader(line))
+        return LineKind::Header;
+    return entryLine(line) ? LineKind::Entry : LineKind::Other;
+}
+
 IniDocument IniDocument::parse(std::string_view text)
 {
+    assert(text.size() < std::numeric_limits<std::uint32_t>::max());
     IniDocument document;
-    while (!text.empty()) {
-        const auto newline = text.find('\n');
-        std::string_view line = text.substr(0, newline);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        document.m_lines.emplace_back(line);
-        text.remove_prefix(newline == std::string_view::npos ? text.size() : newline + 1);
+    document.m_text = std::string(text);
+    const std::string_view all = document.m_text;
+    std::vector<Line>& lines = document.m_lines;
+    // At most a Line for each line; the pages of those that runs of other lines never take are never touched.
+    lines.reserve(static_cast<std::size_t>(std::count(all.begin(), all.end(), '\n')) + 1);
+    for (std::size_t begin = 0; begin < all.size();) {
+        // Blank lines are other lines, whose run the next line joins or starts: passed over a byte at a time,
+        // which a file of nothing but line ends is made of.
+        if (const std::size_t blank = blankLinesAt(all, begin); blank > begin) {
+            // The end of the last of them, before its LF and a CR in front of that, as for any line.
+            std::size_t end = all[blank - 1] == '\n' ? blank - 1 : blank;
+            if (end > 0 && all[end - 1] == '\r')
+                --end;
+            if (lines.empty() || lines.back().kind != LineKind::Other || lines.back().written)
+                lines.push_back(Line { static_cast<std::uint32_t>(begin), 0, LineKind::Other });
+            lines.back().length = static_cast<std::uint32_t>(end - lines.back().begin);
+            begin = blank;
+            continue;
+        }
+        // A plain loop: most lines are short, and a call of memchr costs more than it saves on them.
+        std::size_t newline = begin;
+        while (newline < all.size() && all[newline] != '\n')
+            ++newline;
+        std::size_t end = newline;
+        if (end > begin && all[end - 1] == '\r')
+            --end;
+        const LineKind kind = kindOf(all.substr(begin, end - begin));
+        if (kind == LineKind::Other && !lines.empty() && lines.back().kind == LineKind::Other && !lines.back().written)
+            lines.back().length = static_cast<std::uint32_t>(end - lines.back().begin);
+        else
+            lines.push_back(Line { static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(end - begin), kind });
+        begin = newline + 1;
     }
     return document;
+}
+
+std::string_view IniDocument::lineText(std::size_t line) const
+{
+    const Line& l = m_lines[line];
+    assert(l.kind != LineKind::Other || l.written);
+    if (l.written)
+        return m_written[l.begin];
+    return std::string_view(m_text).substr(l.begin, l.length);
+}
+
+IniDocument::Line IniDocument::writtenLine(std::string text)
+{
+    const LineKind kind = kindOf(text);
+    m_written.push_back(std::move(text));
+    return Line { static_cast<std::uint32_t>(m_written.size() - 1), 0, kind, true };
 }
 
 std::optional<IniDocument::SectionSpan> IniDocument::findSection(std::string_view name) const
 {
     for (std::size_t i = 0; i < m_lines.size(); ++i) {
-        const auto header = sectionHeader(m_lines[i]);
-        if (!header || !equalsIgnoringAsciiCase(*header, name))
+        if (m_lines[i].kind != LineKind::Header || !equalsIgnoringAsciiCase(*sectionHeader(lineText(i)), name))
             continue;
         std::size_t end = i + 1;
-        while (end < m_lines.size() && !sectionHeader(m_lines[end]))
+        while (end < m_lines.size() && m_lines[end].kind != LineKind::Header)
             ++end;
         return SectionSpan { i, end };
     }
@@ -101,8 +174,9 @@ std::optional<IniDocument::SectionSpan> IniDocument::findSection(std::string_vie
 std::optional<std::size_t> IniDocument::findKey(const SectionSpan& span, std::string_view key) const
 {
     for (std::size_t i = span.header + 1; i < span.end; ++i) {
-        const auto entry = entryLine(m_lines[i]);
-        if (entry && equalsIgnoringAsciiCase(entry->key, key))
+        if (m_lines[i].kind != LineKind::Entry)
+            continue;
+        if (equalsIgnoringAsciiCase(entryLine(lineText(i))->key, key))
             return i;
     }
     return std::nullopt;
@@ -116,8 +190,10 @@ std::vector<IniEntry> IniDocument::section(std::string_view name) const
         return entries;
     std::unordered_set<std::string> seen; // upper-cased keys: a key counts once, with its first value
     for (std::size_t i = span->header + 1; i < span->end; ++i) {
-        const auto entry = entryLine(m_lines[i]);
-        if (!entry || !seen.insert(asciiUpper(entry->key)).second)
+        if (m_lines[i].kind != LineKind::Entry)
+            continue;
+        const auto entry = entryLine(lineText(i));
+        if (!seen.insert(asciiUpper(entry->key)).second)
             continue;
         if (!entry->value.empty())
             entries.emplace_back(std::string(entry->key), std::string(entry->value));
@@ -133,7 +209,7 @@ std::optional<std::string> IniDocument::value(std::string_view section, std::str
     const auto line = findKey(*span, key);
     if (!line)
         return std::nullopt;
-    return std::string(entryLine(m_lines[*line])->value);
+    return std::string(entryLine(lineText(*line))->value);
 }
 
 void IniDocument::set(std::string_view section, std::string_view key, std::string_view value)
@@ -145,7 +221,7 @@ std::size_t IniDocument::afterLastEntry(const SectionSpan& span) const
 {
     std::size_t insertAt = span.header + 1;
     for (std::size_t i = span.header + 1; i < span.end; ++i) {
-        if (entryLine(m_lines[i]))
+        if (m_lines[i].kind == LineKind::Entry)
             insertAt = i + 1;
     }
     return insertAt;
@@ -158,14 +234,14 @@ void IniDocument::setAll(std::string_view section, const std::vector<IniEntry>& 
         return;
     auto span = findSection(section);
     if (!span) {
-        m_lines.push_back("[" + std::string(section) + "]");
+        m_lines.push_back(writtenLine("[" + std::string(section) + "]"));
         span = SectionSpan { m_lines.size() - 1, m_lines.size() };
     }
     // The line of each key the section holds, by its first occurrence; keys added here join the index.
     std::unordered_map<std::string, std::size_t> lineOfKey;
     for (std::size_t i = span->header + 1; i < span->end; ++i) {
-        if (const auto entry = entryLine(m_lines[i]))
-            lineOfKey.emplace(asciiUpper(entry->key), i);
+        if (m_lines[i].kind == LineKind::Entry)
+            lineOfKey.emplace(asciiUpper(entryLine(lineText(i))->key), i);
     }
     std::vector<std::string> added;
     std::unordered_map<std::string, std::size_t> addedIndex;
@@ -175,8 +251,8 @@ void IniDocument::setAll(std::string_view section, const std::vector<IniEntry>& 
         const std::string upperKey = asciiUpper(key);
         if (const auto line = lineOfKey.find(upperKey); line != lineOfKey.end()) {
             // The key keeps the spelling the file gave it.
-            std::string& text = m_lines[line->second];
-            text = std::string(entryLine(text)->key) + "=" + storedValue;
+            std::string text = std::string(entryLine(lineText(line->second))->key) + "=" + storedValue;
+            m_lines[line->second] = writtenLine(std::move(text));
         } else if (const auto earlier = addedIndex.find(upperKey); earlier != addedIndex.end()) {
             added[earlier->second] = std::string(entryLine(added[earlier->second])->key) + "=" + storedValue;
         } else {
@@ -184,16 +260,37 @@ void IniDocument::setAll(std::string_view section, const std::vector<IniEntry>& 
             added.push_back(key + "=" + storedValue);
         }
     }
+    std::vector<Line> addedLines;
+    addedLines.reserve(added.size());
+    for (std::string& line : added)
+        addedLines.push_back(writtenLine(std::move(line)));
     const std::size_t insertAt = afterLastEntry(*span);
-    m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(insertAt), added.begin(), added.end());
+    m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(insertAt), addedLines.begin(), addedLines.end());
 }
 
 std::string IniDocument::text() const
 {
     std::string out;
-    for (const std::string& line : m_lines) {
-        out += line;
-        out += "\r\n";
+    out.reserve(m_text.size() + m_text.size() / 8 + 2);
+    for (const Line& line : m_lines) {
+        if (line.written) {
+            out += m_written[line.begin];
+            out += "\r\n";
+            continue;
+        }
+        // A run of other lines is split again here, where each line gets its CR LF.
+        std::string_view run = std::string_view(m_text).substr(line.begin, line.length);
+        for (;;) {
+            const auto newline = run.find('\n');
+            std::string_view piece = run.substr(0, newline);
+            if (newline != std::string_view::npos && !piece.empty() && piece.back() == '\r')
+                piece.remove_suffix(1);
+            out += piece;
+            out += "\r\n";
+            if (newline == std::string_view::npos)
+                break;
+            run.remove_prefix(newline + 1);
+        }
     }
     return out;
 }

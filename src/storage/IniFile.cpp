@@ -1,13 +1,9 @@
 #include "storage/IniFile.h"
 
 #include "map/DisplayText.h"
-#include "map/Utf8Text.h"
 #include "storage/AtomicFile.h"
 #include "storage/Cp1251.h"
-#include "storage/IniDocument.h"
 #include "storage/SafeFile.h"
-
-#include <algorithm>
 
 namespace tessel {
 
@@ -37,12 +33,6 @@ Error invalidName(const std::string& path, std::string_view what, std::string_vi
 
 } // namespace
 
-bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b)
-{
-    const auto sameLetter = [](char x, char y) { return asciiUpper(x) == asciiUpper(y); };
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), sameLetter);
-}
-
 IniFile::IniFile(std::string path)
     : m_path(std::move(path))
 {
@@ -54,14 +44,19 @@ Status IniFile::CheckReadable() const
     return bytes ? Status() : Status(bytes.failure());
 }
 
+IniDocument IniFile::Read() const
+{
+    return readDocument(m_path);
+}
+
 std::vector<IniEntry> IniFile::ReadSection(std::string_view section) const
 {
-    return readDocument(m_path).section(section);
+    return Read().section(section);
 }
 
 std::string IniFile::ReadString(std::string_view section, std::string_view key, std::string_view defaultValue) const
 {
-    return readDocument(m_path).value(section, key).value_or(std::string(defaultValue));
+    return Read().value(section, key).value_or(std::string(defaultValue));
 }
 
 Status IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value)

@@ -2,20 +2,19 @@
 // holding key=value entries, Windows-1251 on disk, UTF-8 in memory. Nothing is
 // cached: every read reads the file and every write rewrites it whole, so two
 // objects (or two windows) on the same path always see each other's writes.
+// A read parses the file once; a reader that wants several values takes them
+// all from one Read, so that a large file is not parsed again for each value.
 #pragma once
 
 #include "map/Result.h"
+#include "storage/IniDocument.h"
 
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace tessel {
-
-/// One entry of a section: the key as the file spells it and the value, both trimmed.
-using IniEntry = std::pair<std::string, std::string>;
 
 /// The largest settings or language file that is read: far beyond any such file the program writes or ships.
 inline constexpr std::size_t kMaxIniFileSize = 4 * 1024 * 1024;
@@ -30,6 +29,10 @@ public:
     /// naming the file (a folder, FIFO or device is "not a regular file", a file past kMaxIniFileSize "too
     /// large"). Every read of such a file gives nothing, as of a missing one, and every write is refused.
     Status CheckReadable() const;
+
+    /// One read of the file, parsed: every value looked up in it comes from the same reading. A file that is
+    /// missing or cannot be read gives an empty document.
+    IniDocument Read() const;
 
     /// The entries of \a section in file order. An entry with an empty value counts as absent; of a key
     /// that occurs twice (letter case aside) only the first counts. A missing file or section gives none.
@@ -50,8 +53,5 @@ public:
 private:
     std::string m_path;
 };
-
-/// True when \a a and \a b are equal apart from the letter case of ASCII letters.
-bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b);
 
 } // namespace tessel

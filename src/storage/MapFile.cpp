@@ -2,12 +2,14 @@
 
 #include "map/MapShape.h"
 
+#include <algorithm>
 #include <cassert>
 
 namespace tessel {
 
 namespace {
 
+constexpr std::size_t kOffsetFormat = 4;
 constexpr std::size_t kOffsetVariables = 5;
 constexpr std::size_t kOffsetBodyForm = 6;
 constexpr std::size_t kOffsetRows = 7;
@@ -78,6 +80,39 @@ Error shapeMismatch(const MapFileHeader& header, const MapShape& shape)
             + " columns; a map of " + std::to_string(shape.variableCount) + " variables has "
             + std::to_string(shape.height()) + " rows and " + std::to_string(shape.width()) + " columns.",
         ErrorCode::NotAMapFile };
+}
+
+/// A plain-form cell whose byte the format does not define.
+struct UndefinedCell {
+    int set; ///< its set number
+    int byte;
+
+    friend auto operator<=>(const UndefinedCell&, const UndefinedCell&) = default;
+};
+
+/// The plain-form cells whose byte is none of 0, 1 and 2, by set number.
+std::vector<UndefinedCell> undefinedCells(std::string_view body, const MapShape& shape)
+{
+    std::vector<UndefinedCell> cells;
+    for (int k = 0; k < shape.cellCount(); ++k) {
+        const int byte = byteAt(body, static_cast<std::size_t>(k));
+        if (byte > 2) {
+            const CellWrite place = imageCellPlace(shape, k);
+            cells.push_back({ shape.setNumber(place.col, place.row), byte });
+        }
+    }
+    std::sort(cells.begin(), cells.end());
+    return cells;
+}
+
+std::string undefinedCellsWarning(const std::vector<UndefinedCell>& cells)
+{
+    const std::string value = std::to_string(cells.front().byte);
+    std::string text = "set " + std::to_string(cells.front().set) + " holds the byte " + value
+        + ", which the map file format does not define; the cell reads \"" + value + "\"";
+    if (cells.size() > 1)
+        text += " (" + std::to_string(cells.size()) + " such cells in all)";
+    return text + ".";
 }
 
 } // namespace
@@ -184,6 +219,27 @@ Result<MapFileImage> decodeMapFile(std::string_view bytes)
     image.bitForm = header->isBitForm();
     image.cells = image.bitForm ? decodeBitBody(body, shape.cellCount()) : decodePlainBody(body, shape.cellCount());
     return image;
+}
+
+std::vector<std::string> mapFileWarnings(std::string_view bytes)
+{
+    const Result<MapFileHeader> header = decodeMapFileHeader(bytes);
+    assert(header && MapShape::isValidCount(header->variableCount));
+    std::vector<std::string> warnings;
+    const int format = byteAt(bytes, kOffsetFormat);
+    if (format != MapFileHeader::kFormatNumber)
+        warnings.push_back("the format number " + std::to_string(format) + " is unknown; the file is read as format "
+            + std::to_string(MapFileHeader::kFormatNumber) + ".");
+    if (header->bodyForm != MapFileHeader::kPlainForm && header->bodyForm != MapFileHeader::kBitForm)
+        warnings.push_back(
+            "the body form " + std::to_string(header->bodyForm) + " is unknown; the body is read in the bit form.");
+    const MapShape shape { header->variableCount };
+    const std::string_view body = bytes.substr(MapFileHeader::kSize);
+    if (!header->isBitForm() && body.size() >= static_cast<std::size_t>(shape.cellCount())) {
+        if (const std::vector<UndefinedCell> cells = undefinedCells(body, shape); !cells.empty())
+            warnings.push_back(undefinedCellsWarning(cells));
+    }
+    return warnings;
 }
 
 } // namespace tessel

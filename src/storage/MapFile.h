@@ -65,6 +65,12 @@ Result<MapFileHeader> decodeMapFileHeader(std::string_view bytes);
 /// Bytes after the body are ignored.
 Result<MapFileImage> decodeMapFile(std::string_view bytes);
 
+/// What a file that decodeMapFile reads holds beyond the format, each as the end of a sentence that names the
+/// file: a format number other than 1, a body form other than 0 and 1 (read as the bit form), and plain-form
+/// cells holding a byte other than 0, 1 and 2 (each read as its decimal text), told by the lowest set number
+/// among them and their count. Empty for a file as SaveToFile writes it.
+std::vector<std::string> mapFileWarnings(std::string_view bytes);
+
 /// Where cell \a k of an image lies on a map of \a shape.
 CellWrite imageCellPlace(const MapShape& shape, int k);
 

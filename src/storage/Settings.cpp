@@ -1,5 +1,6 @@
 #include "storage/Settings.h"
 
+#include "map/DisplayText.h"
 #include "map/HexText.h"
 #include "map/Utf8Text.h"
 
@@ -25,16 +26,17 @@ void setOn(OptionSettings& options, const OptionKey::Field& field, bool on)
         options.*std::get<TGlueMethod OptionSettings::*>(field) = on ? gmDNF : gmKNF;
 }
 
-std::vector<std::string> splitAtCommas(std::string_view text)
+std::vector<std::string> splitAtCommas(std::string_view text, std::size_t maxPieces)
 {
     std::vector<std::string> pieces;
-    for (;;) {
+    while (pieces.size() < maxPieces) {
         const auto comma = text.find(',');
         pieces.emplace_back(text.substr(0, comma));
         if (comma == std::string_view::npos)
             return pieces;
         text.remove_prefix(comma + 1);
     }
+    return pieces;
 }
 
 } // namespace
@@ -110,7 +112,7 @@ std::vector<std::string> readSupportedLanguages(const IniFile& file)
 {
     for (const auto& [name, value] : file.ReadSection(kLanguageSection)) {
         if (name == kSupportedLanguagesKey)
-            return splitAtCommas(value);
+            return splitAtCommas(value, kMaxSupportedLanguages);
     }
     return {};
 }
@@ -123,9 +125,29 @@ Status writeSupportedLanguages(IniFile& file, const std::vector<std::string>& la
     return file.WriteString(kLanguageSection, kSupportedLanguagesKey, joined);
 }
 
+namespace {
+
+Status checkedLanguageName(const IniFile& file, std::string_view name)
+{
+    if (name.size() <= kMaxFileNameLength)
+        return {};
+    return Error { "Bad setting " + quotedForDisplay(kCurrentLanguageKey) + " in file "
+        + quotedForDisplay(file.FileName()) + ": a language file name of " + std::to_string(name.size())
+        + " bytes is longer than a file name can be (" + std::to_string(kMaxFileNameLength)
+        + " bytes); the built-in language is used." };
+}
+
+} // namespace
+
 std::string readCurrentLanguage(const IniFile& file)
 {
-    return file.ReadString(kLanguageSection, kCurrentLanguageKey);
+    std::string name = file.ReadString(kLanguageSection, kCurrentLanguageKey);
+    return checkedLanguageName(file, name) ? name : std::string();
+}
+
+Status checkCurrentLanguage(const IniFile& file)
+{
+    return checkedLanguageName(file, file.ReadString(kLanguageSection, kCurrentLanguageKey));
 }
 
 Status writeCurrentLanguage(IniFile& file, std::string_view languageFileName)
@@ -188,6 +210,16 @@ std::string unescapePath(std::string_view text)
     return out;
 }
 
+/// The value of \a key among the entries of a section (letter case aside); empty when it has none.
+std::string valueIn(const std::vector<IniEntry>& entries, std::string_view key)
+{
+    for (const auto& [name, value] : entries) {
+        if (equalsIgnoringAsciiCase(name, key))
+            return value;
+    }
+    return {};
+}
+
 std::string recentKey(int k)
 {
     return "File" + std::to_string(k);
@@ -197,16 +229,18 @@ std::string recentKey(int k)
 
 std::optional<WindowPlacement> readWindowPlacement(const IniFile& file)
 {
+    const std::vector<IniEntry> entries = file.ReadSection(kWindowSection);
+    const auto valueOf = [&](std::string_view key) { return valueIn(entries, key); };
     int values[4] = {};
     for (int k = 0; k < 4; ++k) {
-        const auto value = wholeNumber(file.ReadString(kWindowSection, kPlacementKeys[k]));
+        const auto value = wholeNumber(valueOf(kPlacementKeys[k]));
         if (!value)
             return std::nullopt;
         values[k] = *value;
     }
     if (values[2] <= 0 || values[3] <= 0)
         return std::nullopt;
-    const bool maximized = file.ReadString(kWindowSection, "Maximized") == "true";
+    const bool maximized = valueOf("Maximized") == "true";
     return WindowPlacement { values[0], values[1], values[2], values[3], maximized };
 }
 
@@ -222,11 +256,13 @@ Status writeWindowPlacement(IniFile& file, const WindowPlacement& placement)
 
 std::vector<std::string> readRecentFiles(const IniFile& file)
 {
+    const std::vector<IniEntry> entries = file.ReadSection(kRecentFilesSection);
     std::vector<std::string> paths;
     for (int k = 1; k <= kRecentFilesMax; ++k) {
-        const std::string value = file.ReadString(kRecentFilesSection, recentKey(k));
-        if (!value.empty())
-            paths.push_back(unescapePath(value));
+        const std::string path = unescapePath(valueIn(entries, recentKey(k)));
+        // A path the system cannot open would only make the menu slow to lay out.
+        if (!path.empty() && path.size() <= kMaxPathLength)
+            paths.push_back(path);
     }
     return paths;
 }

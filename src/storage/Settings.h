@@ -71,14 +71,27 @@ Status writeOptions(IniFile& file, const OptionSettings& options);
 /// \a options, as a setting changed outside the options dialog is stored at once.
 Status writeOption(IniFile& file, std::string_view name, const OptionSettings& options);
 
+/// The most languages the options dialog offers from the settings: far more than there are language files, few
+/// enough that a settings file of megabytes of commas does not keep the start busy.
+inline constexpr std::size_t kMaxSupportedLanguages = 1000;
+
 /// The language names of "SupportedLanguages" (that exact spelling only), split at every comma with
-/// empty pieces kept; empty when the key is missing or empty.
+/// empty pieces kept, the first kMaxSupportedLanguages of them; empty when the key is missing or empty.
 std::vector<std::string> readSupportedLanguages(const IniFile& file);
 /// Writes the names joined by "," (an empty list writes an empty value).
 Status writeSupportedLanguages(IniFile& file, const std::vector<std::string>& languages);
 
-/// The file name of the chosen language ("English.lng"); empty when none is chosen.
+/// The longest file name, in bytes, that a folder can hold.
+inline constexpr std::size_t kMaxFileNameLength = 255;
+/// The longest path, in bytes, that the system opens.
+inline constexpr std::size_t kMaxPathLength = 4096;
+
+/// The file name of the chosen language ("English.lng"); empty when none is chosen, and when the setting is
+/// refused (see checkCurrentLanguage).
 std::string readCurrentLanguage(const IniFile& file);
+/// Why "CurrentLanguage" is refused as a bad setting, naming the settings file: a value longer than a file name
+/// can be names no language file. Fine when the value is fine or absent.
+Status checkCurrentLanguage(const IniFile& file);
 Status writeCurrentLanguage(IniFile& file, std::string_view languageFileName);
 
 /// Section of the main window's place on the desktop, after the specified sections.
@@ -104,7 +117,8 @@ std::optional<WindowPlacement> readWindowPlacement(const IniFile& file);
 Status writeWindowPlacement(IniFile& file, const WindowPlacement& placement);
 
 /// Keys "File1" to "File8" of section "RecentFiles", each a path with '%', blanks, control characters and
-/// bytes outside ASCII written as "%XX" (the file is single-byte text); empty values are skipped.
+/// bytes outside ASCII written as "%XX" (the file is single-byte text); empty values are skipped, and so are
+/// paths longer than the system opens.
 std::vector<std::string> readRecentFiles(const IniFile& file);
 /// Writes the first eight paths as File1... and empties the keys after them.
 Status writeRecentFiles(IniFile& file, const std::vector<std::string>& paths);

@@ -21,7 +21,6 @@
 #include <QStandardPaths>
 
 #include <string>
-#include <vector>
 
 namespace tessel::ui {
 
@@ -48,17 +47,20 @@ FileLocations locateFiles(const QString& programPath)
 namespace {
 
 /// The settings file and the language file it chooses, when either exists but cannot be read (a folder, a
-/// FIFO, a file too large): said once, at start; every window then reads it as a missing file.
+/// FIFO, a file too large), and a language setting that names no possible file: said once, at start; every
+/// window then reads such a file as a missing one, and such a setting as no language chosen.
 void reportUnreadableFiles(const AppContext& context)
 {
-    std::vector<std::string> files { context.files.settingsFileName };
-    const std::string current = readCurrentLanguage(IniFile(context.files.settingsFileName));
+    const IniFile settings(context.files.settingsFileName);
+    const auto report = [&](const Status& status) {
+        if (!status)
+            context.messages->showMessage(MessageKind::Error, status.error(), MessageButtons::Ok);
+    };
+    report(settings.CheckReadable());
+    report(checkCurrentLanguage(settings));
+    const std::string current = readCurrentLanguage(settings);
     if (!current.empty())
-        files.push_back(findLanguageFile(context.files, current));
-    for (const std::string& file : files) {
-        if (const Status readable = IniFile(file).CheckReadable(); !readable)
-            context.messages->showMessage(MessageKind::Error, readable.error(), MessageButtons::Ok);
-    }
+        report(IniFile(findLanguageFile(context.files, current)).CheckReadable());
 }
 
 } // namespace

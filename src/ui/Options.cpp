@@ -214,8 +214,10 @@ bool listHolds(const QComboBox* box, const QString& name)
 
 void TOptions::fillLanguageList(const std::vector<std::string>& stored)
 {
+    QStringList names;
     for (const std::string& language : stored)
-        ComboBox1->addItem(QString::fromStdString(language));
+        names << QString::fromStdString(language);
+    ComboBox1->addItems(names);
     if (!listHolds(ComboBox1, kBuiltInLanguage))
         ComboBox1->insertItem(0, kBuiltInLanguage, true);
     for (const std::string& language : availableLanguages(m_context.files)) {

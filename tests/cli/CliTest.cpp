@@ -203,7 +203,10 @@ TEST(Cli, RefusedMapsExitWithOneAndSayWhy_BUG)
         { "NineVariables", files.bytes("nine.tsm", headerFor(9, 1) + std::string(128, '\0')),
             "information: Invalid number of variables. \"" + files.path("nine.tsm")
                 + "\": the header names 9 variables; a map has 2 to 8.\n" },
-        { "BadCell", badCell, "error: Invalid data in cell.\n" },
+        { "BadCell", badCell,
+            "warning: Map file \"" + badCell
+                + "\": set 6 holds the byte 7, which the map file format does not define; the cell reads \"7\".\n"
+                  "error: Invalid data in cell.\n" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

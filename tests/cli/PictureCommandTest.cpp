@@ -87,7 +87,10 @@ TEST(PictureCommand, RefusedCellsAndUnwritableFilesExitWithOne)
     ASSERT_TRUE(map.grid.SaveToFile(folder.path("bad.tsm")).ok());
     const CliRun badCell({ "picture", folder.path("bad.tsm"), "-o", folder.path("map.svg") });
     EXPECT_EQ(badCell.status, 1);
-    EXPECT_EQ(badCell.err, "error: Invalid data in cell.\n");
+    EXPECT_EQ(badCell.err,
+        "warning: Map file \"" + folder.path("bad.tsm")
+            + "\": set 3 holds the byte 7, which the map file format does not define; the cell reads \"7\".\n"
+              "error: Invalid data in cell.\n");
 
     const std::string lost = folder.path("no-such-folder/map.svg");
     const CliRun unwritable(pictureArgs({}, lost));

@@ -4,6 +4,7 @@
 #include "cli/CliSession.h"
 #include "cli/MapTableText.h"
 #include "storage/MapFile.h"
+#include "storage/MapFileCases.h"
 #include "storage/TempFolder.h"
 #include "support/MapBuilder.h"
 
@@ -92,6 +93,58 @@ TEST(CliShow, PrintsTheMapWithItsLabels)
             R"(           10 |  1  *  .  1)",
         }));
     EXPECT_EQ(run.err, "");
+}
+
+// A map file with cell bytes the format does not define loaded without a word: show printed a "3", save wrote
+// it back, and only analyze said "Invalid data in cell.", naming neither the file nor the cell. An unknown
+// format byte passed unremarked.
+TEST(CliShow, UndefinedBytesOfAMapFileAreNamedWithTheFileAndTheSet_BUG)
+{
+    TempFolder folder;
+    // 2 variables, cells in file order: set 0, set 2, set 1, set 3.
+    const std::string file = folder.path("odd.tsm");
+    struct Case {
+        std::string_view name;
+        std::string bytes;
+        std::string warnings; ///< after "warning: Map file "<file>": "
+    };
+    std::string oddFormat = headerFor(2, 0) + bytesOf({ 1, 0, 0, 1 });
+    oddFormat[4] = 9;
+    const Case cases[] = {
+        { "OneUndefinedCell", headerFor(2, 0) + bytesOf({ 1, 0, 3, 0 }),
+            "set 1 holds the byte 3, which the map file format does not define; the cell reads \"3\".\n" },
+        { "SeveralNamesTheLowestSet", headerFor(2, 0) + bytesOf({ 1, 255, 7, 2 }),
+            "set 1 holds the byte 7, which the map file format does not define; the cell reads \"7\" (2 such "
+            "cells in all).\n" },
+        { "UnknownFormatNumber", oddFormat, "the format number 9 is unknown; the file is read as format 1.\n" },
+        { "UnknownBodyForm", headerFor(2, 5) + bytesOf({ 0x80, 0x00 }),
+            "the body form 5 is unknown; the body is read in the bit form.\n" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        folder.write("odd.tsm", c.bytes);
+        std::string expected;
+        for (std::size_t at = 0; at < c.warnings.size();) {
+            const std::size_t end = c.warnings.find('\n', at) + 1;
+            expected += "warning: Map file \"" + file + "\": " + c.warnings.substr(at, end - at);
+            at = end;
+        }
+        for (const std::string command : { "show", "save" }) {
+            SCOPED_TRACE(command);
+            std::vector<std::string> args { command, file };
+            if (command == "save")
+                args.insert(args.end(), { "-o", folder.path("copy.tsm") });
+            const CliRun run(args);
+            EXPECT_EQ(run.status, 0);
+            EXPECT_EQ(run.err, expected);
+        }
+    }
+    // What is specified stays: the undefined byte reads as its number, and analyze refuses it.
+    folder.write("odd.tsm", headerFor(2, 0) + bytesOf({ 1, 0, 3, 0 }));
+    EXPECT_NE(CliRun({ "show", file }).out.find('3'), std::string::npos);
+    const CliRun analyze({ "analyze", file });
+    EXPECT_EQ(analyze.status, 1);
+    EXPECT_NE(analyze.err.find("error: Invalid data in cell.\n"), std::string::npos);
 }
 
 TEST(CliShow, OddVariableCountsPutTheExtraVariableOnTheColumns)

@@ -37,12 +37,14 @@ struct RoundTrip {
     bool bitSave;
     std::vector<std::pair<int, std::string>> saved; ///< set number and text; the other cells stay empty
     std::vector<std::pair<int, std::string>> loaded; ///< set number and text; the other cells read "0"
+    std::vector<std::string> loadWarnings = {}; ///< what the load says of the file
 };
 
 const std::vector<RoundTrip> kRoundTrips = {
     { "PlainKeepsNumbersAndReadsTwoAsDontCare", 4, false,
         { { 0, "1" }, { 5, "*" }, { 6, "7" }, { 3, "2" }, { 9, "0" } },
-        { { 0, "1" }, { 5, "*" }, { 6, "7" }, { 3, "*" } } },
+        { { 0, "1" }, { 5, "*" }, { 6, "7" }, { 3, "*" } },
+        { "set 6 holds the byte 7, which the map file format does not define; the cell reads \"7\"." } },
     { "BitKeepsOnlyOnesAndDontCares", 4, true, { { 0, "1" }, { 5, "*" }, { 6, "7" }, { 3, "2" }, { 9, "0" } },
         { { 0, "1" }, { 5, "*" } } },
     { "TwoVariablesBit", 2, true, { { 1, "1" }, { 2, "*" } }, { { 1, "1" }, { 2, "*" } } },
@@ -75,7 +77,10 @@ TEST_P(MapFileRoundTrip, LoadsBackWhatTheFormKeeps)
         expected[m] = text;
     for (int m = 0; m < target.grid.Shape().cellCount(); ++m)
         EXPECT_EQ(target.grid.CellOfSet(m), expected[m]) << "set " << m;
-    EXPECT_TRUE(target.messages.shown.empty());
+    std::vector<RecordedMessage> warnings;
+    for (const std::string& warning : t.loadWarnings)
+        warnings.push_back({ MessageKind::Warning, "Map file \"" + file + "\": " + warning, MessageButtons::Ok });
+    EXPECT_EQ(target.messages.shown, warnings);
 }
 
 INSTANTIATE_TEST_SUITE_P(MapFile, MapFileRoundTrip, ::testing::ValuesIn(kRoundTrips),

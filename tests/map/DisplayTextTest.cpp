@@ -52,5 +52,52 @@ TEST(DisplayText, AnExcerptKeepsWholeCharactersAndSaysWhenItIsCut)
     EXPECT_LE(displayExcerpt(stray, 40).size(), 4U * 40U + 3U);
 }
 
+TEST(DisplayText, AQuoteKeepsBothEndsOfALongText)
+{
+    const std::string head(60, 'h');
+    const std::string tail(60, 't');
+    const std::string zhe = "\xD0\x96"; // one character of two bytes
+    struct Case {
+        std::string_view name;
+        std::string text;
+        std::string quoted;
+    };
+    const Case cases[] = {
+        { "Short", "map.tsm", "\"map.tsm\"" },
+        { "JustTooShortToCut", head + tail, "\"" + head + tail + "\"" },
+        { "OneCharacterCut", head + "x" + tail, "\"" + head + "\xE2\x80\xA6" + tail + "\"" },
+        { "Megabytes", head + std::string(4 << 20, '/') + tail, "\"" + head + "\xE2\x80\xA6" + tail + "\"" },
+        { "WholeCharactersAtBothEnds",
+            "a" +
+                [&] {
+                    std::string many;
+                    for (int i = 0; i < 200; ++i)
+                        many += zhe;
+                    return many;
+                }()
+                + "b",
+            "\"a" +
+                [&] {
+                    std::string ends;
+                    for (int i = 0; i < 59; ++i)
+                        ends += zhe;
+                    ends += "\xE2\x80\xA6";
+                    for (int i = 0; i < 59; ++i)
+                        ends += zhe;
+                    return ends;
+                }()
+                + "b\"" },
+        { "ControlsInTheEnds", "\x1b" + head + tail + "\n",
+            "\"?" + head.substr(1) + "\xE2\x80\xA6" + tail.substr(1) + "?\"" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(quotedForDisplay(c.text), c.quoted);
+    }
+    // Stray continuation bytes are no character of any length at either end.
+    const std::string stray = "\xC2" + std::string(5000, '\x9E');
+    EXPECT_LE(quotedForDisplay(stray).size(), 2 * 4 * kQuotedEndCharacters + 5);
+}
+
 } // namespace
 } // namespace tessel::testing

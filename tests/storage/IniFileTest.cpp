@@ -2,6 +2,7 @@
 // the Windows-1251 file boundary and whole-or-nothing writes.
 #include "storage/IniFile.h"
 #include "map/Utf8Text.h"
+#include "storage/IniDocument.h"
 
 #include "storage/TempFolder.h"
 #include "support/FifoWatchdog.h"
@@ -271,6 +272,54 @@ TEST_F(IniFileTest, NamesThatWouldBreakTheFileAreRefused)
         EXPECT_NE(written.error().find(path), std::string::npos);
         EXPECT_EQ(folder.read("tessel.ini"), before);
     }
+}
+
+/// The lines of \a text as a reader of ini files sees them: split at LF, one CR before it dropped.
+std::string eachLineWithCrLf(std::string_view text)
+{
+    std::string out;
+    while (!text.empty()) {
+        const auto newline = text.find('\n');
+        std::string_view line = text.substr(0, newline);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        out += std::string(line) + "\r\n";
+        text.remove_prefix(newline == std::string_view::npos ? text.size() : newline + 1);
+    }
+    return out;
+}
+
+// Blank lines and other lines that no lookup looks into are held in runs; the text comes back line for line,
+// and the headers and entries between the runs are found and edited in place.
+TEST(IniDocumentLines, RunsOfOtherLinesComeBackLineForLine)
+{
+    const std::string_view texts[] = {
+        "",
+        "\n",
+        "\r\n\r\n",
+        "  \n\t\r\n \r",
+        "x\r\r\n\r\r\n",
+        "; comment\n\n[S]\n\n\na=1\n  \n; more\nnot an entry\n\n",
+        "[S]\r\na=1\r",
+        "\n\n[S]\n   a  =  1   \n\n\n[T]\nb=2",
+        "[S]\na=1\n\n\n",
+    };
+    for (const std::string_view text : texts) {
+        SCOPED_TRACE(::testing::PrintToString(std::string(text)));
+        const IniDocument document = IniDocument::parse(text);
+        EXPECT_EQ(document.text(), eachLineWithCrLf(text));
+        if (text.find("a") != std::string_view::npos && text.find("[S]") != std::string_view::npos) {
+            EXPECT_EQ(document.value("s", "A"), "1");
+            IniDocument edited = document;
+            edited.setAll("S", { { "a", "2" }, { "c", "3" } });
+            const IniDocument reread = IniDocument::parse(edited.text());
+            EXPECT_EQ(reread.section("S"), (Entries { { "a", "2" }, { "c", "3" } }));
+        }
+    }
+    // A new key goes right after the last entry, before the blank lines that follow it.
+    IniDocument document = IniDocument::parse("[S]\na=1\n\n\n[T]\n");
+    document.set("S", "b", "2");
+    EXPECT_EQ(document.text(), "[S]\r\na=1\r\nb=2\r\n\r\n\r\n[T]\r\n");
 }
 
 TEST(AsciiLetterCase, OnlyLatinLettersChange)

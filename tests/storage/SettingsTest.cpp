@@ -3,9 +3,12 @@
 #include "storage/Settings.h"
 
 #include "storage/TempFolder.h"
+#include "support/OpenCounter.h"
 #include "support/ScopedWriteFailure.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace tessel::testing {
 namespace {
@@ -283,6 +286,58 @@ TEST_F(SettingsTest, RecentPathsSurviveTheSingleByteFile)
     ASSERT_TRUE(writeRecentFiles(ini, paths));
     EXPECT_EQ(readRecentFiles(ini), paths);
     EXPECT_NE(folder.read("tessel.ini").find("File2=%20lead%2520trail%20\r\n"), std::string::npos);
+}
+
+// Each value of the window's place and of the recent files read and parsed the whole file again: a settings file
+// of megabytes kept the start busy for seconds.
+TEST_F(SettingsTest, EachReaderReadsTheFileOnce_BUG)
+{
+    folder.write("tessel.ini",
+        "[Language]\r\nSupportedLanguages=English\r\nCurrentLanguage=English.lng\r\n[Options]\r\nBitSave=true\r\n"
+        "[Window]\r\nLeft=5\r\nTop=6\r\nWidth=700\r\nHeight=500\r\nMaximized=false\r\n"
+        "[RecentFiles]\r\nFile1=/maps/a.tsm\r\nFile2=/maps/b.tsm\r\n");
+    struct Case {
+        std::string_view name;
+        std::function<bool(const IniFile&)> read; ///< true when it read what the file holds
+    };
+    const Case cases[] = {
+        { "Options", [](const IniFile& f) { return readOptions(f).bitSave; } },
+        { "SupportedLanguages", [](const IniFile& f) { return readSupportedLanguages(f).size() == 1; } },
+        { "CurrentLanguage", [](const IniFile& f) { return readCurrentLanguage(f) == "English.lng"; } },
+        { "WindowPlacement", [](const IniFile& f) { return readWindowPlacement(f).has_value(); } },
+        { "RecentFiles", [](const IniFile& f) { return readRecentFiles(f).size() == 2; } },
+    };
+    OpenCounter opens(folder.path("tessel.ini"));
+    ASSERT_TRUE(opens.watching());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(c.read(ini));
+        EXPECT_EQ(opens.opens(), 1);
+    }
+}
+
+TEST_F(SettingsTest, ALanguageNameLongerThanAFileNameIsABadSetting)
+{
+    const std::string longest = std::string(kMaxFileNameLength - 4, 'a') + ".lng";
+    ASSERT_TRUE(writeCurrentLanguage(ini, longest));
+    EXPECT_EQ(readCurrentLanguage(ini), longest);
+    EXPECT_TRUE(checkCurrentLanguage(ini));
+
+    ASSERT_TRUE(writeCurrentLanguage(ini, "a" + longest));
+    EXPECT_EQ(readCurrentLanguage(ini), "");
+    const Status refused = checkCurrentLanguage(ini);
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error(),
+        "Bad setting \"CurrentLanguage\" in file \"" + ini.FileName()
+            + "\": a language file name of 256 bytes is longer than a file name can be (255 bytes); the built-in "
+              "language is used.");
+}
+
+TEST_F(SettingsTest, RecentPathsLongerThanAPathAreLeftOut)
+{
+    const std::string tooLong = "/" + std::string(kMaxPathLength, 'd');
+    ASSERT_TRUE(writeRecentFiles(ini, { "/maps/a.tsm", tooLong, "/maps/b.tsm" }));
+    EXPECT_EQ(readRecentFiles(ini), (std::vector<std::string> { "/maps/a.tsm", "/maps/b.tsm" }));
 }
 
 TEST(RecentFiles, NewestFirstOnceAndAtMostEight)

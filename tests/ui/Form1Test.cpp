@@ -109,7 +109,9 @@ private slots:
     void fontDialogStartsFromTheLastConfirmedFont();
     void openLoadsTheMapAndSetsTheSpinner();
     void commandLineArgumentOpensTheMap();
+    void aMapFileWithAnUndefinedCellByteIsNamedWithTheSet_BUG();
     void unreadableSettingsAndLanguageFilesAreSaidOnce_BUG();
+    void aLanguageNameLongerThanAFileNameIsABadSettingSaidShortly_BUG();
     void saveAsProposesCardAndTheCounter();
     void saveAsAsksBeforeReplacing();
     void saveAsWritesByFileType_data();
@@ -485,6 +487,27 @@ void Form1Test::commandLineArgumentOpensTheMap()
     QVERIFY(missing.messages.shown.empty());
 }
 
+// A map file whose cell held a byte the format does not define opened without a word.
+void Form1Test::aMapFileWithAnUndefinedCellByteIsNamedWithTheSet_BUG()
+{
+    QTemporaryDir files;
+    const QString path = files.filePath(QStringLiteral("odd.tsm"));
+    {
+        TTesselGrid grid;
+        grid.SetVariableCount(4);
+        grid.SetCellOfSet(5, "9");
+        QVERIFY(grid.SaveToFile(path.toStdString()).ok());
+    }
+    AppFixture f({ path });
+    QCOMPARE(f.grid().CellOfSet(5), std::string("9"));
+    QCOMPARE(f.messages.shown.size(), std::size_t { 1 });
+    QCOMPARE(f.messages.shown[0].kind, MessageKind::Warning);
+    QCOMPARE(QString::fromStdString(f.messages.shown[0].text),
+        QStringLiteral("Map file \"%1\": set 5 holds the byte 9, which the map file format does not define; the cell "
+                       "reads \"9\".")
+            .arg(path));
+}
+
 // A FIFO as the settings file blocked the program at start.
 void Form1Test::unreadableSettingsAndLanguageFilesAreSaidOnce_BUG()
 {
@@ -515,6 +538,26 @@ void Form1Test::unreadableSettingsAndLanguageFilesAreSaidOnce_BUG()
     QCOMPARE(messages.shown.size(), std::size_t { 1 });
     QVERIFY(QString::fromStdString(messages.shown[0].text)
                 .endsWith(QStringLiteral("Huge.lng\": too large (more than 4194304 bytes).")));
+}
+
+// The start quoted a language file name of megabytes whole, in a message that took minutes to lay out.
+void Form1Test::aLanguageNameLongerThanAFileNameIsABadSettingSaidShortly_BUG()
+{
+    QTemporaryDir dir;
+    const std::string settings = dir.filePath(QStringLiteral("tessel.ini")).toStdString();
+    const std::string name = std::string(64 * 1024, 'a') + ".lng";
+    QVERIFY(tessel::IniFile(settings).WriteString("Language", "CurrentLanguage", name).ok());
+    tessel::testing::FakeMessages messages;
+    tessel::ui::Application app(dir.filePath(QStringLiteral("tessel")), {}, &messages);
+    QCOMPARE(messages.shown.size(), std::size_t { 1 });
+    const std::string& text = messages.shown[0].text;
+    QVERIFY2(text.size() < 400, text.substr(0, 400).c_str());
+    QCOMPARE(QString::fromStdString(text),
+        QString::fromStdString("Bad setting \"CurrentLanguage\" in file \"" + settings + "\": a language file name of "
+            + std::to_string(name.size())
+            + " bytes is longer than a file name can be (255 bytes); the built-in language is used."));
+    // Every window reads the setting as no language chosen.
+    QCOMPARE(app.Options().ComboBox1->currentText(), QStringLiteral("Русский"));
 }
 
 void Form1Test::saveAsProposesCardAndTheCounter()
