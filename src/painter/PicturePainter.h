@@ -13,8 +13,8 @@ struct MapPicture;
 /// Draws \a picture in the painter's coordinates, one unit a pixel of the picture.
 void paintPicture(QPainter& painter, const MapPicture& picture);
 
-/// \a picture on a white image \a scale times its size, marked with the resolution that shows it at its
-/// own size.
+/// \a picture on an image of its background colour \a scale times its size, marked with the resolution that shows it at
+/// its own size.
 QImage pictureImage(const MapPicture& picture, double scale);
 
 } // namespace tessel
