@@ -39,18 +39,6 @@ QFont pictureFont()
     return font;
 }
 
-/// A pen of the outline of \a loop, \a width wide, in its line style.
-QPen loopPen(const PictureLoop& loop, double width)
-{
-    QPen pen(colourOf(loop.colour), width);
-    const std::vector<double>& dashes = loopDashPattern(loop.style);
-    if (!dashes.empty()) {
-        pen.setCapStyle(Qt::FlatCap);
-        pen.setDashPattern(QList<qreal>(dashes.begin(), dashes.end())); // in widths of the pen, as the pattern is
-    }
-    return pen;
-}
-
 void paintGrid(QPainter& painter, const MapPicture& picture)
 {
     const MapPalette& palette = picture.palette();
@@ -82,7 +70,7 @@ void paintLoops(QPainter& painter, const MapPicture& picture)
     painter.setClipRect(rectOf(picture.cellArea));
     const int fillAlpha = static_cast<int>(std::lround(255 * kLoopFillOpacity));
     for (const PictureLoop& loop : picture.loops) {
-        painter.setPen(loopPen(loop, kLoopStroke));
+        painter.setPen(loopPen(colourOf(loop.colour), kLoopStroke, loop.style));
         painter.setBrush(colourOf(loop.colour, fillAlpha));
         for (const LoopBox& piece : loop.pieces)
             painter.drawRoundedRect(rectOf(piece), kLoopRadius, kLoopRadius);
@@ -118,6 +106,17 @@ void paintFormula(QPainter& painter, const MapPicture& picture)
 }
 
 } // namespace
+
+QPen loopPen(const QColor& colour, double width, LoopLineStyle style)
+{
+    QPen pen(colour, width);
+    const std::vector<double>& dashes = loopDashPattern(style);
+    if (!dashes.empty()) {
+        pen.setCapStyle(Qt::FlatCap);
+        pen.setDashPattern(QList<qreal>(dashes.begin(), dashes.end()));
+    }
+    return pen;
+}
 
 void paintPicture(QPainter& painter, const MapPicture& picture)
 {

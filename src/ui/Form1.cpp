@@ -14,6 +14,7 @@
 #include "ui/LanguageMenu.h"
 #include "ui/MainWindowRules.h"
 #include "ui/MapDocument.h"
+#include "ui/MapLook.h"
 #include "ui/MapPictures.h"
 #include "ui/MenuCommand.h"
 #include "ui/Options.h"
@@ -56,14 +57,22 @@ constexpr int kListLineHeight = 15;
 constexpr int kNoticeGap = 3; // between the result list and the notice under it
 constexpr int kFormulaLines = 3; // the whole formula under the list shows at most this many lines
 
-/// Gives every line of the result list the same height.
+/// Gives every line of the result list the same height; with large text, at least the height of its font.
 class FixedLineDelegate : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    FixedLineDelegate(QObject* parent, std::function<bool()> largeText)
+        : QStyledItemDelegate(parent)
+        , m_largeText(std::move(largeText))
+    {
+    }
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        return { QStyledItemDelegate::sizeHint(option, index).width(), kListLineHeight };
+        const int height = m_largeText() ? std::max(kListLineHeight, option.fontMetrics.height() + 2) : kListLineHeight;
+        return { QStyledItemDelegate::sizeHint(option, index).width(), height };
     }
+
+private:
+    std::function<bool()> m_largeText;
 };
 
 QFont pixelFont(const QString& family, int pixels, bool bold)
@@ -107,6 +116,7 @@ TForm1::TForm1(AppContext& context, const QStringList& arguments, QWidget* paren
     createLanguageMenu();
     createTeaching();
     createNotation();
+    createLook();
 
     setMinimumSize(600, 305);
     resize(600, 305);
@@ -143,7 +153,7 @@ void TForm1::createMapAndList()
     m_list = new QListWidget(client);
     m_list->setObjectName(QStringLiteral("ListBox1"));
     m_list->setFont(pixelFont(QStringLiteral("Times New Roman"), 13, true));
-    m_list->setItemDelegate(new FixedLineDelegate(m_list));
+    m_list->setItemDelegate(new FixedLineDelegate(m_list, [this] { return m_look && m_look->LargeText(); }));
     m_list->setUniformItemSizes(true);
     m_list->setStatusTip(QStringLiteral("Результаты анализа"));
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -20,7 +20,8 @@ namespace {
 const QColor kMutedText(118, 118, 118);
 const QColor kMutedSelection(218, 218, 218);
 const QColor kMutedSelectedText(80, 80, 80);
-constexpr int kSwatchSize = 10;
+/// What the swatch of a line shows, so that a swatch is drawn again only when that changes.
+constexpr int kSwatchKeyRole = Qt::UserRole + 1;
 
 } // namespace
 
@@ -42,7 +43,7 @@ ResultLines::ResultLines(TTesselGrid& grid, TesselGridView& view, QListWidget& l
         &window, "OutOfDateText", QStringLiteral("Карта изменена после анализа \u2014 F5 обновит результат"));
     connect(m_outOfDateText, &QAction::changed, this, &ResultLines::Refresh);
 
-    m_list.setIconSize(QSize(kSwatchSize, kSwatchSize));
+    m_list.setIconSize(loopSwatchSize(false));
     m_list.viewport()->setMouseTracking(true);
     m_list.viewport()->installEventFilter(this);
     connect(&view, &TesselGridView::MapChanged, this, &ResultLines::Refresh);
@@ -88,13 +89,31 @@ void ResultLines::Refresh()
     const MapMarks* marks = m_view.ShownMarks();
     showSwatches(!outOfDate && !(marks && marks->replacesResultLoops));
     showNotice(outOfDate ? m_outOfDateText->text() : m_analysisNote);
+    // A screen reader says of each line what its grey says to the eye.
+    const QVariant described = outOfDate ? QVariant(m_outOfDateText->text()) : QVariant();
+    for (int k = 0; k < m_list.count(); ++k)
+        m_list.item(k)->setData(Qt::AccessibleDescriptionRole, described);
 }
 
 void ResultLines::showSwatches(bool shown)
 {
+    // With line styles each swatch is a stretch of its loop's outline, wider than the square of its colour.
+    const bool styled = m_view.LoopStyles();
+    m_list.setIconSize(loopSwatchSize(styled));
     for (int k = 0; k < m_list.count(); ++k) {
+        QListWidgetItem* line = m_list.item(k);
+        const QColor colour = loopColourOf(k);
         // Equal data is not set again, so this costs little when nothing changes.
-        m_list.item(k)->setData(Qt::DecorationRole, shown ? QVariant(loopColourOf(k)) : QVariant());
+        if (!shown || !styled) {
+            line->setData(Qt::DecorationRole, shown ? QVariant(colour) : QVariant());
+            line->setData(kSwatchKeyRole, QVariant());
+            continue;
+        }
+        const QString key = colour.name() + QLatin1Char('/') + QString::number(k);
+        if (line->data(kSwatchKeyRole).toString() != key) {
+            line->setData(Qt::DecorationRole, loopSwatch(k, true));
+            line->setData(kSwatchKeyRole, key);
+        }
     }
 }
 
