@@ -186,18 +186,13 @@ void TForm1::createToolbar()
     m_panel->setStatusTip(QStringLiteral("Панель инструментов"));
     m_panel->setToolTip(QStringLiteral("Панель инструментов"));
 
-    addToolButton("SpeedButton1", { 8, 8, 37, 33 }, QStringLiteral("Открыть карту"), &TForm1::BitBtn1Click)
-        ->setIcon(icons::open());
-    addToolButton("SpeedButton2", { 52, 8, 33, 33 }, QStringLiteral("Сохранить карту  как..."), &TForm1::BitBtn2Click)
-        ->setIcon(icons::save());
-    addToolButton("SpeedButton3", { 92, 8, 33, 33 }, QStringLiteral("Заполнение карты из формулы"), &TForm1::N9Click)
-        ->setIcon(icons::formula());
+    addToolButton("SpeedButton1", { 8, 8, 37, 33 }, QStringLiteral("Открыть карту"), &TForm1::BitBtn1Click);
+    addToolButton("SpeedButton2", { 52, 8, 33, 33 }, QStringLiteral("Сохранить карту  как..."), &TForm1::BitBtn2Click);
+    addToolButton("SpeedButton3", { 92, 8, 33, 33 }, QStringLiteral("Заполнение карты из формулы"), &TForm1::N9Click);
     addToolButton(
-        "SpeedButton4", { 132, 8, 33, 33 }, QStringLiteral("Заполнение карты наборами"), &TForm1::SpeedButton7Click)
-        ->setIcon(icons::sets());
+        "SpeedButton4", { 132, 8, 33, 33 }, QStringLiteral("Заполнение карты наборами"), &TForm1::SpeedButton7Click);
     addToolButton(
-        "SpeedButton11", { 172, 8, 33, 33 }, QStringLiteral("Таблица истинности..."), &TForm1::SpeedButton10Click)
-        ->setIcon(icons::truthTable());
+        "SpeedButton11", { 172, 8, 33, 33 }, QStringLiteral("Таблица истинности..."), &TForm1::SpeedButton10Click);
 
     const QString comic = QStringLiteral("Comic Sans MS");
     struct Face {
@@ -223,18 +218,32 @@ void TForm1::createToolbar()
         button->setFont(pixelFont(comic, face.pixels, true));
         button->setStyleSheet(QStringLiteral("QToolButton { padding: 0px; }"));
     }
-    auto* go = m_panel->findChild<QToolButton*>(QStringLiteral("SpeedButton9"));
-    QPalette palette = go->palette();
-    palette.setColor(QPalette::ButtonText, QColor(0, 128, 0));
-    go->setPalette(palette);
-    go->setStyleSheet(QStringLiteral("QToolButton { padding: 0px; color: rgb(0, 128, 0); }"));
-
     QToolButton* clear = addToolButton(
         "SpeedButton8", { 228, 24, 17, 17 }, QStringLiteral("Очистить карту"), &TForm1::SpeedButton4Click);
-    clear->setIcon(icons::clear());
     clear->setIconSize(QSize(14, 14));
-    addToolButton("SpeedButton10", { 292, 8, 33, 33 }, QStringLiteral("Установки"), &TForm1::SpeedButton9Click)
-        ->setIcon(icons::settings());
+    addToolButton("SpeedButton10", { 292, 8, 33, 33 }, QStringLiteral("Установки"), &TForm1::SpeedButton9Click);
+    paintToolFaces();
+}
+
+void TForm1::paintToolFaces()
+{
+    const std::pair<const char*, QIcon> faces[] = {
+        { "SpeedButton1", icons::open() },
+        { "SpeedButton2", icons::save() },
+        { "SpeedButton3", icons::formula() },
+        { "SpeedButton4", icons::sets() },
+        { "SpeedButton11", icons::truthTable() },
+        { "SpeedButton8", icons::clear() },
+        { "SpeedButton10", icons::settings() },
+    };
+    for (const auto& [name, icon] : faces)
+        m_panel->findChild<QToolButton*>(QString::fromLatin1(name))->setIcon(icon);
+    auto* go = m_panel->findChild<QToolButton*>(QStringLiteral("SpeedButton9"));
+    const QColor green = icons::goColour();
+    QPalette palette = go->palette();
+    palette.setColor(QPalette::ButtonText, green);
+    go->setPalette(palette);
+    go->setStyleSheet(QStringLiteral("QToolButton { padding: 0px; color: %1; }").arg(green.name()));
 }
 
 void TForm1::createSpinner()

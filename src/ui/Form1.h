@@ -178,6 +178,8 @@ protected:
 private:
     void createMapAndList();
     void createToolbar();
+    /// The pictures of the tool buttons and the green of "Go", in the colours of the look.
+    void paintToolFaces();
     void createSpinner();
     void createMenus();
     void createPopupMenus();

@@ -24,6 +24,7 @@ void TForm1::createLook()
     connect(m_look, &MapLook::Changed, this, [this] {
         m_resultLines->Refresh(); // the swatches in the colours and styles of the loops
         m_list->doItemsLayout(); // lines as high as their font with large text
+        paintToolFaces();
     });
     createCellTexts();
 }
