@@ -142,19 +142,22 @@ void MapLook::applyPalette()
         wanted = darkWindowPalette();
     if (wanted == QGuiApplication::palette())
         return;
-    m_applying = true;
     QApplication::setPalette(wanted);
-    m_applying = false;
     m_paletteSet = !(wanted == m_desktop);
+    m_ours = wanted;
 }
 
 bool MapLook::eventFilter(QObject* watched, QEvent* event)
 {
-    // The desktop changed its colours (a palette of ours stays as it is): the look follows where it is the desktop's.
-    if (watched == &m_window && event->type() == QEvent::ApplicationPaletteChange && !m_applying && !m_paletteSet) {
-        m_desktop = QGuiApplication::palette();
-        m_grid.Look = Pictures();
-        emit Changed();
+    // The news of a palette comes after it was set. One that is neither ours nor the desktop's as known is the
+    // desktop's new colour scheme (while a palette of ours is set, the application keeps it): the look follows.
+    if (watched == &m_window && event->type() == QEvent::ApplicationPaletteChange) {
+        const QPalette now = QGuiApplication::palette();
+        if (!(now == m_ours) && !(now == m_desktop)) {
+            m_desktop = now;
+            m_paletteSet = false;
+            apply();
+        }
     }
     return QObject::eventFilter(watched, event);
 }

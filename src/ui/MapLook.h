@@ -67,8 +67,8 @@ private:
     TTesselGrid& m_grid;
     TOptions* m_options = nullptr;
     QPalette m_desktop; ///< the desktop's palette, as the application started or as the desktop changed it
+    QPalette m_ours; ///< the palette this look set last
     bool m_paletteSet = false; ///< the application's palette is one of ours, not the desktop's
-    bool m_applying = false;
     ThemeSetting m_theme = ThemeSetting::Light;
     QActionGroup* m_themes = nullptr;
     QAction* m_light = nullptr;

@@ -169,7 +169,11 @@ void TesselGridView::SetLoopStyles(bool on)
 
 void TesselGridView::SetLargeText(bool on)
 {
+    if (on == m_largeText && FontLimit() == (on ? kLargeFontPoints : kMaxFontPoints))
+        return;
     m_largeText = on;
+    // The width rules start again from the default, as for a map of new labels, not from a large font's widths.
+    m_ruleColWidth = kDefaultSize;
     setFontLimit(on ? kLargeFontPoints : kMaxFontPoints);
 }
 
@@ -214,6 +218,7 @@ void TesselGridView::announceCurrentCell()
         QAccessibleEvent focus(cell, QAccessible::Focus);
         QAccessible::updateAccessibility(&focus);
     }
+    emit FocusedCellMoved(m_current.x(), m_current.y());
 }
 
 void TesselGridView::announceCurrentValue()

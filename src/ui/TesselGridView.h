@@ -130,6 +130,8 @@ signals:
     void CellHovered(int col, int row);
     /// Marks were set or cleared.
     void MarksChanged();
+    /// The focus moved to data cell (col, row); screen readers have been told.
+    void FocusedCellMoved(int col, int row);
     /// While drawing loops: the block of data cells (columns and rows from 1) dragged over, or clicked when it
     /// is one cell and \a dragged is false; \a adding when Ctrl was held, to add it to the loop in hand.
     void LoopBlockDrawn(const QRect& block, bool adding, bool dragged);
