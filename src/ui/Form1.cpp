@@ -36,6 +36,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -216,7 +217,6 @@ void TForm1::createToolbar()
         QToolButton* button = addToolButton(face.name, face.place, face.hint, face.slot);
         button->setText(QString::fromLatin1(face.caption));
         button->setFont(pixelFont(comic, face.pixels, true));
-        button->setStyleSheet(QStringLiteral("QToolButton { padding: 0px; }"));
     }
     QToolButton* clear = addToolButton(
         "SpeedButton8", { 228, 24, 17, 17 }, QStringLiteral("Очистить карту"), &TForm1::SpeedButton4Click);
@@ -238,6 +238,11 @@ void TForm1::paintToolFaces()
     };
     for (const auto& [name, icon] : faces)
         m_panel->findChild<QToolButton*>(QString::fromLatin1(name))->setIcon(icon);
+    // A style sheet keeps the colours of the palette it was set under: it is set again with the palette's own.
+    const QString text = QGuiApplication::palette().color(QPalette::ButtonText).name();
+    for (const char* name : { "SpeedButton5", "SpeedButton6", "SpeedButton7" })
+        m_panel->findChild<QToolButton*>(QString::fromLatin1(name))
+            ->setStyleSheet(QStringLiteral("QToolButton { padding: 0px; color: %1; }").arg(text));
     auto* go = m_panel->findChild<QToolButton*>(QStringLiteral("SpeedButton9"));
     const QColor green = icons::goColour();
     QPalette palette = go->palette();
@@ -537,6 +542,13 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched == m_list && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
+        // The list's menu opens from the keyboard over the current line.
+        if (isContextMenuKey(*key)) {
+            const QListWidgetItem* line = m_list->currentItem();
+            const QRect at = line ? m_list->visualItemRect(line) : m_list->viewport()->rect();
+            m_popupList->popup(m_list->viewport()->mapToGlobal(at.center()));
+            return true;
+        }
         ListBox1KeyDown(key);
         if (key->key() == Qt::Key_Space)
             return true;

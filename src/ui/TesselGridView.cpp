@@ -3,6 +3,7 @@
 #include "ui/ColorValue.h"
 #include "ui/MapAccessible.h"
 #include "ui/MapPaintRules.h"
+#include "ui/MenuCommand.h"
 #include "ui/ThemePalette.h"
 
 #include <QAccessible>
@@ -301,12 +302,11 @@ bool TesselGridView::event(QEvent* event)
     // The map's hint goes to the status bar only.
     if (event->type() == QEvent::ToolTip)
         return true;
-    // The menu key opens the map's menu at the focused cell, where the keyboard is.
+    // A menu asked for from the keyboard opens at the focused cell, where the keyboard is.
     if (event->type() == QEvent::ContextMenu
         && static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard
         && contextMenuPolicy() == Qt::CustomContextMenu) {
-        const QRect cell = m_geometry.cellRect(m_current.x(), m_current.y());
-        emit customContextMenuRequested(viewport()->mapTo(this, cell.isEmpty() ? QPoint() : cell.center()));
+        requestMenuAtCurrentCell();
         return true;
     }
     return QAbstractScrollArea::event(event);
@@ -532,9 +532,18 @@ void TesselGridView::drawHighlight(QPainter& painter)
 
 // --- keyboard and in-place editing -------------------------------------------------
 
+void TesselGridView::requestMenuAtCurrentCell()
+{
+    const QRect cell = m_geometry.cellRect(m_current.x(), m_current.y());
+    emit customContextMenuRequested(viewport()->mapTo(this, cell.isEmpty() ? QPoint() : cell.center()));
+}
+
 void TesselGridView::keyPressEvent(QKeyEvent* event)
 {
     emit KeyDown(event);
+    // Not every platform turns these keys into a menu of their own.
+    if (isContextMenuKey(*event) && contextMenuPolicy() == Qt::CustomContextMenu)
+        return requestMenuAtCurrentCell();
     const bool extend = event->modifiers() & Qt::ShiftModifier;
     switch (event->key()) {
     case Qt::Key_Left:

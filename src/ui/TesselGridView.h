@@ -172,6 +172,8 @@ private:
     void drawMarks(QPainter& painter, const MapMarks& marks, const QRect& dataCells);
     /// The frame that keeps the focused cell in sight inside a selected block or under a highlight.
     void drawFocusFrame(QPainter& painter);
+    /// Asks for the map's menu over the focused cell.
+    void requestMenuAtCurrentCell();
     /// Tells screen readers which cell has the focus now.
     void announceCurrentCell();
     /// Tells screen readers that the current cell's text changed.

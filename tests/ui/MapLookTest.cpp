@@ -68,7 +68,7 @@ private slots:
     void loopStylesReachTheMapTheSwatchesAndThePictures();
     void largeTextHonoursTwentyFourPoints();
     void cellsAreNamedForScreenReaders();
-    void theFocusedCellIsAnnouncedAndTheMenuKeyOpensAtIt();
+    void theFocusedCellIsAnnouncedAndTheMenuKeysOpenAtIt();
     void resultLinesAreReadAsText();
 };
 
@@ -320,7 +320,7 @@ void MapLookTest::cellsAreNamedForScreenReaders()
     QVERIFY(!last->isValid());
 }
 
-void MapLookTest::theFocusedCellIsAnnouncedAndTheMenuKeyOpensAtIt()
+void MapLookTest::theFocusedCellIsAnnouncedAndTheMenuKeysOpenAtIt()
 {
     AppFixture f;
     f.form().show();
@@ -351,15 +351,28 @@ void MapLookTest::theFocusedCellIsAnnouncedAndTheMenuKeyOpensAtIt()
     press(Qt::Key_Left);
     QCOMPARE(announced.size(), 3);
 
-    // The menu key opens the map's menu over the focused cell, not at the mouse.
+    // The menu key and Shift+F10 open the map's menu over the focused cell, not at the mouse, as does a menu that
+    // the platform makes of them; in the result list, over its current line.
     QSignalSpy menu(&view, &QWidget::customContextMenuRequested);
+    QTest::keyClick(&view, Qt::Key_Menu);
+    QTest::keyClick(&view, Qt::Key_F10, Qt::ShiftModifier);
     QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(0, 0));
     QApplication::sendEvent(&view, &key);
-    QCOMPARE(menu.size(), 1);
-    const QPoint at = view.viewport()->mapFrom(&view, menu.at(0).at(0).toPoint());
-    QCOMPARE(at, view.CellRect(1, 2).center());
-    QTRY_VERIFY(child<QMenu>(f.form(), "PopupMenu1")->isVisible());
-    child<QMenu>(f.form(), "PopupMenu1")->hide();
+    QCOMPARE(menu.size(), 3);
+    for (const QList<QVariant>& asked : menu)
+        QCOMPARE(view.viewport()->mapFrom(&view, asked.at(0).toPoint()), view.CellRect(1, 2).center());
+    QMenu* mapMenu = child<QMenu>(f.form(), "PopupMenu1");
+    QTRY_VERIFY(mapMenu->isVisible());
+    mapMenu->hide();
+    analysed(f, 4, { 0, 2, 5, 7, 8, 10, 13, 15 });
+    resultList(f)->setFocus();
+    resultList(f)->setCurrentRow(1);
+    QTest::keyClick(resultList(f), Qt::Key_F10, Qt::ShiftModifier);
+    QMenu* listMenu = child<QMenu>(f.form(), "PopupMenu2");
+    QTRY_VERIFY(listMenu->isVisible());
+    const QRect line = resultList(f)->visualItemRect(resultList(f)->item(1));
+    QCOMPARE(listMenu->pos(), resultList(f)->viewport()->mapToGlobal(line.center()));
+    listMenu->hide();
 }
 
 void MapLookTest::resultLinesAreReadAsText()
