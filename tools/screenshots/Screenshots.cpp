@@ -55,17 +55,26 @@ namespace {
 
 using tessel::ui::TForm1;
 
-bool save(QWidget& window, const QString& folder, const QString& name)
+/// Two diagonals, the four corners and a wrap-around pair of an 8-variable map, where the map rule misses the minimum.
+const std::vector<int> kEightVariables = { 24, 25, 28, 29, 40, 42, 56, 57, 58, 60, 61, 68, 70, 88, 89, 92, 93, 100, 102,
+    120, 121, 124, 125, 152, 153, 156, 157, 184, 185, 188, 189, 216, 217, 220, 221, 248, 249, 252, 253 };
+
+bool saveImage(const QImage& image, const QString& folder, const QString& name)
 {
-    window.show();
-    QApplication::processEvents();
     const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".png");
-    if (!window.grab().save(path)) {
+    if (!image.save(path)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         return false;
     }
     std::printf("%s\n", qPrintable(path));
     return true;
+}
+
+bool save(QWidget& window, const QString& folder, const QString& name)
+{
+    window.show();
+    QApplication::processEvents();
+    return saveImage(window.grab().toImage(), folder, name);
 }
 
 /// Puts a function into the map, analyses it and highlights result term \a term.
@@ -188,17 +197,6 @@ QImage greyScale(const QImage& image)
     return image.convertToFormat(QImage::Format_Grayscale8);
 }
 
-bool saveImage(const QImage& image, const QString& folder, const QString& name)
-{
-    const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".png");
-    if (!image.save(path)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        return false;
-    }
-    std::printf("%s\n", qPrintable(path));
-    return true;
-}
-
 /// The dark look at 4 and 8 variables (loops, a highlighted term, a picture in the theme's colours); the loop
 /// styles in grey scale on the map and in a picture; large text with a 24-point map font.
 bool looks(TForm1& form, const QString& folder)
@@ -211,10 +209,8 @@ bool looks(TForm1& form, const QString& folder)
     ok &= save(form, folder, QStringLiteral("dark-4-variables"));
     analysed(form, 4, { 0, 2, 5, 7, 8, 10, 13, 15 }, 0);
     ok &= save(form, folder, QStringLiteral("dark-highlighted-term"));
-    const std::vector<int> eight = { 24, 25, 28, 29, 40, 42, 56, 57, 58, 60, 61, 68, 70, 88, 89, 92, 93, 100, 102, 120,
-        121, 124, 125, 152, 153, 156, 157, 184, 185, 188, 189, 216, 217, 220, 221, 248, 249, 252, 253 };
     form.resize(1100, 700);
-    withLoops(form, 8, eight, false, 2);
+    withLoops(form, 8, kEightVariables, false, 2);
     ok &= save(form, folder, QStringLiteral("dark-8-variables"));
     form.MapGrid().Look = { tessel::PictureTheme::Dark, false };
     ok &= saveImage(tessel::pictureImage(form.MapGrid().Picture(true), 1.0), folder, QStringLiteral("dark-picture"));
@@ -337,12 +333,10 @@ int main(int argc, char* argv[])
     form.resize(760, 440);
     withLoops(form, 6, { 0, 1, 2, 3, 8, 9, 10, 11, 12, 13, 27, 31, 44, 45, 46, 47, 48, 50, 56, 58, 62, 63 }, false, 0);
     ok &= save(form, folder, QStringLiteral("loops-6-variables"));
-    const std::vector<int> eight = { 24, 25, 28, 29, 40, 42, 56, 57, 58, 60, 61, 68, 70, 88, 89, 92, 93, 100, 102, 120,
-        121, 124, 125, 152, 153, 156, 157, 184, 185, 188, 189, 216, 217, 220, 221, 248, 249, 252, 253 };
     form.resize(1100, 700);
-    withLoops(form, 8, eight, false, 2);
+    withLoops(form, 8, kEightVariables, false, 2);
     ok &= save(form, folder, QStringLiteral("loops-8-variables-map-rule"));
-    withLoops(form, 8, eight, true, 0);
+    withLoops(form, 8, kEightVariables, true, 0);
     ok &= save(form, folder, QStringLiteral("loops-8-variables-exact"));
     // A term highlighted by a double click: its values stay readable on the fill.
     form.resize(640, 360);
