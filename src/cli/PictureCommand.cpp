@@ -2,6 +2,8 @@
 
 #include "cli/MapSource.h"
 #include "cli/SharedOptions.h"
+#include "map/Utf8Text.h"
+#include "picture/PictureLook.h"
 
 namespace tessel {
 
@@ -9,6 +11,24 @@ namespace {
 
 constexpr std::string_view kOutput = "-o";
 constexpr std::string_view kExact = "--exact";
+constexpr std::string_view kStyles = "--styles";
+constexpr std::string_view kTheme = "--theme";
+
+/// The look --styles and --theme ask for: light, in any letter case, when --theme is absent; the usage error text
+/// for a theme of another name.
+Result<PictureLook> lookFrom(const ParsedArguments& arguments)
+{
+    PictureLook look;
+    look.loopStyles = arguments.has(kStyles);
+    const std::string name = arguments.option(kTheme).value_or("light");
+    for (const PictureTheme theme : { PictureTheme::Light, PictureTheme::Dark }) {
+        if (asciiUpper(name) == asciiUpper(pictureThemeName(theme))) {
+            look.theme = theme;
+            return look;
+        }
+    }
+    return Error { std::string(kTheme) + " takes light or dark, not \"" + name + "\"" };
+}
 
 int runPicture(const ParsedArguments& arguments, CliSession& session)
 {
@@ -27,11 +47,15 @@ int runPicture(const ParsedArguments& arguments, CliSession& session)
     const Result<FormulaNotation> notation = notationFrom(arguments);
     if (!notation)
         return session.usageError(notation.error());
+    const Result<PictureLook> look = lookFrom(arguments);
+    if (!look)
+        return session.usageError(look.error());
     if (const int loaded = (*source)->load(session); loaded != kExitSuccess)
         return loaded;
     session.grid.GlueMethod = *method;
     session.grid.ExactMinimum = arguments.has(kExact);
     session.grid.Notation = *notation;
+    session.grid.Look = *look;
     if (!session.grid.Test())
         return kExitRefused;
     // A picture that cannot be written has been reported through the grid's message port.
@@ -53,6 +77,12 @@ const CliCommand& pictureCommand()
             methodOption("dnf: loops around the products (the default), knf: around the sums"),
             notationOption("the notation of the formula beneath: system (the default), overbar\n"
                            "(drawn bars), prime, logic, c, verilog, vhdl, latex"),
+            { kStyles, "",
+                "each loop's outline also in a line style of its own (solid, dashed, dotted,\n"
+                "dash-dot, dash-dot-dot), so that the loops stay apart in grey scale" },
+            { kTheme, "light|dark",
+                "the colours: light (the default: a white picture) or dark (light loops and\n"
+                "texts on dark cells)" },
             namesOption(),
         },
         true,

@@ -21,6 +21,7 @@
 #include "map/UserPort.h"
 #include "map/VarNames.h"
 #include "picture/PictureFile.h"
+#include "picture/PictureLook.h"
 
 #include <array>
 #include <cstdint>
@@ -83,6 +84,7 @@ public:
     bool CheckMinimality = false;
     /// The notation of the result formula under a picture.
     FormulaNotation Notation = FormulaNotation::System;
+    PictureLook Look; ///< the colours and loop styles of the pictures
 
     // --- shape -------------------------------------------------------------
     int VariableCount() const { return m_shape.variableCount; }

@@ -14,7 +14,7 @@ MapPicture TTesselGrid::Picture(bool withCover) const
         const TGlueMethod method = m_analysis.targetKind == kKindZero ? gmKNF : gmDNF;
         cover = PictureCover { m_analysis.results, m_resultTexts, method, Notation };
     }
-    return mapPicture(Snapshot(), cover);
+    return mapPicture(Snapshot(), cover, Look);
 }
 
 Status TTesselGrid::SavePicture(const std::string& fileName, bool withCover, const PngEncoder& png)

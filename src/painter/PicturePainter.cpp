@@ -41,21 +41,22 @@ QFont pictureFont()
 
 void paintGrid(QPainter& painter, const MapPicture& picture)
 {
-    painter.setPen(QPen(colourOf(MapPicture::kLineColour), 1));
-    painter.setBrush(Qt::white);
+    const MapPalette& palette = picture.palette();
+    painter.setPen(QPen(colourOf(palette.line), 1));
+    painter.setBrush(colourOf(palette.dataCell));
     painter.drawRect(rectOf(picture.corner));
     const LoopBox& c = picture.corner;
     painter.drawLine(QPointF(c.left, c.top), QPointF(c.right, c.bottom));
     for (const PictureCell& cell : picture.cells) {
         const bool label = cell.kind == PictureCell::Kind::Label;
-        painter.setBrush(label ? colourOf(MapPicture::kLabelColour) : QColor(Qt::white));
+        painter.setBrush(colourOf(label ? palette.labelCell : palette.dataCell));
         painter.drawRect(rectOf(cell.box));
     }
 }
 
 void paintTexts(QPainter& painter, const MapPicture& picture)
 {
-    painter.setPen(Qt::black);
+    painter.setPen(colourOf(picture.palette().text));
     const QRectF corner = rectOf(picture.corner).adjusted(4, 2, -4, -2);
     painter.drawText(corner, Qt::AlignRight | Qt::AlignTop, textOf(picture.columnVariables));
     painter.drawText(corner, Qt::AlignLeft | Qt::AlignBottom, textOf(picture.rowVariables));
@@ -69,7 +70,7 @@ void paintLoops(QPainter& painter, const MapPicture& picture)
     painter.setClipRect(rectOf(picture.cellArea));
     const int fillAlpha = static_cast<int>(std::lround(255 * kLoopFillOpacity));
     for (const PictureLoop& loop : picture.loops) {
-        painter.setPen(QPen(colourOf(loop.colour), kLoopStroke));
+        painter.setPen(loopPen(colourOf(loop.colour), kLoopStroke, loop.style));
         painter.setBrush(colourOf(loop.colour, fillAlpha));
         for (const LoopBox& piece : loop.pieces)
             painter.drawRoundedRect(rectOf(piece), kLoopRadius, kLoopRadius);
@@ -96,7 +97,7 @@ void paintFormula(QPainter& painter, const MapPicture& picture)
             painter.setFont(bar ? barred : plain);
             const QString text = textOf(bar ? run.name : run.text);
             const double width = QFontMetricsF(painter.font()).horizontalAdvance(text);
-            painter.setPen(run.term < 0 ? QColor(Qt::black) : colourOf(loopColour(run.term)));
+            painter.setPen(colourOf(run.term < 0 ? picture.palette().text : loopColour(run.term, picture.theme)));
             painter.drawText(QRectF(x, top, width + 1, picture.lineHeight), Qt::AlignLeft | Qt::AlignVCenter, text);
             x += width;
         }
@@ -105,6 +106,17 @@ void paintFormula(QPainter& painter, const MapPicture& picture)
 }
 
 } // namespace
+
+QPen loopPen(const QColor& colour, double width, LoopLineStyle style)
+{
+    QPen pen(colour, width);
+    const std::vector<double>& dashes = loopDashPattern(style);
+    if (!dashes.empty()) {
+        pen.setCapStyle(Qt::FlatCap);
+        pen.setDashPattern(QList<qreal>(dashes.begin(), dashes.end()));
+    }
+    return pen;
+}
 
 void paintPicture(QPainter& painter, const MapPicture& picture)
 {
@@ -122,7 +134,7 @@ QImage pictureImage(const MapPicture& picture, double scale)
     const QSize size(
         static_cast<int>(std::ceil(picture.width * scale)), static_cast<int>(std::ceil(picture.height * scale)));
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
+    image.fill(colourOf(picture.palette().background));
     const int dotsPerMetre = static_cast<int>(std::lround(kScreenDotsPerMetre * scale));
     image.setDotsPerMeterX(dotsPerMetre);
     image.setDotsPerMeterY(dotsPerMetre);

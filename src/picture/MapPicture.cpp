@@ -83,11 +83,13 @@ void addCells(MapPicture& picture, const MapSnapshot& map, const Layout& layout)
         = { layout.columnLeft(1), layout.rowTop(1), layout.columnLeft(width + 1), layout.rowTop(height + 1) };
 }
 
-void addLoops(MapPicture& picture, const MapShape& shape, const PictureCover& cover, const Layout& layout)
+void addLoops(MapPicture& picture, const MapShape& shape, const PictureCover& cover, const Layout& layout,
+    const PictureLook& look)
 {
     for (std::size_t k = 0; k < cover.terms.size(); ++k) {
         const int term = static_cast<int>(k);
-        PictureLoop loop { term, k < cover.texts.size() ? cover.texts[k] : std::string(), loopColour(term), {} };
+        PictureLoop loop { term, k < cover.texts.size() ? cover.texts[k] : std::string(), loopColour(term, look.theme),
+            look.loopStyles ? loopLineStyle(term) : LoopLineStyle::Solid, {} };
         for (const LoopPiece& piece : termLoopPieces(shape, cover.terms[k])) {
             const LoopBox cells { layout.columnLeft(piece.firstCol), layout.rowTop(piece.firstRow),
                 layout.columnLeft(piece.lastCol + 1), layout.rowTop(piece.lastRow + 1) };
@@ -211,10 +213,11 @@ double estimatedTextWidth(std::string_view text, double fontSize)
     return 0.68 * fontSize * utf8Length(text);
 }
 
-MapPicture mapPicture(const MapSnapshot& map, const std::optional<PictureCover>& cover)
+MapPicture mapPicture(const MapSnapshot& map, const std::optional<PictureCover>& cover, const PictureLook& look)
 {
     assert(static_cast<int>(map.cells.size()) == map.shape.cellCount());
     MapPicture picture;
+    picture.theme = look.theme;
     const int n = map.shape.variableCount;
     picture.rowVariables = namesText(map, 1, map.shape.rowVars());
     picture.columnVariables = namesText(map, map.shape.rowVars() + 1, n);
@@ -223,7 +226,7 @@ MapPicture mapPicture(const MapSnapshot& map, const std::optional<PictureCover>&
     double right = picture.cellArea.right;
     double bottom = picture.cellArea.bottom;
     if (cover) {
-        addLoops(picture, map.shape, *cover, layout);
+        addLoops(picture, map.shape, *cover, layout, look);
         picture.formula = formulaLines(map, *cover, std::max(right - kMargin, kMinFormulaWidth));
         picture.notation = cover->notation;
         picture.formulaLeft = kMargin;

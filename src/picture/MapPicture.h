@@ -1,6 +1,7 @@
 // The map as a picture: where its label cells, cell values, the loops of the
-// result terms and the result formula beneath lie, in pixels at scale 1. The
-// SVG and TikZ writers and the PNG painter all draw this one model, so the
+// result terms and the result formula beneath lie, in pixels at scale 1, and
+// the look they are drawn in (the colours of a theme, the loops' line styles).
+// The SVG and TikZ writers and the PNG painter all draw this one model, so the
 // three pictures agree with each other and with the map view.
 #pragma once
 
@@ -8,6 +9,9 @@
 #include "map/GlueMethod.h"
 #include "map/MapSnapshot.h"
 #include "map/TermLists.h"
+#include "picture/LoopLineStyle.h"
+#include "picture/MapPalette.h"
+#include "picture/PictureLook.h"
 #include "picture/TermLoops.h"
 
 #include <cstdint>
@@ -30,6 +34,7 @@ struct PictureLoop {
     int term = 0; ///< result term, from 0
     std::string title; ///< the term's text exactly as its result line shows it
     std::uint32_t colour = 0; ///< 0xRRGGBB
+    LoopLineStyle style = LoopLineStyle::Solid; ///< of its outline
     std::vector<LoopBox> pieces; ///< rounded outlines (kLoopRadius)
 };
 
@@ -44,8 +49,6 @@ struct FormulaRun {
 
 struct MapPicture {
     static constexpr double kFontSize = 12; ///< of every text, in pixels
-    static constexpr std::uint32_t kLabelColour = 0xC0C0C0; ///< the silver of the label cells
-    static constexpr std::uint32_t kLineColour = 0x808080;
 
     double width = 0;
     double height = 0;
@@ -60,6 +63,9 @@ struct MapPicture {
     double lineHeight = 0;
     std::vector<std::vector<FormulaRun>> formula; ///< the result formula, broken between terms into lines
     FormulaNotation notation = FormulaNotation::System; ///< the notation the formula is written in
+    PictureTheme theme = PictureTheme::Light; ///< the colours everything is drawn in
+
+    const MapPalette& palette() const { return mapPalette(theme); }
 
     /// The middle height of formula line \a line (from 0).
     double formulaLineMiddle(std::size_t line) const
@@ -107,7 +113,7 @@ struct PictureCover {
 /// The picture of \a map; with a \a cover, also its loops and its formula ("F = 0" for a sum of no terms). In
 /// the system notation the formula is the term texts of the cover joined, as the result formula joins them;
 /// in any other, the terms written in that notation with the map's names.
-MapPicture mapPicture(const MapSnapshot& map, const std::optional<PictureCover>& cover);
+MapPicture mapPicture(const MapSnapshot& map, const std::optional<PictureCover>& cover, const PictureLook& look = {});
 
 /// \a value as a picture file writes a coordinate: at most two decimals, none when whole ("12", "-4.5").
 std::string pictureNumber(double value);

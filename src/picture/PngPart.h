@@ -17,9 +17,9 @@ inline constexpr const char* kPngPartEntry = "tesselDrawPng";
 using PngPartEntry = bool (*)(const MapPicture& picture, double scale, std::string& bytes, std::string& error);
 /// The part's answer to kPngPartVersionEntry; one of another version is not used. It counts the changes of
 /// what the two sides share, MapPicture among them: 2 since a formula run knows its negated literal and the
-/// picture its notation.
+/// picture its notation, 3 since the picture has a theme and its loops line styles.
 inline constexpr const char* kPngPartVersionEntry = "tesselPngPartVersion";
-inline constexpr int kPngPartVersion = 2;
+inline constexpr int kPngPartVersion = 3;
 using PngPartVersion = int (*)();
 
 } // namespace tessel

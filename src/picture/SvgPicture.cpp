@@ -46,17 +46,31 @@ std::string textAt(double x, double middleY, std::string_view anchor, const std:
         + std::string(anchor) + "\">" + content + "</text>";
 }
 
+std::string fill(std::uint32_t rgb)
+{
+    return " fill=\"" + colourText(rgb) + "\"";
+}
+
+/// The dashes of a loop's outline in the picture's units; nothing for a solid one.
+std::string dashArray(LoopLineStyle style)
+{
+    std::string lengths;
+    for (const double length : loopDashPattern(style))
+        lengths += (lengths.empty() ? "" : " ") + pictureNumber(length * kLoopStroke);
+    return lengths.empty() ? std::string() : " stroke-dasharray=\"" + lengths + "\"";
+}
+
 void writeGrid(std::string& svg, const MapPicture& picture)
 {
-    svg += "  <g stroke=\"" + colourText(MapPicture::kLineColour) + "\" stroke-width=\"1\">\n";
-    svg += "    " + rectangle(picture.corner, " fill=\"white\"") + "\n";
+    const MapPalette& palette = picture.palette();
+    svg += "  <g stroke=\"" + colourText(palette.line) + "\" stroke-width=\"1\">\n";
+    svg += "    " + rectangle(picture.corner, fill(palette.dataCell)) + "\n";
     const LoopBox& c = picture.corner;
     svg += "    <line" + attribute("x1", c.left) + attribute("y1", c.top) + attribute("x2", c.right)
         + attribute("y2", c.bottom) + "/>\n";
     for (const PictureCell& cell : picture.cells) {
         const bool label = cell.kind == PictureCell::Kind::Label;
-        svg += "    "
-            + rectangle(cell.box, " fill=\"" + (label ? colourText(MapPicture::kLabelColour) : "white") + "\"") + "\n";
+        svg += "    " + rectangle(cell.box, fill(label ? palette.labelCell : palette.dataCell)) + "\n";
     }
     svg += "  </g>\n";
 }
@@ -89,7 +103,7 @@ void writeLoops(std::string& svg, const MapPicture& picture)
     const std::string corners = attribute("rx", kLoopRadius) + attribute("ry", kLoopRadius);
     for (const PictureLoop& loop : picture.loops) {
         const std::string colour = colourText(loop.colour);
-        svg += "    <g stroke=\"" + colour + "\" fill=\"" + colour + "\">\n";
+        svg += "    <g stroke=\"" + colour + "\" fill=\"" + colour + "\"" + dashArray(loop.style) + ">\n";
         svg += "      <title>" + xmlText(loop.title) + "</title>\n";
         for (const LoopBox& piece : loop.pieces)
             svg += "      " + rectangle(piece, corners) + "\n";
@@ -112,8 +126,8 @@ void writeFormula(std::string& svg, const MapPicture& picture)
         return std::string(apart ? "<tspan dx=\"" + pictureNumber(kBarGap) + "\"" : "<tspan")
             + " text-decoration=\"overline\">" + xmlText(run.name) + "</tspan>";
     };
-    const auto coloured = [](int term, const std::string& text) {
-        return "<tspan fill=\"" + colourText(loopColour(term)) + "\">" + text + "</tspan>";
+    const auto coloured = [&picture](int term, const std::string& text) {
+        return "<tspan" + fill(loopColour(term, picture.theme)) + ">" + text + "</tspan>";
     };
     for (std::size_t i = 0; i < picture.formula.size(); ++i) {
         lastBarred = false;
@@ -130,8 +144,8 @@ std::string svgPictureText(const MapPicture& picture)
     svg += "<svg xmlns=\"http://www.w3.org/2000/svg\"" + attribute("width", picture.width)
         + attribute("height", picture.height) + " viewBox=\"0 0 " + pictureNumber(picture.width) + " "
         + pictureNumber(picture.height) + "\" font-family=\"" + kFontFamily + "\" font-size=\""
-        + pictureNumber(MapPicture::kFontSize) + "\">\n";
-    svg += "  " + rectangle({ 0, 0, picture.width, picture.height }, " fill=\"white\"") + "\n";
+        + pictureNumber(MapPicture::kFontSize) + "\"" + fill(picture.palette().text) + ">\n";
+    svg += "  " + rectangle({ 0, 0, picture.width, picture.height }, fill(picture.palette().background)) + "\n";
     writeGrid(svg, picture);
     writeTexts(svg, picture);
     writeLoops(svg, picture);

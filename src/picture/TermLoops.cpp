@@ -1,6 +1,5 @@
 #include "picture/TermLoops.h"
 
-#include <array>
 #include <cassert>
 
 namespace tessel {
@@ -53,23 +52,6 @@ std::vector<LoopPiece> termLoopPieces(const MapShape& shape, const TTerm& term)
                 { c.first, c.last, r.first, r.last, c.openBefore, c.openAfter, r.openBefore, r.openAfter });
     }
     return pieces;
-}
-
-std::uint32_t loopColour(int k)
-{
-    // The colour-blind-safe set of Okabe and Ito, its yellow darkened so that it shows on white.
-    static constexpr std::array<std::uint32_t, kLoopColourCount> kColours = {
-        0x0072B2, // blue
-        0xE69F00, // orange
-        0x009E73, // bluish green
-        0xD55E00, // vermilion
-        0xCC79A7, // reddish purple
-        0x56B4E9, // sky blue
-        0xB8A000, // dark yellow
-        0x000000, // black
-    };
-    assert(k >= 0);
-    return kColours[static_cast<std::size_t>(k % kLoopColourCount)];
 }
 
 LoopBox loopOutline(const LoopBox& cells, const LoopPiece& piece, int term)

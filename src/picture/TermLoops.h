@@ -7,8 +7,8 @@
 
 #include "map/MapShape.h"
 #include "map/TermLists.h"
+#include "picture/MapPalette.h"
 
-#include <cstdint>
 #include <vector>
 
 namespace tessel {
@@ -29,13 +29,6 @@ struct LoopPiece {
 
 /// The pieces of the loop around \a term on a map of \a shape, by rows then columns; none for an empty term.
 std::vector<LoopPiece> termLoopPieces(const MapShape& shape, const TTerm& term);
-
-/// The colour of the loop of result term \a k (from 0) as 0xRRGGBB: eight colours that readers with any
-/// of the common colour-vision deficiencies tell apart, then the same again.
-std::uint32_t loopColour(int k);
-
-/// The number of colours before loopColour repeats.
-inline constexpr int kLoopColourCount = 8;
 
 /// A rectangle in pixels, edges included.
 struct LoopBox {

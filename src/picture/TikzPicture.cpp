@@ -26,6 +26,19 @@ std::string box(const LoopBox& b)
     return point(b.left, b.top) + " rectangle " + point(b.right, b.bottom);
 }
 
+/// The dash pattern of a loop's outline as a TikZ option after a comma; nothing for a solid one.
+std::string dashPattern(LoopLineStyle style)
+{
+    const std::vector<double>& pattern = loopDashPattern(style);
+    if (pattern.empty())
+        return {};
+    std::string option = ", dash pattern=";
+    for (std::size_t i = 0; i < pattern.size(); ++i)
+        option += std::string(i == 0 ? "" : " ") + (i % 2 == 0 ? "on " : "off ")
+            + pictureNumber(pattern[i] * kLoopStroke) + "pt";
+    return option;
+}
+
 std::string loopColourName(int term)
 {
     return "loop" + std::to_string(term % kLoopColourCount + 1);
@@ -53,7 +66,7 @@ bool needsCyrillic(const MapPicture& picture)
 void writeGrid(std::string& tex, const MapPicture& picture)
 {
     const LoopBox& c = picture.corner;
-    tex += "  \\draw[gridline] " + box(c) + ";\n";
+    tex += "  \\draw[gridline, fill=datacell] " + box(c) + ";\n";
     tex += "  \\draw[gridline] " + point(c.left, c.top) + " -- " + point(c.right, c.bottom) + ";\n";
     tex += "  \\node[anchor=north east] at " + point(c.right, c.top) + " {" + escapeLatex(picture.columnVariables)
         + "};\n";
@@ -61,7 +74,8 @@ void writeGrid(std::string& tex, const MapPicture& picture)
         + "};\n";
     for (const PictureCell& cell : picture.cells) {
         const bool label = cell.kind == PictureCell::Kind::Label;
-        tex += std::string("  \\draw[gridline") + (label ? ", fill=labelcell" : "") + "] " + box(cell.box) + ";\n";
+        tex += std::string("  \\draw[gridline, fill=") + (label ? "labelcell" : "datacell") + "] " + box(cell.box)
+            + ";\n";
         if (!cell.text.empty()) {
             tex += "  \\node at " + point((cell.box.left + cell.box.right) / 2, (cell.box.top + cell.box.bottom) / 2)
                 + " {" + escapeLatex(cell.text) + "};\n";
@@ -82,7 +96,8 @@ void writeLoops(std::string& tex, const MapPicture& picture)
             title.begin(), title.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }, '?');
         tex += "    % Term (" + std::to_string(loop.term + 1) + ")=\"" + title + "\"\n";
         for (const LoopBox& piece : loop.pieces) {
-            tex += "    \\draw[" + colour + ", fill=" + colour + ", loop] " + box(piece) + ";\n";
+            tex += "    \\draw[" + colour + ", fill=" + colour + ", loop" + dashPattern(loop.style) + "] " + box(piece)
+                + ";\n";
         }
     }
     tex += "  \\end{scope}\n";
@@ -126,14 +141,20 @@ std::string tikzPictureText(const MapPicture& picture)
         tex += "\\usepackage{amsmath}\n";
     tex += "\\begin{document}\n";
     // One unit is one pixel of the other pictures, and y grows downwards as on the screen.
-    tex += "\\begin{tikzpicture}[x=1pt, y=-1pt, font=\\sffamily, inner sep=1pt,\n";
+    tex += "\\begin{tikzpicture}[x=1pt, y=-1pt, font=\\sffamily, text=maptext, inner sep=1pt,\n";
     tex += "    gridline/.style={draw=gridline, line width=0.5pt},\n";
     tex += "    loop/.style={line width=" + pictureNumber(kLoopStroke) + "pt, fill opacity="
         + pictureNumber(kLoopFillOpacity) + ", rounded corners=" + pictureNumber(kLoopRadius) + "pt}]\n";
-    tex += "  \\definecolor{gridline}{HTML}{" + hexColour(MapPicture::kLineColour) + "}\n";
-    tex += "  \\definecolor{labelcell}{HTML}{" + hexColour(MapPicture::kLabelColour) + "}\n";
+    const MapPalette& palette = picture.palette();
+    tex += "  \\definecolor{gridline}{HTML}{" + hexColour(palette.line) + "}\n";
+    tex += "  \\definecolor{labelcell}{HTML}{" + hexColour(palette.labelCell) + "}\n";
+    tex += "  \\definecolor{datacell}{HTML}{" + hexColour(palette.dataCell) + "}\n";
+    tex += "  \\definecolor{maptext}{HTML}{" + hexColour(palette.text) + "}\n";
+    tex += "  \\definecolor{mapbackground}{HTML}{" + hexColour(palette.background) + "}\n";
     for (int k = 0; k < kLoopColourCount; ++k)
-        tex += "  \\definecolor{" + loopColourName(k) + "}{HTML}{" + hexColour(loopColour(k)) + "}\n";
+        tex += "  \\definecolor{" + loopColourName(k) + "}{HTML}{" + hexColour(loopColour(k, picture.theme)) + "}\n";
+    // The page is the picture's background, also where nothing is drawn.
+    tex += "  \\fill[mapbackground] " + box({ 0, 0, picture.width, picture.height }) + ";\n";
     writeGrid(tex, picture);
     writeLoops(tex, picture);
     writeFormula(tex, picture);

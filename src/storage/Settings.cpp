@@ -26,6 +26,17 @@ void setOn(OptionSettings& options, const OptionKey::Field& field, bool on)
         options.*std::get<TGlueMethod OptionSettings::*>(field) = on ? gmDNF : gmKNF;
 }
 
+constexpr ThemeSetting kThemeSettings[] = { ThemeSetting::Light, ThemeSetting::Dark, ThemeSetting::System };
+
+ThemeSetting themeSettingNamed(std::string_view name)
+{
+    for (const ThemeSetting theme : kThemeSettings) {
+        if (name == themeSettingName(theme))
+            return theme;
+    }
+    return ThemeSetting::Light;
+}
+
 std::vector<std::string> splitAtCommas(std::string_view text, std::size_t maxPieces)
 {
     std::vector<std::string> pieces;
@@ -40,6 +51,19 @@ std::vector<std::string> splitAtCommas(std::string_view text, std::size_t maxPie
 }
 
 } // namespace
+
+std::string_view themeSettingName(ThemeSetting theme)
+{
+    switch (theme) {
+    case ThemeSetting::Dark:
+        return "dark";
+    case ThemeSetting::System:
+        return "system";
+    case ThemeSetting::Light:
+        break;
+    }
+    return "light";
+}
 
 std::string ProgramFolder(std::string_view programPath)
 {
@@ -65,6 +89,9 @@ const std::vector<OptionKey>& optionKeys()
         { "ExactMinimum", &OptionSettings::exactMinimum, "true", "false", false },
         { "TermLoops", &OptionSettings::termLoops, "true", "false", true },
         { "AnalyzeWhileTyping", &OptionSettings::analyzeWhileTyping, "true", "false", false },
+        { "LoopStyles", &OptionSettings::loopStyles, "true", "false", false },
+        { "LargeText", &OptionSettings::largeText, "true", "false", false },
+        { "ThemedPictures", &OptionSettings::themedPictures, "true", "false", false },
     };
     return keys;
 }
@@ -83,6 +110,8 @@ OptionSettings readOptions(const IniFile& file)
             setOn(options, key->field, value == key->onText);
         else if (upperName == asciiUpper(kFormulaNotationKey))
             options.formulaNotation = notationNamed(value).value_or(FormulaNotation::System);
+        else if (upperName == asciiUpper(kThemeKey))
+            options.theme = themeSettingNamed(value);
     }
     return options;
 }
@@ -94,13 +123,17 @@ Status writeOptions(IniFile& file, const OptionSettings& options)
         if (!written)
             return written;
     }
-    return writeOption(file, kFormulaNotationKey, options);
+    if (const Status written = writeOption(file, kFormulaNotationKey, options); !written)
+        return written;
+    return writeOption(file, kThemeKey, options);
 }
 
 Status writeOption(IniFile& file, std::string_view name, const OptionSettings& options)
 {
     if (name == kFormulaNotationKey)
         return file.WriteString(kOptionsSection, kFormulaNotationKey, notationName(options.formulaNotation));
+    if (name == kThemeKey)
+        return file.WriteString(kOptionsSection, kThemeKey, themeSettingName(options.theme));
     const auto key
         = std::find_if(optionKeys().begin(), optionKeys().end(), [name](const OptionKey& k) { return k.name == name; });
     assert(key != optionKeys().end());

@@ -1,7 +1,8 @@
 // The user settings kept in the settings file beside the program: the option
 // keys of section "Options" (one table gives the spelling, default and
-// reading rule of its two-valued keys; the notation of the result formula,
-// a choice among many, follows them), and the two keys of section "Language".
+// reading rule of its two-valued keys; the notation of the result formula
+// and the theme, choices among many, follow them), and the two keys of
+// section "Language".
 #pragma once
 
 #include "map/FormulaNotation.h"
@@ -27,6 +28,13 @@ std::string ProgramFolder(std::string_view programPath);
 /// The settings file of a program: its full path plus ".ini" (/opt/tessel/tessel -> /opt/tessel/tessel.ini).
 std::string SettingsFileName(std::string_view programPath);
 
+/// The colours of the map and the window: the light look, the dark one, or the one the desktop's colour scheme
+/// asks for.
+enum class ThemeSetting { Light, Dark, System };
+
+/// "light", "dark" or "system", as the settings file spells the theme.
+std::string_view themeSettingName(ThemeSetting theme);
+
 /// The settings of the options dialog; the defaults are those of a first run without a settings file.
 struct OptionSettings {
     bool movableColRow = false; ///< rows and columns of the map can be dragged elsewhere
@@ -38,6 +46,10 @@ struct OptionSettings {
     bool termLoops = true; ///< the map draws a loop around every result term
     bool analyzeWhileTyping = false; ///< every change of the map runs the analysis in the background
     FormulaNotation formulaNotation = FormulaNotation::System; ///< the notation the result formula is shown in
+    bool loopStyles = false; ///< every loop is drawn in a line style of its own beside its colour
+    bool largeText = false; ///< the map's font may be larger than 10 points, its cells growing to fit
+    bool themedPictures = false; ///< pictures from the window take the theme's colours instead of white
+    ThemeSetting theme = ThemeSetting::Light; ///< the colours of the map and the window
 
     friend bool operator==(const OptionSettings&, const OptionSettings&) = default;
 };
@@ -61,14 +73,16 @@ const std::vector<OptionKey>& optionKeys();
 /// (notationName). It reads in any letter case; its value reads only as a name exactly as notationName spells
 /// it, and as "system" when missing, empty or anything else.
 inline constexpr std::string_view kFormulaNotationKey = "FormulaNotation";
+/// The key after it: the theme by its name (themeSettingName), read alike; "light" when missing or unknown.
+inline constexpr std::string_view kThemeKey = "Theme";
 
 /// Reads section "Options"; each key found sets its setting, every other setting keeps its default.
 OptionSettings readOptions(const IniFile& file);
-/// Writes every option key in table order, then FormulaNotation; stops at the first failed write and returns
-/// its error.
+/// Writes every option key in table order, then FormulaNotation and Theme; stops at the first failed write and
+/// returns its error.
 Status writeOptions(IniFile& file, const OptionSettings& options);
-/// Writes the one option key spelt \a name (as the table or kFormulaNotationKey spells it) with its value in
-/// \a options, as a setting changed outside the options dialog is stored at once.
+/// Writes the one option key spelt \a name (as the table, kFormulaNotationKey or kThemeKey spells it) with its
+/// value in \a options, as a setting changed outside the options dialog is stored at once.
 Status writeOption(IniFile& file, std::string_view name, const OptionSettings& options);
 
 /// The most languages the options dialog offers from the settings: far more than there are language files, few

@@ -1,6 +1,7 @@
 #include "ui/CellGridView.h"
 
 #include "ui/FontLimit.h"
+#include "ui/ThemePalette.h"
 
 #include <QEvent>
 #include <QLineEdit>
@@ -11,8 +12,15 @@
 
 namespace tessel::ui {
 
-const QColor CellGridView::kFixedColor(192, 192, 192);
-const QColor CellGridView::kLineColor(128, 128, 128);
+QColor CellGridView::fixedColor()
+{
+    return qColour(mapPalette(shownTheme()).labelCell);
+}
+
+QColor CellGridView::lineColor()
+{
+    return qColour(mapPalette(shownTheme()).line);
+}
 
 CellGridView::CellGridView(QSize defaultCell, int fixedCols, QPoint current, QWidget* parent)
     : QAbstractScrollArea(parent)
@@ -38,10 +46,25 @@ void CellGridView::fontReady()
     fontChanged();
 }
 
+void CellGridView::setFontLimit(qreal points)
+{
+    m_fontLimit = points;
+    if (m_askedFont != font()) {
+        setFont(m_askedFont); // its change cuts it to the new limit and measures again
+        return;
+    }
+    if (!limitFont())
+        fontChanged();
+}
+
 bool CellGridView::limitFont()
 {
     const QFont before = font();
-    limitFontSize(*this, kMaxFontPoints);
+    if (!m_limiting)
+        m_askedFont = before;
+    m_limiting = true;
+    limitFontSize(*this, m_fontLimit);
+    m_limiting = false;
     return font() != before;
 }
 
@@ -113,7 +136,7 @@ void CellGridView::paintBackground(QPainter& painter) const
     const QRect last = m_geometry.cellRect(m_geometry.colCount() - 1, m_geometry.rowCount() - 1);
     const int right = last.isEmpty() ? view.right() : std::min(view.right(), last.right() + 1);
     const int bottom = last.isEmpty() ? view.bottom() : std::min(view.bottom(), last.bottom() + 1);
-    painter.fillRect(QRect(QPoint(0, 0), QPoint(right, bottom)), kLineColor);
+    painter.fillRect(QRect(QPoint(0, 0), QPoint(right, bottom)), lineColor());
 }
 
 bool CellGridView::eventFilter(QObject* watched, QEvent* event)

@@ -1,8 +1,8 @@
 // CellGridView: what the map view and the truth table have in common. A grid
 // of text cells over a GridGeometry with a fixed label row (and label column),
-// scrolled by whole cells, drawn at 10 points at most, with one line editor
-// that edits the current cell in place and writes every keystroke straight
-// back into the cell.
+// scrolled by whole cells, drawn at 10 points at most (unless the limit is
+// lifted for large text), with one line editor that edits the current cell in
+// place and writes every keystroke straight back into the cell.
 #pragma once
 
 #include "map/UserPort.h"
@@ -10,6 +10,7 @@
 
 #include <QAbstractScrollArea>
 #include <QColor>
+#include <QFont>
 
 #include <string>
 
@@ -29,11 +30,13 @@ public:
     /// A cell's interior in viewport coordinates; empty when scrolled out.
     QRect CellRect(int col, int row) const { return m_geometry.cellRect(col, row); }
     QLineEdit* Editor() const { return m_editor; }
+    /// The largest font the grid draws in, in points: kMaxFontPoints unless lifted.
+    qreal FontLimit() const { return m_fontLimit; }
 
 protected:
-    /// Label cells in silver, grid lines in grey.
-    static const QColor kFixedColor;
-    static const QColor kLineColor;
+    /// Label cells in silver, grid lines in grey: the colours of the map's look now (ThemePalette.h).
+    static QColor fixedColor();
+    static QColor lineColor();
 
     /// Cells of \a defaultCell size; \a fixedCols (0 or 1) label columns and one label row.
     CellGridView(QSize defaultCell, int fixedCols, QPoint current, QWidget* parent);
@@ -49,6 +52,9 @@ protected:
 
     /// Measures everything that follows the font once, as the constructor of a subclass ends.
     void fontReady();
+    /// Draws at most \a points from now on: a larger font is reduced at once, and the sizes follow; a limit
+    /// lifted gives back the font last asked for, as far as the new limit lets it.
+    void setFontLimit(qreal points);
     /// The scroll bars' ranges and pages for the geometry and the view's size.
     void updateScrollBars();
     /// Scrolls so that cell (col, row) is in view whole, if the view can hold it.
@@ -68,6 +74,9 @@ protected:
     GridGeometry m_geometry;
     QPoint m_current;
     QLineEdit* m_editor = nullptr;
+    qreal m_fontLimit = kMaxFontPoints;
+    QFont m_askedFont; ///< the font last set, before the limit cut it
+    bool m_limiting = false; ///< the font is being cut to the limit: its change is none of the user's
 
 private:
     /// True when the font was larger than the limit and was set anew (its own change event followed).

@@ -1,5 +1,6 @@
 #include "ui/CoverHints.h"
 
+#include "ui/MapCellText.h"
 #include "ui/TextHolder.h"
 
 #include <QAction>
@@ -39,19 +40,11 @@ CoverHints::CoverHints(QWidget* window)
 
 QString CoverHints::CellTerms(const TTesselGrid& grid, int col, int row) const
 {
-    // Terms of an earlier map would name cells for what they held then.
-    if (grid.Analysis().shape != grid.Shape() || grid.ResultsOutOfDate())
-        return {};
     QStringList terms;
-    const std::vector<TTerm>& results = grid.Results();
-    for (std::size_t k = 0; k < results.size(); ++k) {
-        for (const TTermCell& cell : results[k].Cells) {
-            if (cell.Col == col && cell.Row == row) {
-                const std::string& text = k < grid.ResultTexts().size() ? grid.ResultTexts()[k] : std::string();
-                terms << QStringLiteral("(%1) %2").arg(k + 1).arg(QString::fromStdString(text));
-                break;
-            }
-        }
+    for (const int k : termsCoveringCell(grid, col, row)) {
+        const auto index = static_cast<std::size_t>(k);
+        const std::string& text = index < grid.ResultTexts().size() ? grid.ResultTexts()[index] : std::string();
+        terms << QStringLiteral("(%1) %2").arg(k + 1).arg(QString::fromStdString(text));
     }
     return terms.isEmpty() ? QString() : m_cellTerms->text().arg(terms.join(QStringLiteral("; ")));
 }

@@ -14,6 +14,7 @@
 #include "ui/LanguageMenu.h"
 #include "ui/MainWindowRules.h"
 #include "ui/MapDocument.h"
+#include "ui/MapLook.h"
 #include "ui/MapPictures.h"
 #include "ui/MenuCommand.h"
 #include "ui/Options.h"
@@ -35,6 +36,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -56,14 +58,22 @@ constexpr int kListLineHeight = 15;
 constexpr int kNoticeGap = 3; // between the result list and the notice under it
 constexpr int kFormulaLines = 3; // the whole formula under the list shows at most this many lines
 
-/// Gives every line of the result list the same height.
+/// Gives every line of the result list the same height; with large text, at least the height of its font.
 class FixedLineDelegate : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    FixedLineDelegate(QObject* parent, std::function<bool()> largeText)
+        : QStyledItemDelegate(parent)
+        , m_largeText(std::move(largeText))
+    {
+    }
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        return { QStyledItemDelegate::sizeHint(option, index).width(), kListLineHeight };
+        const int height = m_largeText() ? std::max(kListLineHeight, option.fontMetrics.height() + 2) : kListLineHeight;
+        return { QStyledItemDelegate::sizeHint(option, index).width(), height };
     }
+
+private:
+    std::function<bool()> m_largeText;
 };
 
 QFont pixelFont(const QString& family, int pixels, bool bold)
@@ -107,6 +117,7 @@ TForm1::TForm1(AppContext& context, const QStringList& arguments, QWidget* paren
     createLanguageMenu();
     createTeaching();
     createNotation();
+    createLook();
 
     setMinimumSize(600, 305);
     resize(600, 305);
@@ -143,7 +154,7 @@ void TForm1::createMapAndList()
     m_list = new QListWidget(client);
     m_list->setObjectName(QStringLiteral("ListBox1"));
     m_list->setFont(pixelFont(QStringLiteral("Times New Roman"), 13, true));
-    m_list->setItemDelegate(new FixedLineDelegate(m_list));
+    m_list->setItemDelegate(new FixedLineDelegate(m_list, [this] { return m_look && m_look->LargeText(); }));
     m_list->setUniformItemSizes(true);
     m_list->setStatusTip(QStringLiteral("Результаты анализа"));
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -176,18 +187,13 @@ void TForm1::createToolbar()
     m_panel->setStatusTip(QStringLiteral("Панель инструментов"));
     m_panel->setToolTip(QStringLiteral("Панель инструментов"));
 
-    addToolButton("SpeedButton1", { 8, 8, 37, 33 }, QStringLiteral("Открыть карту"), &TForm1::BitBtn1Click)
-        ->setIcon(icons::open());
-    addToolButton("SpeedButton2", { 52, 8, 33, 33 }, QStringLiteral("Сохранить карту  как..."), &TForm1::BitBtn2Click)
-        ->setIcon(icons::save());
-    addToolButton("SpeedButton3", { 92, 8, 33, 33 }, QStringLiteral("Заполнение карты из формулы"), &TForm1::N9Click)
-        ->setIcon(icons::formula());
+    addToolButton("SpeedButton1", { 8, 8, 37, 33 }, QStringLiteral("Открыть карту"), &TForm1::BitBtn1Click);
+    addToolButton("SpeedButton2", { 52, 8, 33, 33 }, QStringLiteral("Сохранить карту  как..."), &TForm1::BitBtn2Click);
+    addToolButton("SpeedButton3", { 92, 8, 33, 33 }, QStringLiteral("Заполнение карты из формулы"), &TForm1::N9Click);
     addToolButton(
-        "SpeedButton4", { 132, 8, 33, 33 }, QStringLiteral("Заполнение карты наборами"), &TForm1::SpeedButton7Click)
-        ->setIcon(icons::sets());
+        "SpeedButton4", { 132, 8, 33, 33 }, QStringLiteral("Заполнение карты наборами"), &TForm1::SpeedButton7Click);
     addToolButton(
-        "SpeedButton11", { 172, 8, 33, 33 }, QStringLiteral("Таблица истинности..."), &TForm1::SpeedButton10Click)
-        ->setIcon(icons::truthTable());
+        "SpeedButton11", { 172, 8, 33, 33 }, QStringLiteral("Таблица истинности..."), &TForm1::SpeedButton10Click);
 
     const QString comic = QStringLiteral("Comic Sans MS");
     struct Face {
@@ -211,20 +217,38 @@ void TForm1::createToolbar()
         QToolButton* button = addToolButton(face.name, face.place, face.hint, face.slot);
         button->setText(QString::fromLatin1(face.caption));
         button->setFont(pixelFont(comic, face.pixels, true));
-        button->setStyleSheet(QStringLiteral("QToolButton { padding: 0px; }"));
     }
-    auto* go = m_panel->findChild<QToolButton*>(QStringLiteral("SpeedButton9"));
-    QPalette palette = go->palette();
-    palette.setColor(QPalette::ButtonText, QColor(0, 128, 0));
-    go->setPalette(palette);
-    go->setStyleSheet(QStringLiteral("QToolButton { padding: 0px; color: rgb(0, 128, 0); }"));
-
     QToolButton* clear = addToolButton(
         "SpeedButton8", { 228, 24, 17, 17 }, QStringLiteral("Очистить карту"), &TForm1::SpeedButton4Click);
-    clear->setIcon(icons::clear());
     clear->setIconSize(QSize(14, 14));
-    addToolButton("SpeedButton10", { 292, 8, 33, 33 }, QStringLiteral("Установки"), &TForm1::SpeedButton9Click)
-        ->setIcon(icons::settings());
+    addToolButton("SpeedButton10", { 292, 8, 33, 33 }, QStringLiteral("Установки"), &TForm1::SpeedButton9Click);
+    paintToolFaces();
+}
+
+void TForm1::paintToolFaces()
+{
+    const std::pair<const char*, QIcon> faces[] = {
+        { "SpeedButton1", icons::open() },
+        { "SpeedButton2", icons::save() },
+        { "SpeedButton3", icons::formula() },
+        { "SpeedButton4", icons::sets() },
+        { "SpeedButton11", icons::truthTable() },
+        { "SpeedButton8", icons::clear() },
+        { "SpeedButton10", icons::settings() },
+    };
+    for (const auto& [name, icon] : faces)
+        m_panel->findChild<QToolButton*>(QString::fromLatin1(name))->setIcon(icon);
+    // A style sheet keeps the colours of the palette it was set under: it is set again with the palette's own.
+    const QString text = QGuiApplication::palette().color(QPalette::ButtonText).name();
+    for (const char* name : { "SpeedButton5", "SpeedButton6", "SpeedButton7" })
+        m_panel->findChild<QToolButton*>(QString::fromLatin1(name))
+            ->setStyleSheet(QStringLiteral("QToolButton { padding: 0px; color: %1; }").arg(text));
+    auto* go = m_panel->findChild<QToolButton*>(QStringLiteral("SpeedButton9"));
+    const QColor green = icons::goColour();
+    QPalette palette = go->palette();
+    palette.setColor(QPalette::ButtonText, green);
+    go->setPalette(palette);
+    go->setStyleSheet(QStringLiteral("QToolButton { padding: 0px; color: %1; }").arg(green.name()));
 }
 
 void TForm1::createSpinner()
@@ -518,6 +542,13 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched == m_list && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
+        // The list's menu opens from the keyboard over the current line.
+        if (isContextMenuKey(*key)) {
+            const QListWidgetItem* line = m_list->currentItem();
+            const QRect at = line ? m_list->visualItemRect(line) : m_list->viewport()->rect();
+            m_popupList->popup(m_list->viewport()->mapToGlobal(at.center()));
+            return true;
+        }
         ListBox1KeyDown(key);
         if (key->key() == Qt::Key_Space)
             return true;

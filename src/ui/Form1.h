@@ -44,6 +44,7 @@ class LiveAnalysis;
 class ListBoxResultList;
 class MapClipboard;
 class MapDocument;
+class MapLook;
 class MapPictures;
 class NotationMenu;
 class QuickToggles;
@@ -95,6 +96,7 @@ public:
     LanguageMenu& Language() const { return *m_language; }
     TeachPanel& Teach() const { return *m_teach; }
     NotationMenu& Notation() const { return *m_notation; }
+    MapLook& Look() const { return *m_look; }
     /// The whole result formula under the result list, in the chosen notation; empty while it is hidden.
     QString FormulaText() const;
     std::uint8_t SaveCounter() const { return m_saveCounter; }
@@ -176,6 +178,8 @@ protected:
 private:
     void createMapAndList();
     void createToolbar();
+    /// The pictures of the tool buttons and the green of "Go", in the colours of the look.
+    void paintToolFaces();
     void createSpinner();
     void createMenus();
     void createPopupMenus();
@@ -212,6 +216,10 @@ private:
     void makeRoomForPanel(bool shown);
     /// The notation menu, the formula line under the result list, and export in the file menu.
     void createNotation();
+    /// The theme, the loop styles and large text in the settings menu, and what follows them.
+    void createLook();
+    /// The patterns of what screen readers say of a map cell, as texts of this window.
+    void createCellTexts();
     void FormCreate(const QStringList& arguments);
     void layoutClient();
     QAction* addCommand(QMenu* menu, const char* name, const QString& caption, const QString& hint,
@@ -275,6 +283,7 @@ private:
     bool m_exactOnce = false; ///< the next analysis is exact whatever the options say
     TeachPanel* m_teach = nullptr;
     NotationMenu* m_notation = nullptr;
+    MapLook* m_look = nullptr;
     FormulaLine* m_formulaLine = nullptr;
     FileDialog* m_exportDialog = nullptr;
     QAction* m_drawLoopsAction = nullptr;

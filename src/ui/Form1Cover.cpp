@@ -11,6 +11,7 @@
 #include "ui/LoopsTab.h"
 #include "ui/MapClipboard.h"
 #include "ui/MapDocument.h"
+#include "ui/MapLook.h"
 #include "ui/MapPictures.h"
 #include "ui/MenuCommand.h"
 #include "ui/NotationMenu.h"
@@ -61,6 +62,7 @@ void TForm1::SetWindows(const Windows& windows)
     m_live->Bind(windows.Options);
     m_language->Bind(windows.Options);
     m_notation->Bind(windows.Options);
+    m_look->Bind(windows.Options);
     // The chart follows the method as the settings choose it, from the menu or from the options dialog.
     if (windows.Options)
         connect(windows.Options->RadioButton2, &QAbstractButton::toggled, this, &TForm1::RefreshPrimeChart);

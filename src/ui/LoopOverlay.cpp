@@ -1,8 +1,11 @@
 #include "ui/LoopOverlay.h"
 
+#include "painter/PicturePainter.h"
 #include "picture/TermLoops.h"
+#include "ui/ThemePalette.h"
 
 #include <QPainter>
+#include <QPixmap>
 
 #include <cmath>
 
@@ -26,7 +29,7 @@ void paintLoop(QPainter& painter, const ShownLoop& loop, LoopLayer layer, double
         painter.setPen(Qt::NoPen);
         painter.setBrush(fill);
     } else {
-        painter.setPen(QPen(loop.colour, stroke));
+        painter.setPen(loopPen(loop.colour, stroke, loop.style));
         painter.setBrush(Qt::NoBrush);
     }
     for (const QRectF& piece : loop.pieces)
@@ -37,12 +40,38 @@ void paintLoop(QPainter& painter, const ShownLoop& loop, LoopLayer layer, double
 
 QColor loopColourOf(int term)
 {
-    const std::uint32_t rgb = loopColour(term);
-    return QColor(
-        static_cast<int>((rgb >> 16) & 0xFF), static_cast<int>((rgb >> 8) & 0xFF), static_cast<int>(rgb & 0xFF));
+    return qColour(loopColour(term, shownTheme()));
 }
 
-std::vector<ShownLoop> shownLoops(const TTesselGrid& grid, const GridGeometry& geometry)
+QSize loopSwatchSize(bool styled)
+{
+    // A stretch long enough for the longest pattern, dash-dot-dot, to show whole once.
+    return styled ? QSize(26, 10) : QSize(10, 10);
+}
+
+QIcon loopSwatch(int term, bool styled)
+{
+    const QColor colour = loopColourOf(term);
+    const QSize size = loopSwatchSize(styled);
+    QIcon icon;
+    for (const int scale : { 1, 2 }) {
+        QPixmap picture(size * scale);
+        picture.setDevicePixelRatio(scale);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        if (!styled) {
+            painter.fillRect(QRect(QPoint(0, 0), size), colour);
+        } else {
+            painter.setPen(loopPen(colour, kLoopStroke, loopLineStyle(term)));
+            painter.drawLine(QPointF(0, size.height() / 2.0), QPointF(size.width(), size.height() / 2.0));
+        }
+        painter.end();
+        icon.addPixmap(picture);
+    }
+    return icon;
+}
+
+std::vector<ShownLoop> shownLoops(const TTesselGrid& grid, const GridGeometry& geometry, bool styled)
 {
     std::vector<ShownLoop> loops;
     if (grid.Analysis().shape != grid.Shape())
@@ -50,7 +79,7 @@ std::vector<ShownLoop> shownLoops(const TTesselGrid& grid, const GridGeometry& g
     const std::vector<TTerm>& results = grid.Results();
     for (std::size_t k = 0; k < results.size(); ++k) {
         const int term = static_cast<int>(k);
-        ShownLoop loop { term, loopColourOf(term), {} };
+        ShownLoop loop { term, loopColourOf(term), styled ? loopLineStyle(term) : LoopLineStyle::Solid, {} };
         for (const LoopPiece& piece : termLoopPieces(grid.Shape(), results[k])) {
             const LoopBox box = loopOutline(cellsBox(geometry, piece), piece, term);
             loop.pieces.push_back(QRectF(QPointF(box.left, box.top), QPointF(box.right, box.bottom)));
@@ -87,8 +116,8 @@ void paintLoops(
     painter.restore();
 }
 
-void paintMarkedLoops(
-    QPainter& painter, const std::vector<MarkedLoop>& loops, const GridGeometry& geometry, const QRect& clip)
+void paintMarkedLoops(QPainter& painter, const std::vector<MarkedLoop>& loops, const GridGeometry& geometry,
+    const QRect& clip, bool styled)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -113,7 +142,9 @@ void paintMarkedLoops(
                 for (const QRectF& outline : outlines)
                     painter.drawRoundedRect(outline, kLoopRadius, kLoopRadius);
             }
-            QPen pen(loop.colour, loop.selected ? 2 * kLoopStroke : kLoopStroke);
+            // An answer's loops keep their dashes, which tell them from the result loops.
+            const LoopLineStyle style = styled && !loop.dashed ? loopLineStyle(index) : LoopLineStyle::Solid;
+            QPen pen = loopPen(loop.colour, loop.selected ? 2 * kLoopStroke : kLoopStroke, style);
             if (loop.dashed)
                 pen.setStyle(Qt::DashLine);
             painter.setPen(pen);

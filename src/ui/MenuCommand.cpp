@@ -1,6 +1,7 @@
 #include "ui/MenuCommand.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QMenu>
 
 namespace tessel::ui {
@@ -15,6 +16,13 @@ QAction* addMenuCommand(QWidget* window, QObject* owner, QMenu* menu, const char
     menu->addAction(action);
     window->addAction(action);
     return action;
+}
+
+bool isContextMenuKey(const QKeyEvent& event)
+{
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    return (event.key() == Qt::Key_Menu && modifiers == Qt::NoModifier)
+        || (event.key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier);
 }
 
 } // namespace tessel::ui

@@ -6,6 +6,7 @@
 #include <QString>
 
 class QAction;
+class QKeyEvent;
 class QMenu;
 class QObject;
 class QWidget;
@@ -16,5 +17,8 @@ namespace tessel::ui {
 /// shortcut works while the menus are closed, because the action is added to \a window as well.
 QAction* addMenuCommand(QWidget* window, QObject* owner, QMenu* menu, const char* name, const QString& caption,
     const QString& hint, const QKeySequence& shortcut = {});
+
+/// The keys that open the pop-up menu of the control with the focus: the menu key and Shift+F10.
+bool isContextMenuKey(const QKeyEvent& event);
 
 } // namespace tessel::ui

@@ -273,6 +273,17 @@ void TOptions::SetFormulaNotation(FormulaNotation notation)
     StoreOption(kFormulaNotationKey);
 }
 
+void TOptions::SetLookOption(bool OptionSettings::*flag, std::string_view key, bool on)
+{
+    storeFlag(flag, key, on);
+}
+
+void TOptions::SetTheme(ThemeSetting theme)
+{
+    m_readSettings.theme = theme;
+    StoreOption(kThemeKey);
+}
+
 void TOptions::storeFlag(bool OptionSettings::*flag, std::string_view key, bool on)
 {
     m_readSettings.*flag = on;

@@ -53,6 +53,10 @@ public:
     void SetAnalyzeWhileTyping(bool on);
     /// The notation of the whole result formula: a setting of the main window's menu, stored at once.
     void SetFormulaNotation(FormulaNotation notation);
+    /// A two-valued setting of the look (\a flag, stored as \a key) from the main window's menu, stored at once.
+    void SetLookOption(bool OptionSettings::*flag, std::string_view key, bool on);
+    /// The theme of the windows and the map: a setting of the main window's menu, stored at once.
+    void SetTheme(ThemeSetting theme);
     /// The languages the language box offers, the built-in one among them, in its order.
     QStringList Languages() const;
     /// The language the windows show now, as the language box names it.

@@ -4,6 +4,7 @@
 #include "ui/LoopOverlay.h"
 #include "ui/TesselGridView.h"
 #include "ui/TextHolder.h"
+#include "ui/ThemePalette.h"
 
 #include <QAction>
 #include <QEvent>
@@ -16,11 +17,17 @@ namespace tessel::ui {
 namespace {
 
 /// Grey that still reads on white (a contrast of 4.6 to 1), but plainly not the black of current lines; a
-/// selected line of an earlier map is grey on light grey instead of the selection's colours.
-const QColor kMutedText(118, 118, 118);
-const QColor kMutedSelection(218, 218, 218);
-const QColor kMutedSelectedText(80, 80, 80);
-constexpr int kSwatchSize = 10;
+/// selected line of an earlier map is grey on light grey instead of the selection's colours. On dark cells the
+/// same greys turn round.
+struct MutedColours {
+    QColor text;
+    QColor selection;
+    QColor selectedText;
+};
+const MutedColours kMutedOnLight { QColor(118, 118, 118), QColor(218, 218, 218), QColor(80, 80, 80) };
+const MutedColours kMutedOnDark { QColor(150, 150, 150), QColor(70, 70, 70), QColor(200, 200, 200) };
+/// What the swatch of a line shows, so that a swatch is drawn again only when that changes.
+constexpr int kSwatchKeyRole = Qt::UserRole + 1;
 
 } // namespace
 
@@ -29,7 +36,6 @@ ResultLines::ResultLines(TTesselGrid& grid, TesselGridView& view, QListWidget& l
     , m_grid(grid)
     , m_view(view)
     , m_list(list)
-    , m_currentPalette(list.palette())
 {
     // Wrapped onto as many lines as it needs, so that a long notice is read whole without its tool tip.
     m_notice = new QLabel(list.parentWidget());
@@ -42,7 +48,7 @@ ResultLines::ResultLines(TTesselGrid& grid, TesselGridView& view, QListWidget& l
         &window, "OutOfDateText", QStringLiteral("Карта изменена после анализа \u2014 F5 обновит результат"));
     connect(m_outOfDateText, &QAction::changed, this, &ResultLines::Refresh);
 
-    m_list.setIconSize(QSize(kSwatchSize, kSwatchSize));
+    m_list.setIconSize(loopSwatchSize(false));
     m_list.viewport()->setMouseTracking(true);
     m_list.viewport()->installEventFilter(this);
     connect(&view, &TesselGridView::MapChanged, this, &ResultLines::Refresh);
@@ -72,14 +78,18 @@ void ResultLines::SetAnalysisNote(const QString& note)
 void ResultLines::Refresh()
 {
     const bool outOfDate = m_list.count() > 0 && m_grid.ResultsOutOfDate();
-    if (outOfDate != m_outOfDate) {
+    const PictureTheme theme = shownTheme();
+    if (outOfDate != m_outOfDate || (outOfDate && theme != m_mutedTheme)) {
         m_outOfDate = outOfDate;
-        QPalette palette = m_currentPalette;
+        m_mutedTheme = theme;
+        // A palette of no colours but the muted ones: everything else follows the application's palette.
+        QPalette palette;
         if (outOfDate) {
+            const MutedColours& muted = theme == PictureTheme::Dark ? kMutedOnDark : kMutedOnLight;
             for (const QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive }) {
-                palette.setColor(group, QPalette::Text, kMutedText);
-                palette.setColor(group, QPalette::Highlight, kMutedSelection);
-                palette.setColor(group, QPalette::HighlightedText, kMutedSelectedText);
+                palette.setColor(group, QPalette::Text, muted.text);
+                palette.setColor(group, QPalette::Highlight, muted.selection);
+                palette.setColor(group, QPalette::HighlightedText, muted.selectedText);
             }
         }
         m_list.setPalette(palette);
@@ -88,13 +98,31 @@ void ResultLines::Refresh()
     const MapMarks* marks = m_view.ShownMarks();
     showSwatches(!outOfDate && !(marks && marks->replacesResultLoops));
     showNotice(outOfDate ? m_outOfDateText->text() : m_analysisNote);
+    // A screen reader says of each line what its grey says to the eye.
+    const QVariant described = outOfDate ? QVariant(m_outOfDateText->text()) : QVariant();
+    for (int k = 0; k < m_list.count(); ++k)
+        m_list.item(k)->setData(Qt::AccessibleDescriptionRole, described);
 }
 
 void ResultLines::showSwatches(bool shown)
 {
+    // With line styles each swatch is a stretch of its loop's outline, wider than the square of its colour.
+    const bool styled = m_view.LoopStyles();
+    m_list.setIconSize(loopSwatchSize(styled));
     for (int k = 0; k < m_list.count(); ++k) {
+        QListWidgetItem* line = m_list.item(k);
+        const QColor colour = loopColourOf(k);
         // Equal data is not set again, so this costs little when nothing changes.
-        m_list.item(k)->setData(Qt::DecorationRole, shown ? QVariant(loopColourOf(k)) : QVariant());
+        if (!shown || !styled) {
+            line->setData(Qt::DecorationRole, shown ? QVariant(colour) : QVariant());
+            line->setData(kSwatchKeyRole, QVariant());
+            continue;
+        }
+        const QString key = colour.name() + QLatin1Char('/') + QString::number(k);
+        if (line->data(kSwatchKeyRole).toString() != key) {
+            line->setData(Qt::DecorationRole, loopSwatch(k, true));
+            line->setData(kSwatchKeyRole, key);
+        }
     }
 }
 

@@ -6,8 +6,9 @@
 // that the map rule missed), where no hover hint can wipe it out.
 #pragma once
 
+#include "picture/MapPalette.h"
+
 #include <QObject>
-#include <QPalette>
 #include <QString>
 
 class QAction;
@@ -64,8 +65,8 @@ private:
     QLabel* m_notice = nullptr;
     QAction* m_outOfDateText = nullptr;
     QString m_analysisNote;
-    QPalette m_currentPalette; ///< the list's palette for current lines
     bool m_outOfDate = false;
+    PictureTheme m_mutedTheme = PictureTheme::Light; ///< the look the muted colours were chosen for
 };
 
 } // namespace tessel::ui

@@ -163,6 +163,13 @@ void TeachPanel::coverChanged()
     emit CoverOnMapChanged();
 }
 
+void TeachPanel::changeEvent(QEvent* event)
+{
+    QDockWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        refreshMarks();
+}
+
 void TeachPanel::refreshMarks()
 {
     m_explanation->SetInView(isVisible() && Current() == Tab::Explanation);

@@ -66,6 +66,10 @@ public:
     /// The result list gained or lost its lines.
     void ResultLinesChanged();
 
+protected:
+    /// A new palette draws the marks in the loop colours of its look.
+    void changeEvent(QEvent* event) override;
+
 private:
     void coverChanged();
     void refreshMarks();

@@ -1,8 +1,13 @@
 #include "ui/TesselGridView.h"
 
 #include "ui/ColorValue.h"
+#include "ui/MapAccessible.h"
 #include "ui/MapPaintRules.h"
+#include "ui/MenuCommand.h"
+#include "ui/ThemePalette.h"
 
+#include <QAccessible>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -15,6 +20,10 @@ namespace tessel::ui {
 namespace {
 
 constexpr int kBorderSlack = 3;
+/// Room above and below the text of a row with large text.
+constexpr int kTextRoom = 8;
+/// The frame around the focused cell where its selection fill alone would not show it.
+constexpr double kFocusFrameWidth = 2;
 
 QString cellText(const TTesselGrid& grid, int col, int row)
 {
@@ -35,6 +44,11 @@ TesselGridView::TesselGridView(TTesselGrid& grid, QWidget* parent)
     m_geometry.reset(grid.DataColumns() + 1, grid.DataRows() + 1);
     m_editor->hide();
     m_grid.Observer = this;
+    static const bool accessible = [] {
+        QAccessible::installFactory(mapAccessibleFactory);
+        return true;
+    }();
+    (void)accessible;
     fontReady();
 }
 
@@ -63,7 +77,8 @@ void TesselGridView::SelectTerm(int index)
     if (index < 0 || index >= static_cast<int>(results.size()))
         return;
     Repaint();
-    m_highlightColor = colorFromValue(m_grid.TermColor);
+    m_highlightColor
+        = visibleOn(colorFromValue(m_grid.TermColor), qColour(Colours().dataCell), qColour(Colours().text));
     for (const TTermCell& cell : results[index].Cells) {
         // Cells scrolled out to the left or above are skipped; the rest is clipped by the view's edge.
         const bool scrolledOut = cell.Col < m_geometry.leftCol() || cell.Row < m_geometry.topRow();
@@ -104,7 +119,7 @@ std::vector<ShownLoop> TesselGridView::Loops() const
     // Loops of an earlier map would surround cells that no longer hold what they were drawn for.
     if (!m_resultLinesShown || m_grid.ResultsOutOfDate())
         return {};
-    std::vector<ShownLoop> loops = shownLoops(m_grid, m_geometry);
+    std::vector<ShownLoop> loops = shownLoops(m_grid, m_geometry, m_loopStyles);
     if (!m_loopsVisible)
         std::erase_if(loops, [this](const ShownLoop& loop) { return loop.term != m_hoveredLoop; });
     return loops;
@@ -142,6 +157,34 @@ void TesselGridView::SetDrawingLoops(bool on)
     viewport()->update();
 }
 
+const MapPalette& TesselGridView::Colours() const
+{
+    return mapPalette(shownTheme());
+}
+
+void TesselGridView::SetLoopStyles(bool on)
+{
+    m_loopStyles = on;
+    viewport()->update();
+}
+
+void TesselGridView::SetLargeText(bool on)
+{
+    if (on == m_largeText && FontLimit() == (on ? kLargeFontPoints : kMaxFontPoints))
+        return;
+    m_largeText = on;
+    // The width rules start again from the default, as for a map of new labels, not from a large font's widths.
+    m_ruleColWidth = kDefaultSize;
+    setFontLimit(on ? kLargeFontPoints : kMaxFontPoints);
+}
+
+int TesselGridView::BaseRowHeight() const
+{
+    if (!m_largeText)
+        return kDefaultSize;
+    return std::max(kDefaultSize, QFontMetrics(font()).height() + kTextRoom);
+}
+
 void TesselGridView::SetCellGrowth(bool on)
 {
     m_cellGrowth = on;
@@ -159,11 +202,33 @@ void TesselGridView::SetCurrentCell(int col, int row, bool extend)
 {
     if (m_editing)
         commitEdit();
+    const QPoint before = m_current;
     m_current = QPoint(std::clamp(col, 1, m_grid.DataColumns()), std::clamp(row, 1, m_grid.DataRows()));
     if (!extend)
         m_anchor = m_current;
     ensureVisible(m_current.x(), m_current.y());
     Repaint();
+    if (m_current != before)
+        announceCurrentCell();
+}
+
+void TesselGridView::announceCurrentCell()
+{
+    auto* map = static_cast<MapAccessible*>(QAccessible::queryAccessibleInterface(this));
+    if (QAccessibleInterface* cell = map ? map->cell(m_current.x(), m_current.y()) : nullptr) {
+        QAccessibleEvent focus(cell, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
+    emit FocusedCellMoved(m_current.x(), m_current.y());
+}
+
+void TesselGridView::announceCurrentValue()
+{
+    auto* map = static_cast<MapAccessible*>(QAccessible::queryAccessibleInterface(this));
+    if (QAccessibleInterface* cell = map ? map->cell(m_current.x(), m_current.y()) : nullptr) {
+        QAccessibleEvent named(cell, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&named);
+    }
 }
 
 QRect TesselGridView::Selection() const
@@ -216,6 +281,8 @@ void TesselGridView::syncShape()
     m_anchor = m_current;
     m_userSized = false;
     adaptWidths();
+    QAccessibleTableModelChangeEvent reset(this, QAccessibleTableModelChangeEvent::ModelReset);
+    QAccessible::updateAccessibility(&reset);
 }
 
 void TesselGridView::scrollContentsBy(int dx, int dy)
@@ -235,6 +302,13 @@ bool TesselGridView::event(QEvent* event)
     // The map's hint goes to the status bar only.
     if (event->type() == QEvent::ToolTip)
         return true;
+    // A menu asked for from the keyboard opens at the focused cell, where the keyboard is.
+    if (event->type() == QEvent::ContextMenu
+        && static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard
+        && contextMenuPolicy() == Qt::CustomContextMenu) {
+        requestMenuAtCurrentCell();
+        return true;
+    }
     return QAbstractScrollArea::event(event);
 }
 
@@ -273,7 +347,7 @@ void TesselGridView::applySizes()
     const int colWidth = static_cast<int>(m_ruleColWidth * m_growth);
     if (colWidth != m_geometry.defaultColWidth())
         m_geometry.setDefaultColWidth(colWidth);
-    const int rowHeight = static_cast<int>(kDefaultSize * m_growth);
+    const int rowHeight = static_cast<int>(BaseRowHeight() * m_growth);
     if (rowHeight != m_geometry.defaultRowHeight())
         m_geometry.setDefaultRowHeight(rowHeight);
     if (m_ruleDataWidth > 0) {
@@ -290,7 +364,7 @@ double TesselGridView::growth() const
     const int line = GridGeometry::kLineWidth;
     const int dataWidth = m_ruleDataWidth > 0 ? m_ruleDataWidth : m_ruleColWidth;
     const double mapWidth = (m_ruleColWidth + line) + m_grid.DataColumns() * (dataWidth + line);
-    const double mapHeight = (m_grid.DataRows() + 1) * (kDefaultSize + line);
+    const double mapHeight = (m_grid.DataRows() + 1) * (BaseRowHeight() + line);
     const QSize room = maximumViewportSize();
     const double fits = std::min(room.width() / mapWidth, room.height() / mapHeight);
     return std::clamp(fits, 1.0, kMaxGrowth);
@@ -310,7 +384,7 @@ QSize TesselGridView::WholeMapSize(int variableCount, double growth) const
     const int dataWidth = ruleDataWidth > 0 ? ruleDataWidth : width;
     const auto grown = [growth](int size) { return static_cast<int>(size * growth) + GridGeometry::kLineWidth; };
     return { grown(width) + shape.width() * grown(dataWidth) + 2 * frameWidth(),
-        (shape.height() + 1) * grown(kDefaultSize) + 2 * frameWidth() };
+        (shape.height() + 1) * grown(BaseRowHeight()) + 2 * frameWidth() };
 }
 
 void TesselGridView::resizeEvent(QResizeEvent* event)
@@ -341,13 +415,34 @@ void TesselGridView::paintEvent(QPaintEvent*)
         const QRect block = drawnBlock();
         const LoopPiece piece { block.left(), block.right(), block.top(), block.bottom() };
         paintMarkedLoops(
-            painter, { MarkedLoop { { piece }, palette().color(QPalette::Text), true, true } }, m_geometry, dataCells);
+            painter, { MarkedLoop { { piece }, qColour(Colours().text), true, true } }, m_geometry, dataCells);
     }
+    drawFocusFrame(painter);
+}
+
+void TesselGridView::drawFocusFrame(QPainter& painter)
+{
+    // A lone selected cell shows the focus by its fill; in a block, or under a highlight, a frame shows it.
+    const QRect selection = Selection();
+    const bool inBlock = m_drawFocus && selection.width() * selection.height() > 1;
+    const bool highlighted = std::any_of(m_highlight.begin(), m_highlight.end(),
+        [this](const TTermCell& cell) { return QPoint(cell.Col, cell.Row) == m_current; });
+    if (!hasFocus() || m_editing || !(inBlock || highlighted))
+        return;
+    const QRect cell = m_geometry.cellRect(m_current.x(), m_current.y());
+    if (cell.isEmpty())
+        return;
+    painter.save();
+    const QColor frame = highlighted ? readableTextOn(m_highlightColor) : palette().color(QPalette::HighlightedText);
+    painter.setPen(QPen(frame, kFocusFrameWidth));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(cell).adjusted(1.5, 1.5, -1.5, -1.5));
+    painter.restore();
 }
 
 void TesselGridView::drawMarks(QPainter& painter, const MapMarks& marks, const QRect& dataCells)
 {
-    paintMarkedLoops(painter, marks.loops, m_geometry, dataCells);
+    paintMarkedLoops(painter, marks.loops, m_geometry, dataCells, m_loopStyles);
     const MapShape& shape = m_grid.Shape();
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -360,14 +455,14 @@ void TesselGridView::drawMarks(QPainter& painter, const MapMarks& marks, const Q
         painter.drawLine(cell.topRight(), cell.bottomLeft());
     });
     // The values stay readable over the crosses.
-    painter.setPen(palette().color(QPalette::Text));
+    painter.setPen(qColour(Colours().text));
     marks.crossed.forEach([&](int m) {
         const QRect cell = m_geometry.cellRect(shape.columnOf(m), shape.rowOf(m));
         painter.drawText(cell, Qt::AlignCenter, cellText(m_grid, shape.columnOf(m), shape.rowOf(m)));
     });
     if (marks.pointedCell >= 0 && marks.pointedCell < shape.cellCount()) {
         const QRect cell = m_geometry.cellRect(shape.columnOf(marks.pointedCell), shape.rowOf(marks.pointedCell));
-        painter.setPen(QPen(palette().color(QPalette::Text), kPointerStroke));
+        painter.setPen(QPen(qColour(Colours().text), kPointerStroke));
         painter.setBrush(Qt::NoBrush);
         painter.drawEllipse(QRectF(cell).adjusted(1.5, 1.5, -1.5, -1.5));
     }
@@ -378,20 +473,23 @@ void TesselGridView::drawCells(QPainter& painter)
 {
     paintBackground(painter);
     const QPalette pal = palette();
+    const QColor fixed = fixedColor();
+    const QColor cellColour = qColour(Colours().dataCell);
+    const QColor textColour = qColour(Colours().text);
     const QRect selection = Selection();
     const bool focused = hasFocus() || m_editor->hasFocus();
     forEachCellInView([&](int c, int r, const QRect& rect) {
         if (c == 0 || r == 0) {
-            painter.fillRect(rect, kFixedColor);
+            painter.fillRect(rect, fixed);
             return;
         }
         const bool isCurrent = QPoint(c, r) == m_current;
         const bool selected = selection.contains(c, r) && (!isCurrent || m_drawFocus);
-        painter.fillRect(rect, pal.color(selected ? QPalette::Highlight : QPalette::Base));
-        painter.setPen(pal.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        painter.fillRect(rect, selected ? pal.color(QPalette::Highlight) : cellColour);
+        painter.setPen(selected ? pal.color(QPalette::HighlightedText) : textColour);
         painter.drawText(rect, Qt::AlignCenter, cellText(m_grid, c, r));
         if (isCurrent && !m_drawFocus && focused) {
-            painter.setPen(QPen(pal.color(QPalette::Text), 1, Qt::DotLine));
+            painter.setPen(QPen(textColour, 1, Qt::DotLine));
             painter.drawRect(rect.adjusted(0, 0, -1, -1));
         }
     });
@@ -401,8 +499,8 @@ void TesselGridView::drawLabels(QPainter& painter)
 {
     const QFontMetrics metrics(painter.font());
     const int textHeight = metrics.height();
-    painter.setPen(palette().color(QPalette::WindowText));
-    painter.setBackground(kFixedColor);
+    painter.setPen(qColour(Colours().text));
+    painter.setBackground(fixedColor());
     painter.setBackgroundMode(Qt::OpaqueMode);
     for (int r = m_geometry.topRow(); r <= m_grid.DataRows(); ++r) {
         const QString label = QString::fromStdString(m_grid.RowLabel(r));
@@ -434,9 +532,18 @@ void TesselGridView::drawHighlight(QPainter& painter)
 
 // --- keyboard and in-place editing -------------------------------------------------
 
+void TesselGridView::requestMenuAtCurrentCell()
+{
+    const QRect cell = m_geometry.cellRect(m_current.x(), m_current.y());
+    emit customContextMenuRequested(viewport()->mapTo(this, cell.isEmpty() ? QPoint() : cell.center()));
+}
+
 void TesselGridView::keyPressEvent(QKeyEvent* event)
 {
     emit KeyDown(event);
+    // Not every platform turns these keys into a menu of their own.
+    if (isContextMenuKey(*event) && contextMenuPolicy() == Qt::CustomContextMenu)
+        return requestMenuAtCurrentCell();
     const bool extend = event->modifiers() & Qt::ShiftModifier;
     switch (event->key()) {
     case Qt::Key_Left:
@@ -561,6 +668,7 @@ void TesselGridView::writeCell(int col, int row, const std::string& text)
     m_grid.SetCell(col, row, text);
     viewport()->update(); // loops of the map before the keystroke go at once
     emit MapChanged();
+    announceCurrentValue();
 }
 
 bool TesselGridView::editorEvent(QEvent* event)

@@ -1,12 +1,15 @@
 // The map view: draws the map grid TTesselGrid with its silver label row and
-// column, the Gray-code labels and the cell texts; lets the user select a
-// block and edit cells in place; highlights the cells of one result term.
-// The grid object holds every cell; edits and moves go to its members.
+// column, the Gray-code labels and the cell texts, in the colours of the look
+// the windows are drawn in; lets the user select a block and edit cells in
+// place; highlights the cells of one result term. The grid object holds every
+// cell; edits and moves go to its members. Screen readers read it as a table
+// of named cells (MapAccessible.h).
 #pragma once
 
 #include "grid/TesselGrid.h"
 #include "ui/CellGridView.h"
 #include "ui/LoopOverlay.h"
+#include "ui/MapCellText.h"
 #include "ui/MapMarks.h"
 
 #include <QColor>
@@ -21,6 +24,8 @@ class TesselGridView : public CellGridView {
     Q_OBJECT
 public:
     static constexpr int kDefaultSize = 25;
+    /// The largest map font with large text on, in points.
+    static constexpr qreal kLargeFontPoints = 48.0;
 
     explicit TesselGridView(TTesselGrid& grid, QWidget* parent = nullptr);
     ~TesselGridView() override;
@@ -35,7 +40,24 @@ public:
     void SelectTerm(int index);
     /// The cells the last SelectTerm filled; empty once the map was repainted.
     const std::vector<TTermCell>& HighlightedCells() const { return m_highlight; }
+    /// The fill of the highlighted cells: the term colour, lightened on dark cells until it shows on them.
     QColor HighlightColor() const { return m_highlightColor; }
+
+    /// The colours the map is drawn in now: those of the look of the application's palette.
+    const MapPalette& Colours() const;
+    /// Each loop in the line style of its term beside its colour (the "Стили контуров" setting).
+    void SetLoopStyles(bool on);
+    bool LoopStyles() const { return m_loopStyles; }
+    /// Large text: the font may grow to kLargeFontPoints, and the rows grow with it; off, the font is cut to
+    /// kMaxFontPoints.
+    void SetLargeText(bool on);
+    bool LargeText() const { return m_largeText; }
+    /// The height of every row before the cells grow with the view: the default, or the font's with large text.
+    int BaseRowHeight() const;
+
+    /// The patterns of what screen readers say of a cell, in the interface language.
+    const CellTextPatterns& CellTexts() const { return m_cellTexts; }
+    void SetCellTexts(const CellTextPatterns& texts) { m_cellTexts = texts; }
 
     /// Loops around the result terms: drawn while they are switched on (the "Контуры термов" setting), the
     /// result lines they belong to are shown and those lines still describe the map on screen.
@@ -108,6 +130,8 @@ signals:
     void CellHovered(int col, int row);
     /// Marks were set or cleared.
     void MarksChanged();
+    /// The focus moved to data cell (col, row); screen readers have been told.
+    void FocusedCellMoved(int col, int row);
     /// While drawing loops: the block of data cells (columns and rows from 1) dragged over, or clicked when it
     /// is one cell and \a dragged is false; \a adding when Ctrl was held, to add it to the loop in hand.
     void LoopBlockDrawn(const QRect& block, bool adding, bool dragged);
@@ -146,6 +170,14 @@ private:
     void drawLabels(QPainter& painter);
     void drawHighlight(QPainter& painter);
     void drawMarks(QPainter& painter, const MapMarks& marks, const QRect& dataCells);
+    /// The frame that keeps the focused cell in sight inside a selected block or under a highlight.
+    void drawFocusFrame(QPainter& painter);
+    /// Asks for the map's menu over the focused cell.
+    void requestMenuAtCurrentCell();
+    /// Tells screen readers which cell has the focus now.
+    void announceCurrentCell();
+    /// Tells screen readers that the current cell's text changed.
+    void announceCurrentValue();
     /// The block of the loop being drawn, in data columns and rows.
     QRect drawnBlock() const { return QRect(m_loopAnchor, m_loopEnd).normalized(); }
     void followHover(const QPoint& pos);
@@ -175,6 +207,9 @@ private:
     int m_selectedLoop = -1;
     int m_hoveredLoop = -1;
     bool m_cellGrowth = false;
+    bool m_loopStyles = false;
+    bool m_largeText = false;
+    CellTextPatterns m_cellTexts;
     bool m_userSized = false; ///< a row or column was resized by hand since the shape last changed
     int m_ruleColWidth = kDefaultSize; ///< the default column width as the width rules leave it
     int m_ruleDataWidth = 0; ///< the data column width the rules gave; 0 when they kept the default

@@ -1,5 +1,7 @@
 #include "ui/ToolIcons.h"
 
+#include "ui/ThemePalette.h"
+
 #include <QApplication>
 #include <QPainter>
 #include <QPainterPath>
@@ -15,15 +17,28 @@ namespace {
 
 constexpr int kSize = 24;
 
+/// The icon drawn at its size and at twice that, so that it stays sharp on a screen of twice the pixels.
 QIcon painted(const std::function<void(QPainter&)>& draw, int size = kSize)
 {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    draw(painter);
-    return QIcon(pixmap);
+    QIcon icon;
+    for (const int scale : { 1, 2 }) {
+        QPixmap pixmap(size * scale, size * scale);
+        pixmap.setDevicePixelRatio(scale);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        draw(painter);
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+/// \a light in the light look, \a dark in the dark one, where \a light would not show.
+QColor themed(const QColor& light, const QColor& dark)
+{
+    return shownTheme() == PictureTheme::Dark ? dark : light;
 }
 
 QIcon standard(QStyle::StandardPixmap which)
@@ -51,7 +66,7 @@ QIcon formula()
         font.setBold(true);
         font.setPixelSize(13);
         p.setFont(font);
-        p.setPen(QColor(20, 40, 140));
+        p.setPen(themed(QColor(20, 40, 140), QColor(140, 170, 255)));
         p.drawText(QRect(0, 0, kSize, kSize), Qt::AlignCenter, QStringLiteral("f(x)"));
     });
 }
@@ -63,7 +78,7 @@ QIcon sets()
         font.setBold(true);
         font.setPixelSize(10);
         p.setFont(font);
-        p.setPen(QColor(120, 30, 30));
+        p.setPen(themed(QColor(120, 30, 30), QColor(255, 140, 140)));
         p.drawText(QRect(-2, 0, kSize + 4, kSize), Qt::AlignCenter, QStringLiteral("{1,3}"));
     });
 }
@@ -72,9 +87,9 @@ QIcon truthTable()
 {
     return painted([](QPainter& p) {
         const QRect frame(2, 3, 20, 18);
-        p.fillRect(QRect(16, 3, 6, 18), QColor(170, 170, 170));
-        p.fillRect(QRect(2, 3, 20, 4), QColor(192, 192, 192));
-        p.setPen(QPen(QColor(40, 40, 40), 1));
+        p.fillRect(QRect(16, 3, 6, 18), themed(QColor(170, 170, 170), QColor(90, 90, 90)));
+        p.fillRect(QRect(2, 3, 20, 4), themed(QColor(192, 192, 192), QColor(110, 110, 110)));
+        p.setPen(QPen(themed(QColor(40, 40, 40), QColor(210, 210, 210)), 1));
         p.drawRect(frame);
         for (int y = 7; y < 21; y += 4)
             p.drawLine(2, y, 22, y);
@@ -116,6 +131,11 @@ QIcon clear()
             p.drawRect(QRectF(2.5, 2.5, 9, 9));
         },
         14);
+}
+
+QColor goColour()
+{
+    return themed(QColor(0, 128, 0), QColor(80, 200, 80));
 }
 
 QIcon application()

@@ -1,5 +1,6 @@
 // The pictures of the main window's tool buttons, drawn at run time so that
-// they need no image files and look the same on every style.
+// they need no image files and look the same on every style: at one and two
+// device pixels per pixel, in colours that show in the look of the windows.
 #pragma once
 
 #include <QIcon>
@@ -20,5 +21,7 @@ QIcon settings();
 QIcon clear();
 /// The window's icon: a small Karnaugh map with one group.
 QIcon application();
+/// The green of the "Go" button's caption: darker on light buttons, lighter on dark ones.
+QColor goColour();
 
 } // namespace tessel::ui::icons

@@ -1,5 +1,7 @@
 #include "ui/TruthTableView.h"
 
+#include "ui/ThemePalette.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -10,7 +12,11 @@ namespace tessel::ui {
 
 namespace {
 
-const QColor kFunctionHeaderColor(170, 170, 170);
+/// A shade darker than the other label cells, in either look.
+QColor functionHeaderColor()
+{
+    return shownTheme() == PictureTheme::Dark ? QColor(0x50, 0x50, 0x50) : QColor(170, 170, 170);
+}
 
 } // namespace
 
@@ -112,7 +118,7 @@ void TruthTableView::paintEvent(QPaintEvent*)
     const int variables = m_table.VariableCount();
     forEachCellInView([&](int c, int r, const QRect& rect) {
         if (r == 0) {
-            painter.fillRect(rect, c >= variables ? kFunctionHeaderColor : kFixedColor);
+            painter.fillRect(rect, c >= variables ? functionHeaderColor() : fixedColor());
             painter.setPen(pal.color(QPalette::WindowText));
             painter.drawText(rect, Qt::AlignCenter, QString::fromStdString(m_table.ColumnName(c)));
             return;

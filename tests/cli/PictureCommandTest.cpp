@@ -28,12 +28,13 @@ std::vector<std::string> pictureArgs(std::vector<std::string> extra, const std::
     return args;
 }
 
-/// The picture the desktop application draws of the same map after the same analysis.
-MapPicture expectedPicture(TGlueMethod method, bool exact)
+/// The picture the desktop application draws of the same map after the same analysis, in \a look.
+MapPicture expectedPicture(TGlueMethod method, bool exact, const PictureLook& look = {})
 {
     TestMap map;
     map.fill("0").set({ 0, 2, 5, 7, 8, 10, 13, 15 }, "1");
     map.grid.ExactMinimum = exact;
+    map.grid.Look = look;
     map.analyze(method);
     return map.grid.Picture(true);
 }
@@ -50,6 +51,28 @@ TEST(PictureCommand, WritesTheFormatItsNameAsksFor)
     const CliRun tex(pictureArgs({ "--method", "knf", "--exact" }, folder.path("map.TeX")));
     ASSERT_EQ(tex.status, 0) << tex.err;
     EXPECT_EQ(folder.read("map.TeX"), tikzPictureText(expectedPicture(gmKNF, true)));
+}
+
+TEST(PictureCommand, StylesAndThemeGiveTheLookAsked)
+{
+    TempFolder folder;
+    const struct {
+        std::string_view name;
+        std::vector<std::string> options;
+        PictureLook look;
+    } cases[] = {
+        { "LightAndSolidByDefault", {}, {} },
+        { "Styles", { "--styles" }, { PictureTheme::Light, true } },
+        { "Dark", { "--theme", "dark" }, { PictureTheme::Dark, false } },
+        { "DarkWithStylesInCapitals", { "--theme", "DARK", "--styles" }, { PictureTheme::Dark, true } },
+        { "LightAsked", { "--theme", "light" }, {} },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CliRun run(pictureArgs(c.options, folder.path("map.svg")));
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(folder.read("map.svg"), svgPictureText(expectedPicture(gmDNF, false, c.look)));
+    }
 }
 
 TEST(PictureCommand, RefusesNamesItCannotWriteBeforeReadingTheMap)
@@ -69,6 +92,12 @@ TEST(PictureCommand, RefusesNamesItCannotWriteBeforeReadingTheMap)
                 + "\": PNG pictures need the desktop build of the program; write .svg or .tex instead." },
         { "BadMethod", { "picture", "--method", "cnf", "--vars", "3", "-o", folder.path("map.svg") },
             "--method takes dnf or knf, not \"cnf\"" },
+        { "BadTheme", { "picture", "--theme", "grey", "--vars", "3", "-o", folder.path("map.svg") },
+            "--theme takes light or dark, not \"grey\"" },
+        { "ThemeWithoutItsName", { "picture", "--vars", "3", "-o", folder.path("map.svg"), "--theme" },
+            "picture: option --theme needs a value (light|dark)" },
+        { "StylesWithAValue", { "picture", "--styles=on", "--vars", "3", "-o", folder.path("map.svg") },
+            "picture: option --styles takes no value" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

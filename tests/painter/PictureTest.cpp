@@ -63,6 +63,7 @@ private slots:
     void pngIsAnImageOfTwiceThePicturesSize();
     void texHoldsOneStandaloneTikzpicture();
     void paintedLoopsShowInTheirColours();
+    void paintedLoopsCarryTheirStyleAndTheme();
     void overbarNamesArePaintedUnderALine();
 };
 
@@ -121,6 +122,38 @@ void PictureTest::paintedLoopsShowInTheirColours()
     const QColor outline
         = image.pixelColor(static_cast<int>(piece.left), static_cast<int>((piece.top + piece.bottom) / 2));
     QCOMPARE(outline.rgb() & 0xFFFFFF, loopColour(0));
+}
+
+void PictureTest::paintedLoopsCarryTheirStyleAndTheme()
+{
+    // Down the straight middle of a loop's left side: a solid outline is its colour all the way, a dashed one
+    // only in its dashes, with the cells showing through the gaps. A dark picture is dark from its first pixel.
+    TestMap map(4);
+    map.fill("0").set({ 5, 7, 13, 15 }, "1");
+    map.analyze(gmDNF);
+    for (const PictureTheme theme : { PictureTheme::Light, PictureTheme::Dark }) {
+        map.grid.Look.theme = theme;
+        MapPicture picture = map.grid.Picture(true);
+        const LoopBox piece = picture.loops.at(0).pieces.at(0);
+        const auto outlinePixels = [&picture, &piece] {
+            const QImage image = pictureImage(picture, 1.0);
+            int inColour = 0;
+            int total = 0;
+            for (int y = static_cast<int>(piece.top + kLoopRadius); y < piece.bottom - kLoopRadius; ++y, ++total) {
+                if ((image.pixelColor(static_cast<int>(piece.left), y).rgb() & 0xFFFFFF) == picture.loops[0].colour)
+                    ++inColour;
+            }
+            return std::pair { inColour, total };
+        };
+        QCOMPARE(pictureImage(picture, 1.0).pixelColor(1, 1).rgb() & 0xFFFFFF, mapPalette(theme).background);
+        QCOMPARE(picture.loops[0].colour, loopColour(0, theme));
+        const auto [solid, side] = outlinePixels();
+        QVERIFY(side > 20);
+        QCOMPARE(solid, side);
+        picture.loops[0].style = LoopLineStyle::Dashed;
+        const int dashed = outlinePixels().first;
+        QVERIFY2(dashed > side / 3 && dashed < side, qPrintable(QStringLiteral("%1 of %2").arg(dashed).arg(side)));
+    }
 }
 
 void PictureTest::overbarNamesArePaintedUnderALine()

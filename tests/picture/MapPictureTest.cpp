@@ -259,7 +259,7 @@ TEST(SvgPicture, DrawsTheBarsOfTheOverbarNotationAsLines)
     Diagonals map;
     map.grid.Notation = FormulaNotation::Overbar;
     const std::string svg = svgPictureText(map.grid.Picture(true));
-    EXPECT_NE(svg.find(">F = <tspan fill=\"#0072B2\">X2·X4</tspan> + <tspan fill=\"#E69F00\">"
+    EXPECT_NE(svg.find(">F = <tspan fill=\"#0072B2\">X2·X4</tspan> + <tspan fill=\"#B87400\">"
                        "<tspan text-decoration=\"overline\">X2</tspan>·<tspan text-decoration=\"overline\">X4</tspan>"
                        "</tspan></text>"),
         std::string::npos)

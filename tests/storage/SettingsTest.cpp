@@ -50,6 +50,17 @@ OptionSettings withNotation(OptionSettings settings, FormulaNotation notation)
     return settings;
 }
 
+/// The first-run settings with the look's options set.
+OptionSettings withLook(bool loopStyles, bool largeText, bool themedPictures, ThemeSetting theme)
+{
+    OptionSettings settings;
+    settings.loopStyles = loopStyles;
+    settings.largeText = largeText;
+    settings.themedPictures = themedPictures;
+    settings.theme = theme;
+    return settings;
+}
+
 struct OptionsCase {
     std::string_view name;
     std::string file;
@@ -95,6 +106,13 @@ const OptionsCase kOptionsCases[] = {
         options(false, false, true, false, gmKNF) },
     { "FirstFormulaNotationWins", "[Options]\r\nFormulaNotation=overbar\r\nFORMULANOTATION=c\r\n",
         withNotation(options(false, false, true, false, gmDNF), FormulaNotation::Overbar) },
+    { "LookOptionsOn", "[Options]\r\nloopstyles=true\r\nLargeText=true\r\nThemedPictures=true\r\ntheme=dark\r\n",
+        withLook(true, true, true, ThemeSetting::Dark) },
+    { "ThemeOfTheDesktop", "[Options]\r\nTheme=system\r\nLargeText=yes\r\n",
+        withLook(false, false, false, ThemeSetting::System) },
+    { "ThemeOnlyAsNamed", "[Options]\r\nTheme=Dark\r\n", withLook(false, false, false, ThemeSetting::Light) },
+    { "ThemeUnknown", "[Options]\r\nTheme=sepia\r\nLoopStyles=true\r\n",
+        withLook(true, false, false, ThemeSetting::Light) },
 };
 
 TEST_F(SettingsTest, ReadsTheOptionKeys)
@@ -117,11 +135,22 @@ TEST_F(SettingsTest, WritesEveryOptionKeyInItsOrderAndReadsItBack)
     ASSERT_TRUE(writeOptions(ini, written));
     EXPECT_EQ(folder.read("tessel.ini"),
         "[Options]\r\nMovableColRow=true\r\nSizingColRow=false\r\nDrawFocus=false\r\nBitSave=true\r\nGlueMethod=KNF\r\n"
-        "ExactMinimum=false\r\nTermLoops=true\r\nAnalyzeWhileTyping=false\r\nFormulaNotation=prime\r\n");
+        "ExactMinimum=false\r\nTermLoops=true\r\nAnalyzeWhileTyping=false\r\n"
+        "LoopStyles=false\r\nLargeText=false\r\nThemedPictures=false\r\nFormulaNotation=prime\r\nTheme=light\r\n");
     EXPECT_EQ(readOptions(ini), written);
 
     ASSERT_TRUE(writeOptions(ini, OptionSettings {}));
     EXPECT_EQ(readOptions(ini), OptionSettings {});
+
+    for (const ThemeSetting theme : { ThemeSetting::Dark, ThemeSetting::System }) {
+        const OptionSettings look = withLook(true, true, true, theme);
+        ASSERT_TRUE(writeOptions(ini, look));
+        EXPECT_EQ(readOptions(ini), look);
+    }
+    EXPECT_NE(folder.read("tessel.ini")
+                  .find("LoopStyles=true\r\nLargeText=true\r\nThemedPictures=true\r\n"
+                        "FormulaNotation=system\r\nTheme=system\r\n"),
+        std::string::npos);
 }
 
 TEST_F(SettingsTest, RewritingKeepsTheSpellingOfAHandWrittenKey)
@@ -131,7 +160,9 @@ TEST_F(SettingsTest, RewritingKeepsTheSpellingOfAHandWrittenKey)
     EXPECT_EQ(folder.read("tessel.ini"),
         "[OPTIONS]\r\nbitsave=false\r\nMovableColRow=false\r\nSizingColRow=false\r\nDrawFocus=true\r\nGlueMethod="
         "DNF\r\n"
-        "ExactMinimum=false\r\nTermLoops=true\r\nAnalyzeWhileTyping=false\r\nFormulaNotation=system\r\n; mine\r\n");
+        "ExactMinimum=false\r\nTermLoops=true\r\nAnalyzeWhileTyping=false\r\n"
+        "LoopStyles=false\r\nLargeText=false\r\nThemedPictures=false\r\nFormulaNotation=system\r\nTheme=light\r\n; "
+        "mine\r\n");
 }
 
 TEST_F(SettingsTest, OneKeyWrittenAloneKeepsTheOthers)
@@ -150,6 +181,12 @@ TEST_F(SettingsTest, OneKeyWrittenAloneKeepsTheOthers)
     EXPECT_EQ(folder.read("tessel.ini"),
         "[Options]\r\nglueMETHOD=KNF\r\nBitSave=true\r\nTermLoops=false\r\nFormulaNotation=verilog\r\n");
     EXPECT_EQ(readOptions(ini).formulaNotation, FormulaNotation::Verilog);
+
+    changed.theme = ThemeSetting::System;
+    ASSERT_TRUE(writeOption(ini, kThemeKey, changed));
+    EXPECT_EQ(folder.read("tessel.ini"),
+        "[Options]\r\nglueMETHOD=KNF\r\nBitSave=true\r\nTermLoops=false\r\nFormulaNotation=verilog\r\nTheme="
+        "system\r\n");
 }
 
 TEST_F(SettingsTest, AFailedWriteStopsAndNamesTheFile)
@@ -237,7 +274,8 @@ TEST_F(SettingsTest, KeysStandInTheOrderOfTheirFirstWriting)
         "DrawFocus=true\r\n"
         "BitSave=false\r\n"
         "GlueMethod=DNF\r\n"
-        "ExactMinimum=false\r\nTermLoops=true\r\nAnalyzeWhileTyping=false\r\nFormulaNotation=system\r\n");
+        "ExactMinimum=false\r\nTermLoops=true\r\nAnalyzeWhileTyping=false\r\n"
+        "LoopStyles=false\r\nLargeText=false\r\nThemedPictures=false\r\nFormulaNotation=system\r\nTheme=light\r\n");
     EXPECT_EQ(readCurrentLanguage(ini), "English.lng");
 }
 

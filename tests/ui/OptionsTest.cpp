@@ -298,7 +298,8 @@ void OptionsTest::closingStoresLanguagesThenOptionsInOrder()
             "[Language]\r\nSupportedLanguages=\r\n"
             "[Options]\r\nMovableColRow=false\r\nSizingColRow=false\r\nDrawFocus=false\r\n"
             "BitSave=true\r\nGlueMethod=KNF\r\nExactMinimum=true\r\nTermLoops=true\r\nAnalyzeWhileTyping=false\r\n"
-            "FormulaNotation=system\r\n"));
+            "LoopStyles=false\r\nLargeText=false\r\nThemedPictures=false\r\n"
+            "FormulaNotation=system\r\nTheme=light\r\n"));
 
     // A second closing without changes rewrites the same keys with the same values.
     options.show();
@@ -308,7 +309,8 @@ void OptionsTest::closingStoresLanguagesThenOptionsInOrder()
             "[Language]\r\nSupportedLanguages=\r\n"
             "[Options]\r\nMovableColRow=false\r\nSizingColRow=false\r\nDrawFocus=false\r\n"
             "BitSave=true\r\nGlueMethod=KNF\r\nExactMinimum=true\r\nTermLoops=true\r\nAnalyzeWhileTyping=false\r\n"
-            "FormulaNotation=system\r\n"));
+            "LoopStyles=false\r\nLargeText=false\r\nThemedPictures=false\r\n"
+            "FormulaNotation=system\r\nTheme=light\r\n"));
 
     // What was stored comes back at the next start.
     TOptions restarted(folder.context);
@@ -329,7 +331,8 @@ void OptionsTest::pickingALanguageThenClosingOrdersTheKeys()
             "[Language]\r\nCurrentLanguage=English.lng\r\nSupportedLanguages=\r\n"
             "[Options]\r\nMovableColRow=false\r\nSizingColRow=false\r\nDrawFocus=true\r\n"
             "BitSave=false\r\nGlueMethod=DNF\r\nExactMinimum=false\r\nTermLoops=true\r\nAnalyzeWhileTyping=false\r\n"
-            "FormulaNotation=system\r\n"));
+            "LoopStyles=false\r\nLargeText=false\r\nThemedPictures=false\r\n"
+            "FormulaNotation=system\r\nTheme=light\r\n"));
 }
 
 void OptionsTest::closingKeepsTheSpellingOfExistingKeys()
@@ -345,7 +348,8 @@ void OptionsTest::closingKeepsTheSpellingOfExistingKeys()
     QCOMPARE(folder.readText("tessel.ini"),
         std::string("[Options]\r\nbitsave=false\r\nMovableColRow=false\r\nSizingColRow=false\r\nDrawFocus=true\r\n"
                     "GlueMethod=DNF\r\nExactMinimum=false\r\nTermLoops=true\r\nAnalyzeWhileTyping=false\r\n"
-                    "FormulaNotation=system\r\n[Language]"
+                    "LoopStyles=false\r\nLargeText=false\r\nThemedPictures=false\r\n"
+                    "FormulaNotation=system\r\nTheme=light\r\n[Language]"
                     "\r\nSupportedLanguages=English,Deutsch\r\n"));
 }
 

@@ -8,10 +8,15 @@
 // map scrolled, the first start with its language chooser, each input dialog,
 // and the study panel: a checked wrong answer, judged loops of the user's own,
 // the explanation of a term with the other form's minimum, and the browser of
-// every minimum cover.
-// Usage: tessel-screenshots OUTPUT_FOLDER (run by scripts/screenshots under xvfb).
+// every minimum cover; the dark look at 4 and 8 variables, the loop styles in
+// grey scale on the map and in a picture, and large text. With --scale-2 it
+// draws the window and a dialog at a screen scale factor of 2 instead.
+// Usage: tessel-screenshots [--scale-2] OUTPUT_FOLDER (run by scripts/screenshots under xvfb).
 #include "grid/TruthTableFill.h"
+#include "painter/PicturePainter.h"
+#include "picture/MapPicture.h"
 #include "support/FakePorts.h"
+#include "ui/AboutBox.h"
 #include "ui/AnalysisRunner.h"
 #include "ui/Application.h"
 #include "ui/CheckTab.h"
@@ -20,6 +25,8 @@
 #include "ui/InputForm.h"
 #include "ui/InputFormula.h"
 #include "ui/LoopsTab.h"
+#include "ui/MapLook.h"
+#include "ui/Options.h"
 #include "ui/PrimeChartForm.h"
 #include "ui/SolutionsTab.h"
 #include "ui/TeachPanel.h"
@@ -48,17 +55,26 @@ namespace {
 
 using tessel::ui::TForm1;
 
-bool save(QWidget& window, const QString& folder, const QString& name)
+/// Two diagonals, the four corners and a wrap-around pair of an 8-variable map, where the map rule misses the minimum.
+const std::vector<int> kEightVariables = { 24, 25, 28, 29, 40, 42, 56, 57, 58, 60, 61, 68, 70, 88, 89, 92, 93, 100, 102,
+    120, 121, 124, 125, 152, 153, 156, 157, 184, 185, 188, 189, 216, 217, 220, 221, 248, 249, 252, 253 };
+
+bool saveImage(const QImage& image, const QString& folder, const QString& name)
 {
-    window.show();
-    QApplication::processEvents();
     const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".png");
-    if (!window.grab().save(path)) {
+    if (!image.save(path)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         return false;
     }
     std::printf("%s\n", qPrintable(path));
     return true;
+}
+
+bool save(QWidget& window, const QString& folder, const QString& name)
+{
+    window.show();
+    QApplication::processEvents();
+    return saveImage(window.grab().toImage(), folder, name);
 }
 
 /// Puts a function into the map, analyses it and highlights result term \a term.
@@ -175,6 +191,84 @@ bool chartShown(TForm1& form, tessel::ui::TPrimeChartForm& chart, int variables,
     return saved;
 }
 
+/// \a image in grey scale, as a print without colours shows it.
+QImage greyScale(const QImage& image)
+{
+    return image.convertToFormat(QImage::Format_Grayscale8);
+}
+
+/// The dark look at 4 and 8 variables (loops, a highlighted term, a picture in the theme's colours); the loop
+/// styles in grey scale on the map and in a picture; large text with a 24-point map font.
+bool looks(TForm1& form, const QString& folder)
+{
+    bool ok = true;
+    tessel::ui::MapLook& look = form.Look();
+    look.ChooseTheme(tessel::ThemeSetting::Dark);
+    form.resize(640, 360);
+    withLoops(form, 4, { 0, 2, 5, 7, 8, 10, 13, 15, 1, 9 }, false, 1);
+    ok &= save(form, folder, QStringLiteral("dark-4-variables"));
+    analysed(form, 4, { 0, 2, 5, 7, 8, 10, 13, 15 }, 0);
+    ok &= save(form, folder, QStringLiteral("dark-highlighted-term"));
+    form.resize(1100, 700);
+    withLoops(form, 8, kEightVariables, false, 2);
+    ok &= save(form, folder, QStringLiteral("dark-8-variables"));
+    form.MapGrid().Look = { tessel::PictureTheme::Dark, false };
+    ok &= saveImage(tessel::pictureImage(form.MapGrid().Picture(true), 1.0), folder, QStringLiteral("dark-picture"));
+    look.ChooseTheme(tessel::ThemeSetting::Light);
+
+    // Eight lone cells, a term each: every line style, and the colours that repeat them, told apart without colour.
+    form.findChild<QAction*>(QStringLiteral("MenuLoopStyles"))->trigger();
+    form.resize(640, 360);
+    withLoops(form, 4, { 0, 3, 5, 6, 9, 10, 12, 15 }, false, -1);
+    ok &= saveImage(greyScale(form.grab().toImage()), folder, QStringLiteral("loop-styles-grey"));
+    withLoops(form, 6, { 0, 1, 2, 3, 8, 9, 10, 11, 12, 13, 27, 31, 44, 45, 46, 47, 48, 50, 56, 58, 62, 63 }, false, -1);
+    form.resize(760, 440);
+    QApplication::processEvents();
+    ok &= saveImage(greyScale(form.grab().toImage()), folder, QStringLiteral("loop-styles-6-variables-grey"));
+    ok &= saveImage(greyScale(tessel::pictureImage(form.MapGrid().Picture(true), 2.0)), folder,
+        QStringLiteral("loop-styles-picture-grey"));
+    form.findChild<QAction*>(QStringLiteral("MenuLoopStyles"))->trigger();
+
+    form.findChild<QAction*>(QStringLiteral("MenuLargeText"))->trigger();
+    const QFont small = form.MapView()->font();
+    QFont large = small;
+    large.setPointSize(24);
+    form.MapView()->setFont(large);
+    form.resize(900, 560);
+    analysed(form, 4, { 0, 2, 5, 7, 8, 10, 13, 15 }, 0);
+    form.findChild<QListWidget*>(QStringLiteral("ListBox1"))->setCurrentRow(1);
+    ok &= save(form, folder, QStringLiteral("large-text-24-points"));
+    form.MapView()->setFont(small);
+    form.findChild<QAction*>(QStringLiteral("MenuLargeText"))->trigger();
+    return ok;
+}
+
+/// The window with results and loop styles, the options, set input and about dialogs, at a screen scale factor
+/// of 2 (the program was started with QT_SCALE_FACTOR=2): sharp text and icons, nothing cut off.
+bool scaledTwice(tessel::ui::Application& tessel, const QString& folder)
+{
+    TForm1& form = tessel.Form1();
+    bool ok = true;
+    form.resize(640, 360);
+    analysed(form, 5, { 0, 1, 2, 3, 8, 9, 10, 11, 21, 23, 29, 31 }, 1);
+    form.findChild<QAction*>(QStringLiteral("MenuLoopStyles"))->trigger();
+    QApplication::processEvents();
+    ok &= save(form, folder, QStringLiteral("scale-2-window"));
+    tessel::ui::TOptions& options = tessel.Options();
+    options.PageControl1->setCurrentIndex(1);
+    ok &= save(options, folder, QStringLiteral("scale-2-options"));
+    options.hide();
+    auto& sets = tessel.InputForm();
+    sets.SetRange(5);
+    sets.ComboBox1->setEditText(QStringLiteral("0,2,5-7"));
+    ok &= save(sets, folder, QStringLiteral("scale-2-dialog-sets"));
+    sets.hide();
+    tessel::ui::TAboutBox& about = tessel.AboutBox();
+    ok &= save(about, folder, QStringLiteral("scale-2-about"));
+    about.hide();
+    return ok;
+}
+
 /// The first start in a folder of its own with the shipped language files: the language chooser over the
 /// window, and the window at the size it opens with.
 bool firstStart(const QString& folder)
@@ -204,18 +298,24 @@ bool firstStart(const QString& folder)
 
 int main(int argc, char* argv[])
 {
+    const bool scaled = argc >= 2 && std::string_view(argv[1]) == "--scale-2";
+    // The scale factor is the screen's as the application starts.
+    if (scaled)
+        qputenv("QT_SCALE_FACTOR", "2");
     QApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: tessel-screenshots OUTPUT_FOLDER\n");
+    if (argc < (scaled ? 3 : 2)) {
+        std::fprintf(stderr, "usage: tessel-screenshots [--scale-2] OUTPUT_FOLDER\n");
         return 2;
     }
-    const QString folder = QString::fromLocal8Bit(argv[1]);
+    const QString folder = QString::fromLocal8Bit(argv[scaled ? 2 : 1]);
     QDir().mkpath(folder);
     tessel::testing::FakeMessages messages;
     tessel::ui::Application tessel(QApplication::applicationFilePath(), {}, &messages);
     TForm1& form = tessel.Form1();
     tessel.Show();
     bool ok = QTest::qWaitForWindowExposed(&form);
+    if (scaled)
+        return ok && scaledTwice(tessel, folder) ? 0 : 1;
 
     analysed(form, 2, { 1, 3 }, 0);
     ok &= save(form, folder, QStringLiteral("main-2-variables"));
@@ -233,12 +333,10 @@ int main(int argc, char* argv[])
     form.resize(760, 440);
     withLoops(form, 6, { 0, 1, 2, 3, 8, 9, 10, 11, 12, 13, 27, 31, 44, 45, 46, 47, 48, 50, 56, 58, 62, 63 }, false, 0);
     ok &= save(form, folder, QStringLiteral("loops-6-variables"));
-    const std::vector<int> eight = { 24, 25, 28, 29, 40, 42, 56, 57, 58, 60, 61, 68, 70, 88, 89, 92, 93, 100, 102, 120,
-        121, 124, 125, 152, 153, 156, 157, 184, 185, 188, 189, 216, 217, 220, 221, 248, 249, 252, 253 };
     form.resize(1100, 700);
-    withLoops(form, 8, eight, false, 2);
+    withLoops(form, 8, kEightVariables, false, 2);
     ok &= save(form, folder, QStringLiteral("loops-8-variables-map-rule"));
-    withLoops(form, 8, eight, true, 0);
+    withLoops(form, 8, kEightVariables, true, 0);
     ok &= save(form, folder, QStringLiteral("loops-8-variables-exact"));
     // A term highlighted by a double click: its values stay readable on the fill.
     form.resize(640, 360);
@@ -249,6 +347,7 @@ int main(int argc, char* argv[])
     QApplication::processEvents();
     ok &= save(form, folder, QStringLiteral("out-of-date-results"));
     ok &= studyPanel(form, folder);
+    ok &= looks(form, folder);
     form.resize(600, 305);
 
     // One essential prime and a cyclic core of 6 × 6; then the symmetric function of 8 variables that is 1 where
