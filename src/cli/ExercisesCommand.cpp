@@ -65,10 +65,9 @@ int runExercises(const ParsedArguments& arguments, CliSession& session)
         session.reportError(functions.error());
         return kExitRefused;
     }
-    session.grid.GlueMethod = *method;
     session.grid.Notation = *notation;
     // A sheet that cannot be written has been reported through the grid's message port.
-    if (!session.grid.SaveExerciseSheet(*output, spec, seed, *functions))
+    if (!session.grid.SaveExerciseSheet(*output, spec, seed, *functions, *method))
         return kExitRefused;
     RandomSpec made = spec;
     made.seed = seed;

@@ -25,7 +25,7 @@ std::uint64_t seedOf(const RandomSpec& spec)
     if (spec.seed)
         return *spec.seed;
     std::random_device device;
-    return (static_cast<std::uint64_t>(device()) << 32) ^ device();
+    return ((static_cast<std::uint64_t>(device()) << 32) ^ device()) % kFreshSeedLimit;
 }
 
 } // namespace tessel

@@ -20,7 +20,8 @@ CliOption randomOption(std::string_view help);
 /// The request --random gives; nothing when the option is absent. The usage error text names the option.
 Result<std::optional<RandomSpec>> randomSpecFrom(const ParsedArguments& arguments);
 
-/// The seed of \a spec, or a fresh one from the system's source of randomness when it names none.
+/// The seed of \a spec, or a fresh one below kFreshSeedLimit from the system's source of randomness when it names
+/// none.
 std::uint64_t seedOf(const RandomSpec& spec);
 
 } // namespace tessel

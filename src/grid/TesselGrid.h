@@ -236,11 +236,11 @@ public:
     /// Reshapes the map to \a function's variables and writes its cells ("1", "0" and "*"), as one step, and
     /// repaints.
     void WriteRandomFunction(const RandomFunction& function);
-    /// The worksheet of \a functions, found for \a spec from \a seed, and its key, written to \a fileName (.tex,
-    /// .html or .htm) atomically with the map's names, method and notation. Shows the error, which names the file,
-    /// and returns it.
+    /// The worksheet of \a functions, found for \a spec from \a seed with the minimum of \a method, and its key,
+    /// written to \a fileName (.tex, .html or .htm) atomically with the map's names and notation. Shows the error,
+    /// which names the file, and returns it.
     Status SaveExerciseSheet(const std::string& fileName, const RandomSpec& spec, std::uint64_t seed,
-        const std::vector<RandomFunction>& functions);
+        const std::vector<RandomFunction>& functions, TGlueMethod method);
 
     // --- files ---------------------------------------------------------------
     Status SaveToFile(const std::string& fileName);

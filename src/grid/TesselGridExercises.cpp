@@ -1,5 +1,5 @@
 // The map grid and random exercises: a random function written into the map as one change (its variable count
-// with it), and a worksheet of random functions with its key written with the map's names, method and notation.
+// with it), and a worksheet of random functions with its key written with the map's names and notation.
 #include "grid/TesselGrid.h"
 #include "sheet/ExerciseSheet.h"
 #include "sheet/SheetFile.h"
@@ -17,9 +17,9 @@ void TTesselGrid::WriteRandomFunction(const RandomFunction& function)
 }
 
 Status TTesselGrid::SaveExerciseSheet(const std::string& fileName, const RandomSpec& spec, std::uint64_t seed,
-    const std::vector<RandomFunction>& functions)
+    const std::vector<RandomFunction>& functions, TGlueMethod method)
 {
-    const SheetOptions options { GlueMethod, Notation, m_varNames };
+    const SheetOptions options { method, Notation, m_varNames };
     const Status written = writeSheetFile(fileName, exerciseSheet(spec, seed, functions, options));
     if (!written)
         ShowMessage(MessageKind::Error, written.error());

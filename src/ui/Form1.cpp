@@ -107,6 +107,7 @@ TForm1::TForm1(AppContext& context, const QStringList& arguments, QWidget* paren
     createLanguageMenu();
     createTeaching();
     createNotation();
+    createExercises();
 
     setMinimumSize(600, 305);
     resize(600, 305);

@@ -54,12 +54,14 @@ class ResultLines;
 class SummaryTexts;
 class TesselGridView;
 class TCheckAnswerForm;
+class TExercisesForm;
 class TInputExpression;
 class TInputForm;
 class TInputFormula;
 class TeachPanel;
 class TOptions;
 class TPrimeChartForm;
+class TRandomFunctionForm;
 class TTruthTableForm;
 class UpDown;
 
@@ -77,6 +79,8 @@ public:
         QDialog* Help = nullptr;
         TCheckAnswerForm* CheckAnswerForm = nullptr;
         TInputExpression* InputExpression = nullptr;
+        TRandomFunctionForm* RandomFunctionForm = nullptr;
+        TExercisesForm* ExercisesForm = nullptr;
     };
 
     /// \a arguments are the command-line arguments after the program name: the first names a map file.
@@ -157,6 +161,8 @@ public slots:
     void CheckAnswerClick(); // Check an answer
     void DrawLoopsClick(); // My loops, on and off
     void TeachPanelClick(); // The study panel, shown and hidden
+    void RandomFunctionClick(); // A random function of a chosen kind into the map
+    void SaveExercisesClick(); // A sheet of random exercises and its key
     void Edit1Change();
     void UpDown1ChangingEx(int newValue);
     void ListBox1Click();
@@ -212,6 +218,8 @@ private:
     void makeRoomForPanel(bool shown);
     /// The notation menu, the formula line under the result list, and export in the file menu.
     void createNotation();
+    /// The random function in the "Карта" menu and the sheet of exercises in the file menu.
+    void createExercises();
     void FormCreate(const QStringList& arguments);
     void layoutClient();
     QAction* addCommand(QMenu* menu, const char* name, const QString& caption, const QString& hint,
@@ -277,6 +285,7 @@ private:
     NotationMenu* m_notation = nullptr;
     FormulaLine* m_formulaLine = nullptr;
     FileDialog* m_exportDialog = nullptr;
+    FileDialog* m_exercisesDialog = nullptr;
     QAction* m_drawLoopsAction = nullptr;
     QAction* m_teachAction = nullptr;
     int m_grownForPanel = 0; ///< what the window grew by to make room for the study panel

@@ -123,28 +123,14 @@ const std::vector<Item>& items()
     return table;
 }
 
+/// One item of a request's text: its name and, after "=", its value.
 Status readItem(RandomSpec& spec, std::string_view item)
 {
     const std::size_t equals = item.find('=');
     const std::string name = asciiLower(withoutBlanksAround(item.substr(0, equals)));
-    const auto found
-        = std::find_if(items().begin(), items().end(), [&](const Item& known) { return known.name == name; });
-    if (found == items().end())
-        return Error { "unknown item \"" + std::string(item) + "\" (the items are " + randomSpecItems() + ")" };
-    if (!found->takesValue) {
-        if (equals != std::string_view::npos)
-            return Error { "\"" + name + "\" takes no value" };
-        if (found->flag)
-            spec.*(found->flag) = true;
-        else if (spec.covers != CoverCount::Any)
-            return Error { "\"unique\" and \"multiple\" exclude each other" };
-        else
-            spec.covers = found->covers;
-        return {};
-    }
     if (equals == std::string_view::npos)
-        return Error { "\"" + name + "\" needs a value (" + name + "=...)" };
-    return found->read(spec, name, withoutBlanksAround(item.substr(equals + 1)));
+        return readRandomSpecItem(spec, name, std::nullopt);
+    return readRandomSpecItem(spec, name, withoutBlanksAround(item.substr(equals + 1)));
 }
 
 std::string shareText(const CellShare& share)
@@ -152,8 +138,31 @@ std::string shareText(const CellShare& share)
     return std::to_string(share.value) + (share.percent ? "%" : "");
 }
 
-/// The shares checked against the map they ask cells of.
-Status checkShares(const RandomSpec& spec)
+} // namespace
+
+Status readRandomSpecItem(RandomSpec& spec, std::string_view name, std::optional<std::string_view> value)
+{
+    const auto found
+        = std::find_if(items().begin(), items().end(), [&](const Item& known) { return known.name == name; });
+    if (found == items().end())
+        return Error { "unknown item \"" + std::string(name) + "\" (the items are " + randomSpecItems() + ")" };
+    if (!found->takesValue) {
+        if (value)
+            return Error { "\"" + std::string(name) + "\" takes no value" };
+        if (found->flag)
+            spec.*(found->flag) = true;
+        else if (spec.covers != CoverCount::Any && spec.covers != found->covers)
+            return Error { "\"unique\" and \"multiple\" exclude each other" };
+        else
+            spec.covers = found->covers;
+        return {};
+    }
+    if (!value)
+        return Error { "\"" + std::string(name) + "\" needs a value (" + std::string(name) + "=...)" };
+    return found->read(spec, name, *value);
+}
+
+Status checkRandomSpec(const RandomSpec& spec)
 {
     const int cells = spec.cellCount();
     const std::string map = "a map of " + std::to_string(spec.variables) + " variables";
@@ -170,8 +179,6 @@ Status checkShares(const RandomSpec& spec)
             + std::to_string(ones + dontCares) + " cells, more than the " + std::to_string(cells) + " of " + map };
     return {};
 }
-
-} // namespace
 
 Result<RandomSpec> parseRandomSpec(std::string_view text)
 {
@@ -193,7 +200,7 @@ Result<RandomSpec> parseRandomSpec(std::string_view text)
             break;
         start = comma + 1;
     }
-    if (const Status fits = checkShares(spec); !fits)
+    if (const Status fits = checkRandomSpec(spec); !fits)
         return fits.failure();
     return spec;
 }

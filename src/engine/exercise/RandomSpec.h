@@ -39,6 +39,9 @@ struct TermRange {
     friend bool operator==(const TermRange&, const TermRange&) = default;
 };
 
+/// Seeds chosen for a request that names none lie below this: short enough to read out and to type again.
+inline constexpr std::uint64_t kFreshSeedLimit = 1000000;
+
 struct RandomSpec {
     /// Tries of the search for one function when the request does not say.
     static constexpr int kDefaultTries = 2000;
@@ -67,6 +70,14 @@ struct RandomSpec {
 /// around them ignored, names in either letter case. An empty text asks for the defaults. Refused, with the reason
 /// naming the item, when an item is unknown, given twice, has a wrong value, or the shares do not fit the map.
 Result<RandomSpec> parseRandomSpec(std::string_view text);
+
+/// Reads the item called \a name, with \a value for an item that takes one (none for a wish alone, such as
+/// "unique"), into \a spec, as parseRandomSpec reads an item; the value is taken whole, commas and all. The reason,
+/// naming the item, when it is refused. Whether the shares fit the map is checkRandomSpec's question.
+Status readRandomSpecItem(RandomSpec& spec, std::string_view name, std::optional<std::string_view> value);
+
+/// Whether the shares of cells of \a spec fit its map; the reason, naming them, when they do not.
+Status checkRandomSpec(const RandomSpec& spec);
 
 /// \a spec as the items parseRandomSpec reads back to it: vars, ones and dc always, then the terms, the wishes
 /// for the minimum, tries when not the default, and the seed when there is one.

@@ -75,8 +75,8 @@ struct RefusedCase {
 };
 
 const RefusedCase kRefused[] = {
-    { "UnknownItem", "vars=4,loops=3",
-        "unknown item \"loops=3\" (the items are vars, ones, dc, terms, unique, multiple, wrap, corners, cyclic, "
+    { "UnknownItem", "vars=4,Loops=3",
+        "unknown item \"loops\" (the items are vars, ones, dc, terms, unique, multiple, wrap, corners, cyclic, "
         "dcmatter, tries, seed)" },
     { "EmptyItem", "vars=4,,ones=3", "an empty item in \"vars=4,,ones=3\"" },
     { "ItemTwice", "ones=3,dc=1,ones=4", "\"ones\" is given twice" },
