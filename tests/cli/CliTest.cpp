@@ -78,7 +78,8 @@ TEST(Cli, UsageErrorsExitWithTwoBeforeAnythingIsLoaded)
     const Case cases[] = {
         { "NoCommand", {}, "no command given" },
         { "UnknownCommand", { "minimize", map }, "unknown command \"minimize\"" },
-        { "NoMap", { "analyze", "--formula" }, "no map given (FILE.tsm or --vars N or --pla FILE.pla or --random SPEC)" },
+        { "NoMap", { "analyze", "--formula" },
+            "no map given (FILE.tsm or --vars N or --pla FILE.pla or --random SPEC)" },
         { "TwoMaps", { "analyze", map, missing }, "one map file only, not also \"" + missing + "\"" },
         { "EmptyFileName", { "analyze", "" }, "the map file name is empty" },
         { "UnknownOption", { "analyze", "--colour", "red", map }, "analyze: unknown option \"--colour\"" },
