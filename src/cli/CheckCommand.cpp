@@ -1,5 +1,6 @@
 #include "cli/CheckCommand.h"
 
+#include "cli/AnswerMarking.h"
 #include "cli/MapSource.h"
 #include "cli/SharedOptions.h"
 #include "cli/TeachingText.h"
@@ -13,6 +14,7 @@ namespace tessel {
 namespace {
 
 constexpr std::string_view kAnswer = "--answer";
+constexpr std::string_view kAnswers = "--answers";
 constexpr std::string_view kFormat = "--format";
 
 std::string_view verdictOf(const AnswerCheck& check)
@@ -111,8 +113,17 @@ int statusOf(const AnswerCheck& check)
 int runCheck(const ParsedArguments& arguments, CliSession& session)
 {
     const std::optional<std::string> formula = arguments.option(kAnswer);
-    const std::string format = arguments.option(kFormat).value_or("text");
+    const std::optional<std::string> answers = arguments.option(kAnswers);
+    const std::string format = arguments.option(kFormat).value_or(answers ? "tsv" : "text");
     const auto commandOptions = [&]() -> std::optional<std::string> {
+        if (formula && answers)
+            return "give one answer (--answer FORMULA) or a file of answers (--answers FILE), not both";
+        if (answers && answers->empty())
+            return "the file of answers is empty (--answers FILE)";
+        if (answers && format != "tsv" && format != "json")
+            return "--format takes tsv or json with --answers, not \"" + format + "\"";
+        if (answers)
+            return std::nullopt;
         if (!formula)
             return "check needs the answer: --answer FORMULA";
         if (format != "text" && format != "json")
@@ -123,6 +134,8 @@ int runCheck(const ParsedArguments& arguments, CliSession& session)
         return loaded;
     if (!session.grid.ValidateCard())
         return kExitRefused;
+    if (answers)
+        return markAnswers(session, *answers, format == "json" ? MarkingFormat::Json : MarkingFormat::Tsv);
     const Result<Answer> answer = session.grid.ReadAnswer(*formula, session.grid.GlueMethod);
     if (!answer) {
         session.reportError(std::string(kAnswer) + ": " + answer.error());
@@ -153,7 +166,14 @@ const CliCommand& checkCommand()
             { kAnswer, "FORMULA",
                 "the answer: in the formula syntax of --dnf and --knf, or as an expression (as --expr\n"
                 "reads it) that is a sum of products, or with knf a product of sums" },
-            { kFormat, "text|json", "text: one finding per line (the default), json: one JSON object" },
+            { kAnswers, "FILE",
+                "instead of --answer, a file of answers to mark, one a line after its identifier\n"
+                "(\"ID<TAB>ANSWER\", or \"ID ANSWER\" for an identifier without blanks; \"#\" starts a\n"
+                "comment line): one row per answer with its identifier, verdict and cost; exit status 0\n"
+                "once all are marked" },
+            { kFormat, "text|json|tsv",
+                "text: one finding per line (the default), json: one JSON object; with --answers\n"
+                "tsv: the rows as tab-separated values (the default), json: one JSON object" },
         },
         true,
         &runCheck,

@@ -3,6 +3,7 @@
 #include "cli/AnalyzeCommand.h"
 #include "cli/CheckCommand.h"
 #include "cli/CliCommand.h"
+#include "cli/ExercisesCommand.h"
 #include "cli/ExplainCommand.h"
 #include "cli/ExportCommand.h"
 #include "cli/HtmlCommand.h"
@@ -25,6 +26,7 @@ const std::vector<CliCommand>& cliCommands()
         checkCommand(),
         explainCommand(),
         primesCommand(),
+        exercisesCommand(),
     };
     return commands;
 }

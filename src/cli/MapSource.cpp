@@ -1,6 +1,7 @@
 #include "cli/MapSource.h"
 
 #include "cli/MapEdits.h"
+#include "cli/RandomMapSource.h"
 #include "cli/SharedOptions.h"
 #include "cli/VariableNames.h"
 #include "map/DisplayText.h"
@@ -157,6 +158,7 @@ const std::vector<MapSourceKind>& mapSourceKinds()
             &claimEmptyMap },
         { "--pla FILE.pla", "a single-output PLA file of up to 8 inputs; its input labels name the variables",
             { { kPla, "FILE.pla", "the PLA file to read" } }, &claimPla },
+        randomMapSourceKind(),
     };
     return kinds;
 }

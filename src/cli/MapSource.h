@@ -1,8 +1,9 @@
 // Where a command's map comes from. Each kind of source says which arguments
 // describe it; exactly one kind must claim the arguments of a run: a map file
-// named by the plain argument, an empty map of --vars N variables or a PLA
-// file. The names of --names then replace those of the source, and set lists
-// and a formula may change the map (MapEdits) before the command sees it.
+// named by the plain argument, an empty map of --vars N variables, a PLA
+// file or a random function (--random SPEC). The names of --names then
+// replace those of the source, and set lists and a formula may change the
+// map (MapEdits) before the command sees it.
 #pragma once
 
 #include "cli/CliArguments.h"

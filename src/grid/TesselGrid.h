@@ -40,6 +40,8 @@ struct Cube;
 struct GlueInput;
 struct MapPicture;
 struct PlaFunction;
+struct RandomFunction;
+struct RandomSpec;
 struct RecoveredMap;
 
 /// A finished analysis as its reader takes it: the command line prints it, the window shows it.
@@ -231,6 +233,16 @@ public:
     void WriteExpressionCells(const CellSet& cells);
     /// ReadExpression, then WriteExpressionCells with its cells; an expression with an error changes nothing.
     ExpressionReading FillFromExpression(std::string_view expression);
+
+    // --- random exercises ----------------------------------------------------
+    /// Reshapes the map to \a function's variables and writes its cells ("1", "0" and "*"), as one step, and
+    /// repaints.
+    void WriteRandomFunction(const RandomFunction& function);
+    /// The worksheet of \a functions, found for \a spec from \a seed with the minimum of \a method, and its key,
+    /// written to \a fileName (.tex, .html or .htm) atomically with the map's names and notation. Shows the error,
+    /// which names the file, and returns it.
+    Status SaveExerciseSheet(const std::string& fileName, const RandomSpec& spec, std::uint64_t seed,
+        const std::vector<RandomFunction>& functions, TGlueMethod method);
 
     // --- files ---------------------------------------------------------------
     Status SaveToFile(const std::string& fileName);

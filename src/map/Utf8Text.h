@@ -51,6 +51,16 @@ inline std::string removeBlanks(std::string_view text)
     return out;
 }
 
+/// \a text without the blanks and tabs at its start and end.
+constexpr std::string_view withoutBlanksAround(std::string_view text)
+{
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
+    return text;
+}
+
 /// \a c with an ASCII lower-case letter made upper-case; every other byte, UTF-8 ones included, unchanged.
 constexpr char asciiUpper(char c)
 {

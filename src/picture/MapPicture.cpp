@@ -225,8 +225,9 @@ MapPicture mapPicture(const MapSnapshot& map, const std::optional<PictureCover>&
     addCells(picture, map, layout);
     double right = picture.cellArea.right;
     double bottom = picture.cellArea.bottom;
-    if (cover) {
+    if (cover)
         addLoops(picture, map.shape, *cover, layout, look);
+    if (cover && cover->formula) {
         picture.formula = formulaLines(map, *cover, std::max(right - kMargin, kMinFormulaWidth));
         picture.notation = cover->notation;
         picture.formulaLeft = kMargin;

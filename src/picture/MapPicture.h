@@ -108,6 +108,7 @@ struct PictureCover {
     std::vector<std::string> texts;
     TGlueMethod method = gmDNF;
     FormulaNotation notation = FormulaNotation::System;
+    bool formula = true; ///< the formula beneath the map; without it the picture holds the map and its loops only
 };
 
 /// The picture of \a map; with a \a cover, also its loops and its formula ("F = 0" for a sum of no terms). In

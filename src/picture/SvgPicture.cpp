@@ -140,8 +140,12 @@ void writeFormula(std::string& svg, const MapPicture& picture)
 
 std::string svgPictureText(const MapPicture& picture)
 {
-    std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-    svg += "<svg xmlns=\"http://www.w3.org/2000/svg\"" + attribute("width", picture.width)
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + svgPictureElement(picture);
+}
+
+std::string svgPictureElement(const MapPicture& picture)
+{
+    std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\"" + attribute("width", picture.width)
         + attribute("height", picture.height) + " viewBox=\"0 0 " + pictureNumber(picture.width) + " "
         + pictureNumber(picture.height) + "\" font-family=\"" + kFontFamily + "\" font-size=\""
         + pictureNumber(MapPicture::kFontSize) + "\"" + fill(picture.palette().text) + ">\n";

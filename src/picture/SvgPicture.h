@@ -12,4 +12,7 @@ struct MapPicture;
 /// The SVG text (UTF-8) of \a picture.
 std::string svgPictureText(const MapPicture& picture);
 
+/// The <svg> element of svgPictureText alone, without the XML declaration, for a page that holds it.
+std::string svgPictureElement(const MapPicture& picture);
+
 } // namespace tessel

@@ -44,8 +44,9 @@ std::string loopColourName(int term)
     return "loop" + std::to_string(term % kLoopColourCount + 1);
 }
 
-/// Names and cell texts may hold letters beyond ASCII (Cyrillic names): those need a font encoding for them.
-bool needsCyrillic(const MapPicture& picture)
+} // namespace
+
+bool pictureNeedsCyrillic(const MapPicture& picture)
 {
     const auto beyondAscii = [](const std::string& text) {
         return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
@@ -62,6 +63,8 @@ bool needsCyrillic(const MapPicture& picture)
     }
     return false;
 }
+
+namespace {
 
 void writeGrid(std::string& tex, const MapPicture& picture)
 {
@@ -130,18 +133,10 @@ void writeFormula(std::string& tex, const MapPicture& picture)
 
 } // namespace
 
-std::string tikzPictureText(const MapPicture& picture)
+std::string tikzPictureEnvironment(const MapPicture& picture)
 {
-    std::string tex = "% A Karnaugh map drawn by " TESSEL_PRODUCT_LABEL "\n";
-    tex += "\\documentclass[tikz,border=2pt]{standalone}\n";
-    if (needsCyrillic(picture))
-        tex += "\\usepackage[T2A,T1]{fontenc}\n";
-    // The LaTeX notation writes names beyond plain letters in \\text.
-    if (picture.notation == FormulaNotation::Latex)
-        tex += "\\usepackage{amsmath}\n";
-    tex += "\\begin{document}\n";
     // One unit is one pixel of the other pictures, and y grows downwards as on the screen.
-    tex += "\\begin{tikzpicture}[x=1pt, y=-1pt, font=\\sffamily, text=maptext, inner sep=1pt,\n";
+    std::string tex = "\\begin{tikzpicture}[x=1pt, y=-1pt, font=\\sffamily, text=maptext, inner sep=1pt,\n";
     tex += "    gridline/.style={draw=gridline, line width=0.5pt},\n";
     tex += "    loop/.style={line width=" + pictureNumber(kLoopStroke) + "pt, fill opacity="
         + pictureNumber(kLoopFillOpacity) + ", rounded corners=" + pictureNumber(kLoopRadius) + "pt}]\n";
@@ -159,6 +154,20 @@ std::string tikzPictureText(const MapPicture& picture)
     writeLoops(tex, picture);
     writeFormula(tex, picture);
     tex += "\\end{tikzpicture}\n";
+    return tex;
+}
+
+std::string tikzPictureText(const MapPicture& picture)
+{
+    std::string tex = "% A Karnaugh map drawn by " TESSEL_PRODUCT_LABEL "\n";
+    tex += "\\documentclass[tikz,border=2pt]{standalone}\n";
+    if (pictureNeedsCyrillic(picture))
+        tex += "\\usepackage[T2A,T1]{fontenc}\n";
+    // The LaTeX notation writes names beyond plain letters in \\text.
+    if (picture.notation == FormulaNotation::Latex)
+        tex += "\\usepackage{amsmath}\n";
+    tex += "\\begin{document}\n";
+    tex += tikzPictureEnvironment(picture);
     tex += "\\end{document}\n";
     return tex;
 }

@@ -14,4 +14,12 @@ struct MapPicture;
 /// The LaTeX text (UTF-8) of \a picture.
 std::string tikzPictureText(const MapPicture& picture);
 
+/// The tikzpicture environment of \a picture alone, its colours defined inside it, for a document that loads
+/// TikZ (and amsmath for the LaTeX notation).
+std::string tikzPictureEnvironment(const MapPicture& picture);
+
+/// Whether names or cell texts of \a picture hold letters beyond ASCII (Cyrillic names): a document sets them
+/// only with a font encoding for them.
+bool pictureNeedsCyrillic(const MapPicture& picture);
+
 } // namespace tessel

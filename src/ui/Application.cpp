@@ -3,6 +3,7 @@
 #include "storage/Settings.h"
 #include "ui/AboutBox.h"
 #include "ui/CheckAnswerForm.h"
+#include "ui/ExercisesForm.h"
 #include "ui/Form1.h"
 #include "ui/Help.h"
 #include "ui/InputExpression.h"
@@ -10,6 +11,7 @@
 #include "ui/InputFormula.h"
 #include "ui/Options.h"
 #include "ui/PrimeChartForm.h"
+#include "ui/RandomFunctionForm.h"
 #include "ui/TruthTableForm.h"
 #include "ui/VoxLanguage.h"
 #include "ui/WindowPlacementKeeper.h"
@@ -83,10 +85,12 @@ Application::Application(const QString& programPath, const QStringList& argument
     m_help = std::make_unique<THelp>(m_context);
     m_checkAnswerForm = std::make_unique<TCheckAnswerForm>(m_context);
     m_inputExpression = std::make_unique<TInputExpression>(m_context);
+    m_randomFunctionForm = std::make_unique<TRandomFunctionForm>(m_context);
+    m_exercisesForm = std::make_unique<TExercisesForm>(m_context);
 
     m_options->SetLanguageTargets({ m_form1.get(), m_inputForm.get(), m_aboutBox.get(), m_help.get(),
         m_inputFormula.get(), m_truthTableForm.get(), m_primeChartForm.get(), m_checkAnswerForm.get(),
-        m_inputExpression.get(), m_options.get() });
+        m_inputExpression.get(), m_randomFunctionForm.get(), m_exercisesForm.get(), m_options.get() });
     TForm1::Windows windows;
     windows.InputForm = m_inputForm.get();
     windows.Options = m_options.get();
@@ -97,12 +101,16 @@ Application::Application(const QString& programPath, const QStringList& argument
     windows.Help = m_help.get();
     windows.CheckAnswerForm = m_checkAnswerForm.get();
     windows.InputExpression = m_inputExpression.get();
+    windows.RandomFunctionForm = m_randomFunctionForm.get();
+    windows.ExercisesForm = m_exercisesForm.get();
     m_form1->SetWindows(windows);
 }
 
 Application::~Application()
 {
     // Dialogs first, the main window with the map last.
+    m_exercisesForm.reset();
+    m_randomFunctionForm.reset();
     m_inputExpression.reset();
     m_checkAnswerForm.reset();
     m_help.reset();

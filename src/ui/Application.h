@@ -14,12 +14,14 @@ namespace tessel::ui {
 class TAboutBox;
 class TForm1;
 class TCheckAnswerForm;
+class TExercisesForm;
 class THelp;
 class TInputExpression;
 class TInputForm;
 class TInputFormula;
 class TOptions;
 class TPrimeChartForm;
+class TRandomFunctionForm;
 class TTruthTableForm;
 
 /// Where the program at \a programPath finds and keeps its files: beside itself when it can write there and is
@@ -44,6 +46,8 @@ public:
     THelp& Help() { return *m_help; }
     TCheckAnswerForm& CheckAnswerForm() { return *m_checkAnswerForm; }
     TInputExpression& InputExpression() { return *m_inputExpression; }
+    TRandomFunctionForm& RandomFunctionForm() { return *m_randomFunctionForm; }
+    TExercisesForm& ExercisesForm() { return *m_exercisesForm; }
 
     /// Shows the main window, at the size of the first start when no placement is stored; then, at the first
     /// start, offers the interface language, and offers an unsaved map left by an earlier run. The caller then
@@ -67,6 +71,8 @@ private:
     std::unique_ptr<THelp> m_help;
     std::unique_ptr<TCheckAnswerForm> m_checkAnswerForm;
     std::unique_ptr<TInputExpression> m_inputExpression;
+    std::unique_ptr<TRandomFunctionForm> m_randomFunctionForm;
+    std::unique_ptr<TExercisesForm> m_exercisesForm;
 };
 
 } // namespace tessel::ui

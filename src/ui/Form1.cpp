@@ -118,6 +118,7 @@ TForm1::TForm1(AppContext& context, const QStringList& arguments, QWidget* paren
     createTeaching();
     createNotation();
     createLook();
+    createExercises();
 
     setMinimumSize(600, 305);
     resize(600, 305);

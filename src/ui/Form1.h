@@ -55,12 +55,14 @@ class ResultLines;
 class SummaryTexts;
 class TesselGridView;
 class TCheckAnswerForm;
+class TExercisesForm;
 class TInputExpression;
 class TInputForm;
 class TInputFormula;
 class TeachPanel;
 class TOptions;
 class TPrimeChartForm;
+class TRandomFunctionForm;
 class TTruthTableForm;
 class UpDown;
 
@@ -78,6 +80,8 @@ public:
         QDialog* Help = nullptr;
         TCheckAnswerForm* CheckAnswerForm = nullptr;
         TInputExpression* InputExpression = nullptr;
+        TRandomFunctionForm* RandomFunctionForm = nullptr;
+        TExercisesForm* ExercisesForm = nullptr;
     };
 
     /// \a arguments are the command-line arguments after the program name: the first names a map file.
@@ -159,6 +163,8 @@ public slots:
     void CheckAnswerClick(); // Check an answer
     void DrawLoopsClick(); // My loops, on and off
     void TeachPanelClick(); // The study panel, shown and hidden
+    void RandomFunctionClick(); // A random function of a chosen kind into the map
+    void SaveExercisesClick(); // A sheet of random exercises and its key
     void Edit1Change();
     void UpDown1ChangingEx(int newValue);
     void ListBox1Click();
@@ -220,6 +226,8 @@ private:
     void createLook();
     /// The patterns of what screen readers say of a map cell, as texts of this window.
     void createCellTexts();
+    /// The random function in the "Карта" menu and the sheet of exercises in the file menu.
+    void createExercises();
     void FormCreate(const QStringList& arguments);
     void layoutClient();
     QAction* addCommand(QMenu* menu, const char* name, const QString& caption, const QString& hint,
@@ -286,6 +294,7 @@ private:
     MapLook* m_look = nullptr;
     FormulaLine* m_formulaLine = nullptr;
     FileDialog* m_exportDialog = nullptr;
+    FileDialog* m_exercisesDialog = nullptr;
     QAction* m_drawLoopsAction = nullptr;
     QAction* m_teachAction = nullptr;
     int m_grownForPanel = 0; ///< what the window grew by to make room for the study panel

@@ -53,7 +53,7 @@ TEST(Cli, HelpGoesToStandardOutput)
         EXPECT_EQ(run.err, "");
     }
     EXPECT_NE(cliUsage().find("tessel-cli analyze [--method dnf|knf] [--names N1,N2,...] [--formula] [--notation NAME] "
-                              "[--exact] [--all] [--limit N] (FILE.tsm | --vars N | --pla FILE.pla)\n"),
+                              "[--exact] [--all] [--limit N] (FILE.tsm | --vars N | --pla FILE.pla | --random SPEC)\n"),
         std::string::npos)
         << cliUsage();
 }
@@ -78,7 +78,8 @@ TEST(Cli, UsageErrorsExitWithTwoBeforeAnythingIsLoaded)
     const Case cases[] = {
         { "NoCommand", {}, "no command given" },
         { "UnknownCommand", { "minimize", map }, "unknown command \"minimize\"" },
-        { "NoMap", { "analyze", "--formula" }, "no map given (FILE.tsm or --vars N or --pla FILE.pla)" },
+        { "NoMap", { "analyze", "--formula" },
+            "no map given (FILE.tsm or --vars N or --pla FILE.pla or --random SPEC)" },
         { "TwoMaps", { "analyze", map, missing }, "one map file only, not also \"" + missing + "\"" },
         { "EmptyFileName", { "analyze", "" }, "the map file name is empty" },
         { "UnknownOption", { "analyze", "--colour", "red", map }, "analyze: unknown option \"--colour\"" },

@@ -126,7 +126,8 @@ TEST(ExportCommand, TheUsageTextShowsItsOptions)
 {
     const std::string usage = cliUsage();
     EXPECT_NE(usage.find("  tessel-cli export [--format verilog|vhdl|c|latex] [-o FILE] [--exact] [--method dnf|knf] "
-                         "[--name F] [--notation NAME] [--names N1,N2,...] (FILE.tsm | --vars N | --pla FILE.pla)\n"),
+                         "[--name F] [--notation NAME] [--names N1,N2,...] (FILE.tsm | --vars N | --pla FILE.pla | "
+                         "--random SPEC)\n"),
         std::string::npos)
         << usage;
     EXPECT_NE(usage.find("      --name F            the name of the module, entity or function (default f); one the "

@@ -53,7 +53,7 @@ TEST_F(HtmlCommandTest, UsageErrorsWriteNoPage)
     const Case cases[] = {
         { "NoOutput", { "html", mapFile }, "no page file given (-o FILE.html)" },
         { "EmptyOutput", { "html", mapFile, "-o", "" }, "no page file given (-o FILE.html)" },
-        { "NoMap", { "html", "-o", page }, "no map given (FILE.tsm or --vars N or --pla FILE.pla)" },
+        { "NoMap", { "html", "-o", page }, "no map given (FILE.tsm or --vars N or --pla FILE.pla or --random SPEC)" },
         { "BadNames", { "html", "--names", "a,a", mapFile, "-o", page },
             "--names: variables 1 and 2 would both be called \"A\"" },
     };

@@ -82,7 +82,7 @@ struct ErrorCase {
 
 const std::vector<ErrorCase> kErrorCases = {
     { "ListWithoutMap", { "analyze", "--ones", "1" }, 2,
-        "error: no map given (FILE.tsm or --vars N or --pla FILE.pla)\n" + kHint },
+        "error: no map given (FILE.tsm or --vars N or --pla FILE.pla or --random SPEC)\n" + kHint },
     { "FileAndVars", { "analyze", "m.tsm", "--vars", "4" }, 2, "error: give one map only\n" + kHint },
     { "VarsTooSmall", { "analyze", "--vars", "1" }, 2, "error: --vars takes 2 to 8 variables, not \"1\"\n" + kHint },
     { "VarsTooLarge", { "analyze", "--vars", "9" }, 2, "error: --vars takes 2 to 8 variables, not \"9\"\n" + kHint },

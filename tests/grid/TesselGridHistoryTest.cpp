@@ -1,6 +1,7 @@
 // Undo and redo of every kind of map edit: each edit is one step that gives
 // back exactly the map before it and, redone, the map after it; the result
 // lines are offered for dropping as the edit itself offers them.
+#include "engine/exercise/RandomFunction.h"
 #include "grid/TruthTableFill.h"
 #include "storage/MapFile.h"
 #include "storage/Pla.h"
@@ -97,6 +98,10 @@ const std::vector<Edit>& edits()
             false },
         { "MoveColumn", [](TTesselGrid& g) { ASSERT_TRUE(g.MoveColumn(1, 3)); }, false },
         { "MoveRow", [](TTesselGrid& g) { ASSERT_TRUE(g.MoveRow(4, 1)); }, false },
+        // A random function of another variable count: the shape and the cells are one step.
+        { "RandomFunction",
+            [](TTesselGrid& g) { g.WriteRandomFunction(candidateFunction(*parseRandomSpec("vars=6,dc=10%"), 3)); },
+            false },
     };
     return kEdits;
 }

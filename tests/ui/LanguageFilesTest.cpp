@@ -10,6 +10,7 @@
 #include "ui/Application.h"
 #include "ui/CheckAnswerForm.h"
 #include "ui/ComponentText.h"
+#include "ui/ExercisesForm.h"
 #include "ui/Form1.h"
 #include "ui/Help.h"
 #include "ui/InputExpression.h"
@@ -18,6 +19,7 @@
 #include "ui/Options.h"
 #include "ui/PrimeChartForm.h"
 #include "ui/QtTranslation.h"
+#include "ui/RandomFunctionForm.h"
 #include "ui/TruthTableForm.h"
 
 #include <QAction>
@@ -71,7 +73,8 @@ QStringList shippedLanguageFiles()
 std::vector<QWidget*> windowsOf(Application& app)
 {
     return { &app.Form1(), &app.InputForm(), &app.Options(), &app.AboutBox(), &app.InputFormula(),
-        &app.TruthTableForm(), &app.PrimeChartForm(), &app.Help(), &app.CheckAnswerForm(), &app.InputExpression() };
+        &app.TruthTableForm(), &app.PrimeChartForm(), &app.Help(), &app.CheckAnswerForm(), &app.InputExpression(),
+        &app.RandomFunctionForm(), &app.ExercisesForm() };
 }
 
 QWidget* windowNamed(Application& app, const QString& name)
@@ -202,7 +205,7 @@ void LanguageFilesTest::switchingToEnglishChangesEveryWindowAndBack()
             ++changedPerWindow[entry.window];
     }
     for (const char* window : { "Form1", "InputForm", "Options", "AboutBox", "InputFormula", "TruthTableForm",
-             "PrimeChartForm", "CheckAnswerForm", "InputExpression" })
+             "PrimeChartForm", "CheckAnswerForm", "InputExpression", "RandomFunctionForm", "ExercisesForm" })
         QVERIFY2(changedPerWindow[QLatin1String(window)] > 0, window);
     // The user's data stays: names, variable count.
     QCOMPARE(app.Options().NameEdit(1)->text(), QStringLiteral("A"));
