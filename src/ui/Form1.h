@@ -49,6 +49,7 @@ class MapPictures;
 class NotationMenu;
 class QuickToggles;
 class ProgressBarIndicator;
+class RandomSearchDialog;
 class RecentFiles;
 class RecoveryCopy;
 class ResultLines;
@@ -228,6 +229,9 @@ private:
     void createCellTexts();
     /// The random function in the "Карта" menu and the sheet of exercises in the file menu.
     void createExercises();
+    /// The choices of a random function or a sheet, offered for the map's method and size; true after OK, when the
+    /// dialog holds what its search found.
+    bool RunRandomChoices(RandomSearchDialog& dialog);
     void FormCreate(const QStringList& arguments);
     void layoutClient();
     QAction* addCommand(QMenu* menu, const char* name, const QString& caption, const QString& hint,

@@ -41,14 +41,17 @@ void TForm1::createExercises()
     m_exercisesDialog->SetDefaultExt(QStringLiteral("tex"));
 }
 
+bool TForm1::RunRandomChoices(RandomSearchDialog& dialog)
+{
+    dialog.SetMethod(CurrentOptions().glueMethod);
+    dialog.OfferVariables(m_grid.VariableCount());
+    return RunModal(dialog) == QDialog::Accepted;
+}
+
 void TForm1::RandomFunctionClick()
 {
     TRandomFunctionForm* dialog = m_windows.RandomFunctionForm;
-    if (!dialog)
-        return;
-    dialog->SetMethod(CurrentOptions().glueMethod);
-    dialog->OfferVariables(m_grid.VariableCount());
-    if (RunModal(*dialog) != QDialog::Accepted)
+    if (!dialog || !RunRandomChoices(*dialog))
         return;
     m_grid.WriteRandomFunction(dialog->Function());
     SetSpinner(m_grid.VariableCount());
@@ -62,11 +65,7 @@ void TForm1::RandomFunctionClick()
 void TForm1::SaveExercisesClick()
 {
     TExercisesForm* dialog = m_windows.ExercisesForm;
-    if (!dialog)
-        return;
-    dialog->SetMethod(CurrentOptions().glueMethod);
-    dialog->OfferVariables(m_grid.VariableCount());
-    if (RunModal(*dialog) != QDialog::Accepted)
+    if (!dialog || !RunRandomChoices(*dialog))
         return;
     if (RunModal(*m_exercisesDialog) != QDialog::Accepted || m_exercisesDialog->FileName().isEmpty())
         return;

@@ -179,6 +179,8 @@ void RandomSearchDialog::searchFinished()
     m_progressTimer->stop();
     Panel->setEnabled(true);
     BitBtn1->setEnabled(true);
+    // Disabled, the button lost the focus to "Отмена", which would then take Enter as the default button.
+    BitBtn1->setFocus();
     const std::optional<RandomSearch::Outcome>& outcome = m_search->LastOutcome();
     if (m_search->Stopped() || !outcome) {
         m_searchLine->setText(holder("StoppedText")->text());

@@ -150,6 +150,8 @@ void RandomFunctionFormTest::aRequestThatCannotBeMetKeepsTheDialogOpen()
     QCOMPARE(f.messages.texts(),
         std::vector<std::string> { "a map of 2 variables has no group that wraps around its edge" });
     QVERIFY(panel.isEnabled() && dialog.BitBtn1->isEnabled());
+    // Disabled while the search ran, "Создать" takes the focus back, so that Enter makes a map and does not cancel.
+    QCOMPARE(dialog.focusWidget(), dialog.BitBtn1);
 
     // A field that cannot be read is named, and the search does not start.
     f.messages.shown.clear();

@@ -78,7 +78,7 @@ std::string_view wishName(MissedWish wish, const RandomSpec& spec)
     case MissedWish::None:
         break;
     }
-    return "a search limit";
+    return {};
 }
 
 constexpr std::size_t kWishes = static_cast<std::size_t>(MissedWish::DontCares) + 1;
@@ -94,8 +94,11 @@ std::string nothingFound(const RandomSpec& spec, const SearchTally& tally, std::
     std::string text = std::string(found > 0 ? "no other function" : "no function") + " of this kind was found in "
         + std::to_string(spec.tries) + " tries from seed " + std::to_string(from);
     const auto most = std::max_element(tally.missed.begin() + 1, tally.missed.end());
-    if (*most > 0 && *most >= tally.repeated) {
-        const auto wish = static_cast<MissedWish>(most - tally.missed.begin());
+    const auto wish = static_cast<MissedWish>(most - tally.missed.begin());
+    if (*most > 0 && *most >= tally.repeated && wish == MissedWish::Unproven) {
+        text += "; most were turned away because the exact analysis stopped at its limit (" + std::to_string(*most)
+            + " times)";
+    } else if (*most > 0 && *most >= tally.repeated) {
         text += "; most were turned away by \"" + std::string(wishName(wish, spec)) + "\" (" + std::to_string(*most)
             + " times)";
     } else if (tally.repeated > 0) {

@@ -77,8 +77,11 @@ MissedWish missedWish(const GlueInput& map, const RandomSpec& spec, const std::f
     if (needsCovers) {
         const bool everyCover = spec.wrap || spec.corners;
         const AllCovers all = allMinimumCovers(map, everyCover ? kCoversLookedAt : 2, options);
-        if (!all.proven || !all.complete || (everyCover && all.more))
+        if (!all.proven || !all.complete)
             return MissedWish::Unproven;
+        // More covers than are looked at: that every one of them has the group cannot be shown.
+        if (everyCover && all.more)
+            return spec.wrap ? MissedWish::Wrap : MissedWish::Corners;
         const bool several = all.covers.size() > 1 || all.more;
         if ((spec.covers == CoverCount::Unique && several) || (spec.covers == CoverCount::Several && !several))
             return MissedWish::Covers;

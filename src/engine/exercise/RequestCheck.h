@@ -39,7 +39,7 @@ enum class MissedWish {
 MissedWish missedWish(const GlueInput& map, const RandomSpec& spec, const std::function<bool()>& shouldStop = {});
 
 /// Minimum covers listed, at most, to tell whether every one of them has a group that wraps or takes the corners;
-/// a function with more is turned away, as it cannot be shown to need one.
+/// a function with more misses that wish, as it cannot be shown to need one.
 inline constexpr int kCoversLookedAt = 64;
 
 } // namespace tessel

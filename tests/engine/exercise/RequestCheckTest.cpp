@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <numeric>
+
 namespace tessel::testing {
 namespace {
 
@@ -37,6 +39,11 @@ TEST(RequestCheck, EachWishIsMetOrMissedAsTheMinimumIs)
     const GlueInput cyclic = mapOf(3, { 0, 1, 2, 5, 6, 7 });
     // X3 with set 3 a don't care: without it the minimum takes two terms, |X2*X3 and X1*X3.
     const GlueInput dontCares = mapOf(3, { 1, 5, 7 }, { 3 });
+    // Every set of six variables but the two constant ones: six terms Xi*|Xj along a cycle through the variables,
+    // 120 covers, more than are looked at for a group that every cover must have.
+    std::vector<int> allButConstants(62);
+    std::iota(allButConstants.begin(), allButConstants.end(), 1);
+    const GlueInput manyCovers = mapOf(6, allButConstants);
     const struct {
         std::string_view name;
         const GlueInput& map;
@@ -53,6 +60,9 @@ TEST(RequestCheck, EachWishIsMetOrMissedAsTheMinimumIs)
         { "cyclic has a cover without a wrap", cyclic, "wrap", MissedWish::Wrap },
         { "cyclic has no corners on three variables", cyclic, "corners", MissedWish::Corners },
         { "don't cares that matter", dontCares, "terms=1,dcmatter", MissedWish::None },
+        { "many covers are several", manyCovers, "terms=6,multiple", MissedWish::None },
+        { "many covers cannot all be shown to wrap", manyCovers, "wrap", MissedWish::Wrap },
+        { "many covers cannot all be shown to take the corners", manyCovers, "corners", MissedWish::Corners },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
