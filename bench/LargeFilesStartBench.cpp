@@ -164,6 +164,12 @@ void BM_StartWithManySupportedLanguages(benchmark::State& state)
 }
 BENCHMARK(BM_StartWithManySupportedLanguages)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
+void BM_StartWithOneLongSupportedLanguage(benchmark::State& state)
+{
+    startWith(state, [] { return "[Language]\nSupportedLanguages=" + repeated("a", kFileSize - 64) + "\n"; });
+}
+BENCHMARK(BM_StartWithOneLongSupportedLanguage)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
 void BM_StartWithManyRecentFiles(benchmark::State& state)
 {
     startWith(state, [] {

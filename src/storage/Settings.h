@@ -108,7 +108,7 @@ std::string readCurrentLanguage(const IniFile& file);
 Status checkCurrentLanguage(const IniFile& file);
 Status writeCurrentLanguage(IniFile& file, std::string_view languageFileName);
 
-/// Section of the main window's place on the desktop, after the specified sections.
+/// Section of the main window's place on the desktop, after the sections of the options and the language.
 inline constexpr std::string_view kWindowSection = "Window";
 /// Section of the maps opened or saved last, File1 the newest.
 inline constexpr std::string_view kRecentFilesSection = "RecentFiles";

@@ -24,7 +24,7 @@ public:
     const QStringList& Paths() const { return m_paths; }
     /// Puts \a path at the top of the list.
     void Add(const QString& path);
-    /// Writes the list to the settings file, after the specified sections (the window is closing).
+    /// Writes the list to the settings file, after the options and language sections (the window is closing).
     void Store();
     /// The entry \a index was chosen: its file is asked to open, or, when it is gone, removed after a message.
     void Choose(int index);

@@ -139,7 +139,7 @@ TEST(CliShow, UndefinedBytesOfAMapFileAreNamedWithTheFileAndTheSet_BUG)
             EXPECT_EQ(run.err, expected);
         }
     }
-    // What is specified stays: the undefined byte reads as its number, and analyze refuses it.
+    // The warning changes nothing else: the undefined byte still reads as its number, and analyze refuses it.
     folder.write("odd.tsm", headerFor(2, 0) + bytesOf({ 1, 0, 3, 0 }));
     EXPECT_NE(CliRun({ "show", file }).out.find('3'), std::string::npos);
     const CliRun analyze({ "analyze", file });

@@ -57,6 +57,12 @@ TEST(DisplayText, AQuoteKeepsBothEndsOfALongText)
     const std::string head(60, 'h');
     const std::string tail(60, 't');
     const std::string zhe = "\xD0\x96"; // one character of two bytes
+    const auto times = [](const std::string& text, int count) {
+        std::string out;
+        for (int i = 0; i < count; ++i)
+            out += text;
+        return out;
+    };
     struct Case {
         std::string_view name;
         std::string text;
@@ -67,26 +73,8 @@ TEST(DisplayText, AQuoteKeepsBothEndsOfALongText)
         { "JustTooShortToCut", head + tail, "\"" + head + tail + "\"" },
         { "OneCharacterCut", head + "x" + tail, "\"" + head + "\xE2\x80\xA6" + tail + "\"" },
         { "Megabytes", head + std::string(4 << 20, '/') + tail, "\"" + head + "\xE2\x80\xA6" + tail + "\"" },
-        { "WholeCharactersAtBothEnds",
-            "a" +
-                [&] {
-                    std::string many;
-                    for (int i = 0; i < 200; ++i)
-                        many += zhe;
-                    return many;
-                }()
-                + "b",
-            "\"a" +
-                [&] {
-                    std::string ends;
-                    for (int i = 0; i < 59; ++i)
-                        ends += zhe;
-                    ends += "\xE2\x80\xA6";
-                    for (int i = 0; i < 59; ++i)
-                        ends += zhe;
-                    return ends;
-                }()
-                + "b\"" },
+        { "WholeCharactersAtBothEnds", "a" + times(zhe, 200) + "b",
+            "\"a" + times(zhe, 59) + "\xE2\x80\xA6" + times(zhe, 59) + "b\"" },
         { "ControlsInTheEnds", "\x1b" + head + tail + "\n",
             "\"?" + head.substr(1) + "\xE2\x80\xA6" + tail.substr(1) + "?\"" },
     };

@@ -305,7 +305,7 @@ TEST_F(SettingsTest, ReadsTheWindowPlacementOnlyWhenWhole)
     }
 }
 
-TEST_F(SettingsTest, NewSectionsFollowTheSpecifiedOnes)
+TEST_F(SettingsTest, NewSectionsFollowTheOptionsAndLanguageSections)
 {
     folder.write("tessel.ini", "[Language]\r\nCurrentLanguage=English.lng\r\n[Options]\r\nBitSave=true\r\n");
     ASSERT_TRUE(writeWindowPlacement(ini, { 5, 6, 700, 500, false }));
