@@ -89,7 +89,7 @@ class Form1CoverTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void newKeysKeepTheSpecifiedOnesAndClashWithNone();
+    void newKeysKeepTheMainKeysAndClashWithNone();
     void everyKindOfEditIsUndoneAndRedone_data();
     void everyKindOfEditIsUndoneAndRedone();
     void undoAsksAboutTheResultLinesAsTheEditDid();
@@ -106,7 +106,7 @@ private slots:
     void countedWordsFollowTheirLanguage();
 };
 
-void Form1CoverTest::newKeysKeepTheSpecifiedOnesAndClashWithNone()
+void Form1CoverTest::newKeysKeepTheMainKeysAndClashWithNone()
 {
     AppFixture f;
     const struct {

@@ -222,7 +222,7 @@ void InputFormulaTest::listShowsTheMapsVariables()
 void InputFormulaTest::caretGoesToTheFaultAsTyped_data()
 {
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<std::string>("message"); // the position counts no blanks, as specified
+    QTest::addColumn<std::string>("message"); // the position counts no blanks
     QTest::addColumn<int>("caret"); // the same character in the text as typed
 
     QTest::newRow("no blanks") << QStringLiteral("X1+Q") << std::string("Position: 4.") << 3;
