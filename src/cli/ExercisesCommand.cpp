@@ -14,6 +14,7 @@ namespace {
 
 constexpr std::string_view kOutput = "-o";
 constexpr std::string_view kCount = "--count";
+constexpr std::string_view kStyles = "--styles";
 constexpr int kMaxExercises = 100;
 
 /// The number of exercises --count asks for; the usage error text for a missing or wrong one.
@@ -66,6 +67,7 @@ int runExercises(const ParsedArguments& arguments, CliSession& session)
         return kExitRefused;
     }
     session.grid.Notation = *notation;
+    session.grid.Look.loopStyles = arguments.has(kStyles);
     // A sheet that cannot be written has been reported through the grid's message port.
     if (!session.grid.SaveExerciseSheet(*output, spec, seed, *functions, *method))
         return kExitRefused;
@@ -94,6 +96,9 @@ const CliCommand& exercisesCommand()
             notationOption("the notation of every formula on the sheet: system (the default), overbar\n"
                            "(drawn bars), prime, logic, c, verilog, vhdl, latex"),
             namesOption(),
+            { kStyles, "",
+                "each loop of the key also in a line style of its own (solid, dashed, dotted,\n"
+                "dash-dot, dash-dot-dot), so that a grey-scale print keeps them apart" },
             { kOutput, "SHEET",
                 "the sheet to write (required): SHEET.tex (a LaTeX document for pdflatex) or\n"
                 "SHEET.html (a printable page); an existing file is replaced" },

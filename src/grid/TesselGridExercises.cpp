@@ -19,7 +19,7 @@ void TTesselGrid::WriteRandomFunction(const RandomFunction& function)
 Status TTesselGrid::SaveExerciseSheet(const std::string& fileName, const RandomSpec& spec, std::uint64_t seed,
     const std::vector<RandomFunction>& functions, TGlueMethod method)
 {
-    const SheetOptions options { method, Notation, m_varNames };
+    const SheetOptions options { method, Notation, m_varNames, Look.loopStyles };
     const Status written = writeSheetFile(fileName, exerciseSheet(spec, seed, functions, options));
     if (!written)
         ShowMessage(MessageKind::Error, written.error());

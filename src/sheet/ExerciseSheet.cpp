@@ -59,7 +59,9 @@ MapPicture keyPicture(const ExerciseSheet& sheet, const SheetExercise& exercise)
         cover.terms.push_back(cubeTerm(term, input));
         cover.texts.push_back(termText(term, input.shape.variableCount, cover.method, sheet.options.names));
     }
-    return mapPicture(snapshotOf(sheet, exercise, true), cover);
+    // A sheet is printed: its key is drawn on white whatever the window's theme.
+    return mapPicture(
+        snapshotOf(sheet, exercise, true), cover, PictureLook { PictureTheme::Light, sheet.options.loopStyles });
 }
 
 std::vector<FormulaPiece> canonicalFormula(const ExerciseSheet& sheet, const SheetExercise& exercise)

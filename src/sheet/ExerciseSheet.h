@@ -23,6 +23,7 @@ struct SheetOptions {
     TGlueMethod method = gmDNF; ///< the form the exercises ask for: a sum of products or a product of sums
     FormulaNotation notation = FormulaNotation::System; ///< of every formula on the sheet
     VarNames names = defaultVariableNames();
+    bool loopStyles = false; ///< the key's loops told apart by line styles too, for a grey-scale print
 };
 
 struct SheetExercise {

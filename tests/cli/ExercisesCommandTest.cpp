@@ -18,12 +18,12 @@ std::size_t countOf(const std::string& text, std::string_view part)
     return count;
 }
 
-TEST(ExercisesCommand, WritesTheSheetOfTheRequestWithTheMapsNamesMethodAndNotation)
+TEST(ExercisesCommand, WritesTheSheetOfTheRequestWithTheMapsNamesMethodNotationAndStyles)
 {
     TempFolder folder;
     const std::string sheet = folder.path("sheet.html");
     const CliRun run({ "exercises", "--count", "3", "--random", "vars=4,ones=40%,dc=10%,terms=2-4,seed=9", "--method",
-        "knf", "--notation", "prime", "--names", "a,b,c,d", "-o", sheet });
+        "knf", "--notation", "prime", "--names", "a,b,c,d", "--styles", "-o", sheet });
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(
@@ -33,7 +33,7 @@ TEST(ExercisesCommand, WritesTheSheetOfTheRequestWithTheMapsNamesMethodAndNotati
     const RandomSpec spec = *parseRandomSpec("vars=4,ones=40%,dc=10%,terms=2-4");
     const auto functions = randomFunctions(spec, gmKNF, 3, 9);
     ASSERT_TRUE(functions);
-    SheetOptions options { gmKNF, FormulaNotation::Prime, { "", "A", "B", "C", "D" } };
+    SheetOptions options { gmKNF, FormulaNotation::Prime, { "", "A", "B", "C", "D" }, true };
     EXPECT_EQ(folder.read("sheet.html"), sheetText(exerciseSheet(spec, 9, *functions, options), SheetFormat::Html));
     EXPECT_EQ(countOf(folder.read("sheet.html"), "<h2>Exercise "), 6U);
     EXPECT_NE(folder.read("sheet.html").find("f(A, B, C, D) = &Pi;M("), std::string::npos);

@@ -4,6 +4,7 @@
 #include "sheet/ExerciseSheet.h"
 
 #include "sheet/HtmlSheet.h"
+#include "sheet/SheetFile.h"
 #include "sheet/TexSheet.h"
 
 #include <gtest/gtest.h>
@@ -68,6 +69,24 @@ TEST(ExerciseSheet, TheStudentsMapIsEmptyAndTheKeysMapHoldsTheValuesAndTheLoops)
             EXPECT_NE(key.cells[i].text, "");
         }
     }
+}
+
+TEST(ExerciseSheet, LoopStylesAskedForReachTheKeysLoopsOnWhite)
+{
+    SheetOptions options;
+    options.loopStyles = true;
+    const ExerciseSheet styled = twoExercises(options);
+    const MapPicture key = keyPicture(styled, styled.exercises[0]);
+    ASSERT_GE(key.loops.size(), 2U);
+    EXPECT_NE(key.loops[0].style, key.loops[1].style);
+    EXPECT_EQ(key.theme, PictureTheme::Light);
+    EXPECT_NE(sheetText(styled, SheetFormat::Html).find("stroke-dasharray"), std::string::npos);
+    EXPECT_NE(sheetText(styled, SheetFormat::Tex).find("dash pattern"), std::string::npos);
+
+    const ExerciseSheet plain = twoExercises();
+    for (const PictureLoop& loop : keyPicture(plain, plain.exercises[0]).loops)
+        EXPECT_EQ(loop.style, LoopLineStyle::Solid);
+    EXPECT_EQ(sheetText(plain, SheetFormat::Html).find("stroke-dasharray"), std::string::npos);
 }
 
 TEST(ExerciseSheet, ThePageGivesTheExercisesAndThenTheKey)
