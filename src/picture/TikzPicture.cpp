@@ -71,10 +71,12 @@ void writeGrid(std::string& tex, const MapPicture& picture)
     const LoopBox& c = picture.corner;
     tex += "  \\draw[gridline, fill=datacell] " + box(c) + ";\n";
     tex += "  \\draw[gridline] " + point(c.left, c.top) + " -- " + point(c.right, c.bottom) + ";\n";
-    tex += "  \\node[anchor=north east] at " + point(c.right, c.top) + " {" + escapeLatex(picture.columnVariables)
-        + "};\n";
-    tex += "  \\node[anchor=south west] at " + point(c.left, c.bottom) + " {" + escapeLatex(picture.rowVariables)
-        + "};\n";
+    // The names keep off the corner's frame as in the other pictures: the node's own sep and this much more.
+    const double inset = 3;
+    tex += "  \\node[anchor=north east] at " + point(c.right - inset, c.top + inset) + " {"
+        + escapeLatex(picture.columnVariables) + "};\n";
+    tex += "  \\node[anchor=south west] at " + point(c.left + inset, c.bottom - inset) + " {"
+        + escapeLatex(picture.rowVariables) + "};\n";
     for (const PictureCell& cell : picture.cells) {
         const bool label = cell.kind == PictureCell::Kind::Label;
         tex += std::string("  \\draw[gridline, fill=") + (label ? "labelcell" : "datacell") + "] " + box(cell.box)
