@@ -310,7 +310,9 @@ int main(int argc, char* argv[])
     const QString folder = QString::fromLocal8Bit(argv[scaled ? 2 : 1]);
     QDir().mkpath(folder);
     tessel::testing::FakeMessages messages;
-    tessel::ui::Application tessel(QApplication::applicationFilePath(), {}, &messages);
+    // A folder of its own for every run: no settings, recovery copies or look of an earlier run come back.
+    QTemporaryDir program;
+    tessel::ui::Application tessel(program.filePath(QStringLiteral("tessel-screenshots")), {}, &messages);
     TForm1& form = tessel.Form1();
     tessel.Show();
     bool ok = QTest::qWaitForWindowExposed(&form);
