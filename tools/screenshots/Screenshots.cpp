@@ -249,7 +249,7 @@ bool scaledTwice(tessel::ui::Application& tessel, const QString& folder)
 {
     TForm1& form = tessel.Form1();
     bool ok = true;
-    form.resize(640, 360);
+    form.resize(760, 360); // the whole 5-variable map beside the list, as sharp or cut off as it comes
     analysed(form, 5, { 0, 1, 2, 3, 8, 9, 10, 11, 21, 23, 29, 31 }, 1);
     form.findChild<QAction*>(QStringLiteral("MenuLoopStyles"))->trigger();
     QApplication::processEvents();
