@@ -6,6 +6,7 @@
 #include "ui/ExercisesForm.h"
 #include "ui/Form1.h"
 #include "ui/Help.h"
+#include "ui/IndicatorOutlineStyle.h"
 #include "ui/InputExpression.h"
 #include "ui/InputForm.h"
 #include "ui/InputFormula.h"
@@ -69,6 +70,8 @@ void reportUnreadableFiles(const AppContext& context)
 
 Application::Application(const QString& programPath, const QStringList& arguments, MessagePort* messages)
 {
+    // Before any window: the windows are polished once, by the style they keep.
+    outlineIndicators();
     m_context.messages = messages ? messages : &m_port;
     m_context.files = locateFiles(programPath);
     m_firstStart = !QFileInfo::exists(QString::fromStdString(m_context.files.settingsFileName));

@@ -48,7 +48,7 @@ QPalette darkWindowPalette()
     for (const QPalette::ColorRole role : { QPalette::Text, QPalette::WindowText, QPalette::ButtonText })
         palette.setColor(QPalette::Disabled, role, muted);
     palette.setColor(QPalette::Disabled, QPalette::Highlight, QColor(0x4A, 0x4A, 0x4A));
-    // Disabled texts are etched in the light colour; on dark that reads as raised, brighter text.
+    // The style etches disabled texts with a copy in the light colour: on dark that copy glares beside the text.
     palette.setColor(QPalette::Disabled, QPalette::Light, window);
     return palette;
 }

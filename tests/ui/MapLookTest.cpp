@@ -12,7 +12,9 @@
 
 #include <QAccessible>
 #include <QContextMenuEvent>
+#include <QPainter>
 #include <QSignalSpy>
+#include <QStyleOption>
 
 using namespace tessel;
 using tessel::testing::analysed;
@@ -63,6 +65,7 @@ class MapLookTest : public QObject {
 private slots:
     void themeSwitchRepaintsInTheOtherPaletteAndLightStaysTheDefault();
     void systemThemeFollowsTheDesktop();
+    void uncheckedBoxesShowInTheDarkLook();
     void everyLoopColourKeepsThreeToOne_data();
     void everyLoopColourKeepsThreeToOne();
     void loopStylesReachTheMapTheSwatchesAndThePictures();
@@ -143,6 +146,31 @@ void MapLookTest::systemThemeFollowsTheDesktop()
     f.app.reset();
     QCOMPARE(themeOf(QGuiApplication::palette()), PictureTheme::Dark); // the desktop's, as it was at the end
     QApplication::setPalette(desktop);
+}
+
+void MapLookTest::uncheckedBoxesShowInTheDarkLook()
+{
+    AppFixture f;
+    // The darkest edge that an unchecked box and radio button leave on the window: none, or one of 3:1 at least.
+    const auto edgeContrast = [](QStyle::PrimitiveElement element, const QPalette& palette) {
+        QImage image(QSize(16, 16), QImage::Format_RGB32);
+        const QColor window = palette.color(QPalette::Window);
+        image.fill(window);
+        QStyleOptionButton box;
+        box.rect = QRect(2, 2, 13, 13);
+        box.palette = palette;
+        box.state = QStyle::State_Enabled | QStyle::State_Off;
+        QPainter painter(&image);
+        QApplication::style()->drawPrimitive(element, &box, &painter);
+        painter.end();
+        double best = 1;
+        for (int x = 0; x < image.width(); ++x)
+            best = std::max(best, contrastRatio(image.pixel(x, 8) & 0xFFFFFF, window.rgb() & 0xFFFFFF));
+        return best;
+    };
+    const QPalette dark = ui::darkWindowPalette();
+    for (const auto element : { QStyle::PE_IndicatorCheckBox, QStyle::PE_IndicatorRadioButton })
+        QVERIFY2(edgeContrast(element, dark) >= kMinGraphicsContrast, qPrintable(QString::number(element)));
 }
 
 void MapLookTest::everyLoopColourKeepsThreeToOne_data()

@@ -249,7 +249,7 @@ bool scaledTwice(tessel::ui::Application& tessel, const QString& folder)
 {
     TForm1& form = tessel.Form1();
     bool ok = true;
-    form.resize(640, 360);
+    form.resize(760, 360); // the whole 5-variable map beside the list, as sharp or cut off as it comes
     analysed(form, 5, { 0, 1, 2, 3, 8, 9, 10, 11, 21, 23, 29, 31 }, 1);
     form.findChild<QAction*>(QStringLiteral("MenuLoopStyles"))->trigger();
     QApplication::processEvents();
@@ -310,7 +310,9 @@ int main(int argc, char* argv[])
     const QString folder = QString::fromLocal8Bit(argv[scaled ? 2 : 1]);
     QDir().mkpath(folder);
     tessel::testing::FakeMessages messages;
-    tessel::ui::Application tessel(QApplication::applicationFilePath(), {}, &messages);
+    // A folder of its own for every run: no settings, recovery copies or look of an earlier run come back.
+    QTemporaryDir program;
+    tessel::ui::Application tessel(program.filePath(QStringLiteral("tessel-screenshots")), {}, &messages);
     TForm1& form = tessel.Form1();
     tessel.Show();
     bool ok = QTest::qWaitForWindowExposed(&form);
