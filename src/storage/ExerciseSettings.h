@@ -1,5 +1,5 @@
 // The last choices of the random function dialog and of the exercise sheet dialog, kept in a section of the
-// settings file of their own after the specified ones, so that the next start offers them again.
+// settings file of their own after the program's other sections, so that the next start offers them again.
 #pragma once
 
 #include "map/Result.h"

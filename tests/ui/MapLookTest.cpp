@@ -1,4 +1,4 @@
-// Everyone can read the map: the theme switch and the specified light colours
+// Everyone can read the map: the theme switch and the light colours
 // as the default, the contrast of every loop colour in both themes, the loop
 // styles on the map, its swatches and its pictures, large text with a 24-point
 // font, and what screen readers are told of the cells and the result lines.
@@ -80,7 +80,7 @@ void MapLookTest::themeSwitchRepaintsInTheOtherPaletteAndLightStaysTheDefault()
     AppFixture f;
     const QPalette desktop = QGuiApplication::palette();
     ui::MapLook& look = f.form().Look();
-    // The specified light look: silver labels, grey lines, black text, a black highlight until teal is chosen.
+    // The default light look: silver labels, grey lines, black text, a black highlight until teal is chosen.
     QCOMPARE(look.Theme(), ThemeSetting::Light);
     QVERIFY(child<QAction>(f.form(), "MenuThemeLight")->isChecked());
     const MapPalette& light = mapView(f).Colours();
@@ -262,7 +262,7 @@ void MapLookTest::largeTextHonoursTwentyFourPoints()
     view.SetCellGrowth(false); // sizes as the font gives them, whatever the window's size
     QFont big = view.font();
     big.setPointSize(24);
-    // Without large text the specified limit holds: 10 points, rows of 25.
+    // Without large text the 10-point limit holds: 10 points, rows of 25.
     view.setFont(big);
     QCOMPARE(view.font().pointSizeF(), 10.0);
     QCOMPARE(view.Geometry().rowHeight(1), TesselGridView::kDefaultSize);
