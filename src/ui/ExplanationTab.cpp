@@ -137,10 +137,11 @@ void ExplanationTab::showOtherForm()
         literals += literalCount(term, m_otherWriting.variableCount());
     }
     const bool sum = m_otherWriting.method == gmDNF;
-    QString text = m_texts.Text(sum ? "TeachOtherDnf" : "TeachOtherKnf")
-                       .arg(terms.join(sum ? QStringLiteral("+") : QStringLiteral("*")))
-                       .arg(m_other->terms.size())
-                       .arg(literals);
+    // No terms at all: the empty sum is the constant 0, the empty product the constant 1.
+    const QString formula = terms.isEmpty() ? QString(sum ? QStringLiteral("0") : QStringLiteral("1"))
+                                            : terms.join(sum ? QStringLiteral("+") : QStringLiteral("*"));
+    QString text
+        = m_texts.Text(sum ? "TeachOtherDnf" : "TeachOtherKnf").arg(formula).arg(m_other->terms.size()).arg(literals);
     if (!m_other->proven)
         text += QLatin1Char(' ') + m_texts.Text("TeachOtherNotProven");
     m_otherForm->setText(text);

@@ -20,6 +20,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <numeric>
 
 using namespace tessel;
 using tessel::testing::AppFixture;
@@ -81,6 +82,7 @@ private slots:
     void loopsDrawnAcrossTheEdgeAndAroundTheCornersAreJudged();
     void everyMinimumCoverIsBrowsedAndShownOnTheMap();
     void theExplanationFollowsTheSelectedLineAndTheCellUnderTheMouse();
+    void theOtherFormOfAMapWithoutZerosIsTheConstantOne();
 };
 
 void TeachPanelTest::aWrongAnswerIsCheckedFindingByFindingOnTheMap()
@@ -378,6 +380,25 @@ void TeachPanelTest::theExplanationFollowsTheSelectedLineAndTheCellUnderTheMouse
     panel.Explanation().findChild<QPushButton*>()->click();
     QVERIFY(view->ShownMarks() && view->ShownMarks()->replacesResultLoops);
     QCOMPARE(view->ShownMarks()->loops.size(), std::size_t { 2 });
+}
+
+void TeachPanelTest::theOtherFormOfAMapWithoutZerosIsTheConstantOne()
+{
+    AppFixture f;
+    f.form().show();
+    std::vector<int> all(16);
+    std::iota(all.begin(), all.end(), 0);
+    mapOf(f, all);
+    trigger(f, "N25");
+    TeachPanel& panel = f.form().Teach();
+    panel.Open(TeachPanel::Tab::Explanation);
+    QVERIFY(panel.isVisible());
+    resultList(f)->setCurrentRow(0);
+    QVERIFY(QTest::qWaitFor(
+        [&panel] { return panel.Explanation().OtherFormText().contains(QStringLiteral("КНФ")); }, 20000));
+    // The product of no sums is 1, written out rather than left blank.
+    QCOMPARE(panel.Explanation().OtherFormText(),
+        QStringLiteral("Минимальная КНФ той же карты: 1 — термов: 0, литералов: 0"));
 }
 
 QTEST_MAIN(TeachPanelTest)
