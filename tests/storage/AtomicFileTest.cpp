@@ -206,8 +206,9 @@ TEST(AtomicFile, RefusesAFileTheUserCouldNotWriteInPlace_BUG)
         ++made;
         EXPECT_EQ(unprivileged([&] { return saveMessage(folder.path(name), "new"); }),
             "Cannot write file \"" + folder.path(name) + "\": not writable.");
-        if (runsAsRoot() || (c.mode & 0400))
+        if (runsAsRoot() || (c.mode & 0400)) {
             EXPECT_EQ(folder.read(name), "old");
+        }
         EXPECT_EQ(statOf(folder.path(name)).st_uid, c.othersFile ? 0 : saver);
     }
     EXPECT_EQ(folder.fileCount(), made);
@@ -285,8 +286,9 @@ TEST(AtomicFile, ASaveKilledAtAnyStepLeavesNothingBehind_BUG)
         const std::string target = folder.path("map.tsm");
         ASSERT_TRUE(killedAtSystemCall([&] { (void)writeFileAtomically(target, "new"); }, c.calls));
         EXPECT_EQ(folder.read("map.tsm"), "old");
-        if (c.name == "AtTheSyncOfTheBytes" && holdsUnnamedFiles(folder))
+        if (c.name == "AtTheSyncOfTheBytes" && holdsUnnamedFiles(folder)) {
             EXPECT_EQ(folder.fileCount(), 1) << "the bytes had a name before they were complete";
+        }
         // The next save in the folder removes what the dead one left.
         ASSERT_TRUE(writeFileAtomically(folder.path("other.tsm"), "other"));
         EXPECT_EQ(folder.fileCount(), 2);
