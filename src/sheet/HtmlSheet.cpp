@@ -38,11 +38,13 @@ std::string colourText(std::uint32_t rgb)
     return text;
 }
 
-/// A formula in the sheet's notation, a negated literal of the overbar notation under a real bar. A line may
-/// break after the sign between two terms; with \a coloured each term takes its loop's colour.
+/// A formula in the sheet's notation, a negated literal of the overbar notation, and of the system's text where
+/// "|" stands for the bar, under a real bar, as in the LaTeX sheet. A line may break after the sign between two
+/// terms; with \a coloured each term takes its loop's colour.
 std::string formulaHtml(const ExerciseSheet& sheet, const std::vector<FormulaPiece>& pieces, bool coloured)
 {
-    const bool bars = sheet.options.notation == FormulaNotation::Overbar;
+    const bool bars
+        = sheet.options.notation == FormulaNotation::System || sheet.options.notation == FormulaNotation::Overbar;
     std::string html;
     for (std::size_t i = 0; i < pieces.size();) {
         const int term = pieces[i].term;

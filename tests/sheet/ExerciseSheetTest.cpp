@@ -113,6 +113,11 @@ TEST(ExerciseSheet, ThePageGivesTheExercisesAndThenTheKey)
     EXPECT_LT(second, key);
     EXPECT_LT(key, firstKey);
     EXPECT_LT(firstKey, secondKey);
+
+    // The system's own text draws its "|" as the bar on paper too, as the LaTeX sheet does.
+    at(htmlSheetText(twoExercises()),
+        "<p class=\"formula\">f = <span class=\"bar\">X1</span>*<span class=\"bar\">X2</span>*<span "
+        "class=\"bar\">X3</span>+<wbr>");
 }
 
 TEST(ExerciseSheet, TheDocumentGivesTheExercisesAndThenTheKey)
