@@ -84,7 +84,11 @@ void RandomFunctionFormTest::aRandomFunctionGoesIntoTheMapAsOneStep()
     for (int m = 0; m < 32; ++m)
         QCOMPARE(f.grid().CellOfSet(m), std::string(function.cellText(m)));
     QCOMPARE(f.form().HintText(),
-        QStringLiteral("Случайная функция: vars=5,ones=40%,dc=10%,terms=3-5,unique,seed=%1").arg(function.seed));
+        QStringLiteral("Случайная функция: seed=%1,vars=5,ones=40%,dc=10%,terms=3-5,unique").arg(function.seed));
+    // What the hint shows is a request that makes the same map again.
+    const auto again = parseRandomSpec(f.form().HintText().section(QStringLiteral(": "), 1).toStdString());
+    QVERIFY(again.ok());
+    QCOMPARE(again->seed, std::optional<std::uint64_t>(function.seed));
 
     trigger(f, "MenuUndo");
     QCOMPARE(f.grid().VariableCount(), 4);
@@ -107,7 +111,7 @@ void RandomFunctionFormTest::theChoicesAndTheLastSeedComeBackAtTheNextStart()
     };
     trigger(f, "MenuRandomFunction");
     QCOMPARE(f.grid().VariableCount(), 5);
-    const QString seed = f.form().HintText().section(QStringLiteral("seed="), 1);
+    const QString seed = f.form().HintText().section(QStringLiteral("seed="), 1).section(QLatin1Char(','), 0, 0);
     QVERIFY(!seed.isEmpty());
     const std::vector<std::string> made = f.grid().Snapshot().cells;
 
