@@ -42,18 +42,18 @@ void report(benchmark::State& state, std::vector<double> ms)
 
 void BM_SheetOfTen(benchmark::State& state)
 {
-    const RandomSpec spec = *parseRandomSpec(kSheetRequests[state.range(0)]);
+    const RandomRequest request = *parseRandomRequest(kSheetRequests[state.range(0)]);
     state.SetLabel(kSheetRequests[state.range(0)]);
     std::vector<double> ms;
     for (auto _ : state) {
         for (std::uint64_t seed = 1; seed <= 5; ++seed) {
             const double start = wallMilliseconds();
-            const auto functions = randomFunctions(spec, gmDNF, 10, seed * 1000);
+            const auto functions = randomFunctions(request, gmDNF, 10, seed * 1000);
             if (!functions) {
                 state.SkipWithError(functions.error().c_str());
                 return;
             }
-            const ExerciseSheet sheet = exerciseSheet(spec, seed * 1000, *functions, {});
+            const ExerciseSheet sheet = exerciseSheet(request, seed * 1000, *functions, {});
             benchmark::DoNotOptimize(texSheetText(sheet).size() + htmlSheetText(sheet).size());
             ms.push_back(wallMilliseconds() - start);
         }
@@ -63,13 +63,13 @@ void BM_SheetOfTen(benchmark::State& state)
 
 void BM_ImpossibleRequest(benchmark::State& state)
 {
-    const RandomSpec spec = *parseRandomSpec(kImpossibleRequests[state.range(0)]);
+    const RandomRequest request = *parseRandomRequest(kImpossibleRequests[state.range(0)]);
     state.SetLabel(kImpossibleRequests[state.range(0)]);
     std::vector<double> ms;
     for (auto _ : state) {
         for (std::uint64_t seed = 1; seed <= 3; ++seed) {
             const double start = wallMilliseconds();
-            const auto functions = randomFunctions(spec, gmDNF, 1, seed * 7919);
+            const auto functions = randomFunctions(request, gmDNF, 1, seed * 7919);
             if (functions) {
                 state.SkipWithError("a function was found");
                 return;

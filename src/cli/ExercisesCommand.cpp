@@ -44,7 +44,7 @@ int runExercises(const ParsedArguments& arguments, CliSession& session)
         return session.usageError("no sheet file given (-o FILE.tex or FILE.html)");
     if (const Status name = checkSheetName(*output); !name)
         return session.usageError(name.error());
-    const Result<std::optional<RandomSpec>> requested = randomSpecFrom(arguments);
+    const Result<std::optional<RandomRequest>> requested = randomRequestFrom(arguments);
     if (!requested)
         return session.usageError(requested.error());
     const Result<TGlueMethod> method = methodFrom(arguments);
@@ -53,15 +53,15 @@ int runExercises(const ParsedArguments& arguments, CliSession& session)
     const Result<FormulaNotation> notation = notationFrom(arguments);
     if (!notation)
         return session.usageError(notation.error());
-    const RandomSpec spec = requested->value_or(RandomSpec {});
-    session.grid.SetVariableCount(spec.variables);
+    const RandomRequest request = requested->value_or(RandomRequest {});
+    session.grid.SetVariableCount(request.variables);
     if (const std::optional<std::string> names = arguments.option(kNamesOption)) {
         if (const Status named = setVariableNames(*names, session.grid); !named)
             return session.usageError(std::string(kNamesOption) + ": " + named.error());
     }
 
-    const std::uint64_t seed = seedOf(spec);
-    const Result<std::vector<RandomFunction>> functions = randomFunctions(spec, *method, *count, seed);
+    const std::uint64_t seed = seedOf(request);
+    const Result<std::vector<RandomFunction>> functions = randomFunctions(request, *method, *count, seed);
     if (!functions) {
         session.reportError(functions.error());
         return kExitRefused;
@@ -69,12 +69,12 @@ int runExercises(const ParsedArguments& arguments, CliSession& session)
     session.grid.Notation = *notation;
     session.grid.Look.loopStyles = arguments.has(kStyles);
     // A sheet that cannot be written has been reported through the grid's message port.
-    if (!session.grid.SaveExerciseSheet(*output, spec, seed, *functions, *method))
+    if (!session.grid.SaveExerciseSheet(*output, request, seed, *functions, *method))
         return kExitRefused;
-    RandomSpec made = spec;
+    RandomRequest made = request;
     made.seed = seed;
     session.messages.showMessage(MessageKind::Information,
-        std::to_string(*count) + (*count == 1 ? " exercise" : " exercises") + " of " + randomSpecText(made)
+        std::to_string(*count) + (*count == 1 ? " exercise" : " exercises") + " of " + randomRequestText(made)
             + " written to " + quotedForDisplay(*output),
         MessageButtons::Ok);
     return kExitSuccess;
@@ -91,7 +91,7 @@ const CliCommand& exercisesCommand()
         "minimum, the number of minimum covers and the essential primes. Each exercise names its seed.",
         {
             { kCount, "K", "the number of exercises (required), 1 to 100" },
-            randomOption(randomSpecHelp()),
+            randomOption(randomRequestHelp()),
             methodOption("dnf: the exercises ask for a sum of products (the default), knf: a product of sums"),
             notationOption("the notation of every formula on the sheet: system (the default), overbar\n"
                            "(drawn bars), prime, logic, c, verilog, vhdl, latex"),

@@ -10,50 +10,50 @@ namespace {
 
 class RandomMapSource : public MapSource {
 public:
-    RandomMapSource(RandomSpec spec, TGlueMethod method)
-        : m_spec(std::move(spec))
+    RandomMapSource(RandomRequest request, TGlueMethod method)
+        : m_request(std::move(request))
         , m_method(method)
     {
     }
 
     int load(CliSession& session) const override
     {
-        const std::uint64_t seed = seedOf(m_spec);
-        const Result<std::vector<RandomFunction>> found = randomFunctions(m_spec, m_method, 1, seed);
+        const std::uint64_t seed = seedOf(m_request);
+        const Result<std::vector<RandomFunction>> found = randomFunctions(m_request, m_method, 1, seed);
         if (!found) {
             session.reportError(std::string(kRandomOption) + ": " + found.error());
             return kExitRefused;
         }
         const RandomFunction& function = found->front();
-        RandomSpec made = m_spec;
+        RandomRequest made = m_request;
         made.seed = function.seed;
         // The seed that makes this very map, whether or not the request named one: the request with it makes it again.
         session.messages.showMessage(
-            MessageKind::Information, "random map " + randomSpecText(made), MessageButtons::Ok);
+            MessageKind::Information, "random map " + randomRequestText(made), MessageButtons::Ok);
         session.grid.WriteRandomFunction(function);
         return kExitSuccess;
     }
 
 private:
-    RandomSpec m_spec;
+    RandomRequest m_request;
     TGlueMethod m_method;
 };
 
 std::optional<MapSourceResult> claimRandom(const ParsedArguments& arguments)
 {
-    Result<std::optional<RandomSpec>> spec = randomSpecFrom(arguments);
-    if (!spec)
-        return MapSourceResult { spec.failure() };
-    if (!*spec)
+    Result<std::optional<RandomRequest>> request = randomRequestFrom(arguments);
+    if (!request)
+        return MapSourceResult { request.failure() };
+    if (!*request)
         return std::nullopt;
     // A wrong --method is the command's usage error, found before the map is made.
     const Result<TGlueMethod> method = methodFrom(arguments);
-    return MapSourceResult { std::make_unique<RandomMapSource>(**spec, method ? *method : gmDNF) };
+    return MapSourceResult { std::make_unique<RandomMapSource>(**request, method ? *method : gmDNF) };
 }
 
 } // namespace
 
-std::string_view randomSpecHelp()
+std::string_view randomRequestHelp()
 {
     return "items joined by \",\": vars=N (2 to 8, default 4), ones=N or P% (cells holding \"1\",\n"
            "default 50%), dc=N or P% (cells holding \"*\", default 0; the rest hold \"0\"), terms=K\n"
@@ -69,7 +69,7 @@ const MapSourceKind& randomMapSourceKind()
         "--random SPEC",
         "a random function of the kind SPEC asks for, its minimum by --method; the seed that makes the\n"
         "map is told as \"information: random map SPEC\"",
-        { randomOption(randomSpecHelp()) },
+        { randomOption(randomRequestHelp()) },
         &claimRandom,
     };
     return kind;

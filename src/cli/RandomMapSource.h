@@ -9,6 +9,6 @@ namespace tessel {
 const MapSourceKind& randomMapSourceKind();
 
 /// The help of the request's items, for the usage text of every option that reads one.
-std::string_view randomSpecHelp();
+std::string_view randomRequestHelp();
 
 } // namespace tessel

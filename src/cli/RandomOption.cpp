@@ -9,21 +9,21 @@ CliOption randomOption(std::string_view help)
     return { kRandomOption, "SPEC", help };
 }
 
-Result<std::optional<RandomSpec>> randomSpecFrom(const ParsedArguments& arguments)
+Result<std::optional<RandomRequest>> randomRequestFrom(const ParsedArguments& arguments)
 {
     const std::optional<std::string> text = arguments.option(kRandomOption);
     if (!text)
-        return std::optional<RandomSpec> {};
-    Result<RandomSpec> spec = parseRandomSpec(*text);
-    if (!spec)
-        return Error { std::string(kRandomOption) + ": " + spec.error() };
-    return std::optional<RandomSpec> { *spec };
+        return std::optional<RandomRequest> {};
+    Result<RandomRequest> request = parseRandomRequest(*text);
+    if (!request)
+        return Error { std::string(kRandomOption) + ": " + request.error() };
+    return std::optional<RandomRequest> { *request };
 }
 
-std::uint64_t seedOf(const RandomSpec& spec)
+std::uint64_t seedOf(const RandomRequest& request)
 {
-    if (spec.seed)
-        return *spec.seed;
+    if (request.seed)
+        return *request.seed;
     std::random_device device;
     return ((static_cast<std::uint64_t>(device()) << 32) ^ device()) % kFreshSeedLimit;
 }

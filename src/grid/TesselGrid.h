@@ -41,7 +41,7 @@ struct GlueInput;
 struct MapPicture;
 struct PlaFunction;
 struct RandomFunction;
-struct RandomSpec;
+struct RandomRequest;
 struct RecoveredMap;
 
 /// A finished analysis as its reader takes it: the command line prints it, the window shows it.
@@ -238,10 +238,10 @@ public:
     /// Reshapes the map to \a function's variables and writes its cells ("1", "0" and "*"), as one step, and
     /// repaints.
     void WriteRandomFunction(const RandomFunction& function);
-    /// The worksheet of \a functions, found for \a spec from \a seed with the minimum of \a method, and its key,
+    /// The worksheet of \a functions, found for \a request from \a seed with the minimum of \a method, and its key,
     /// written to \a fileName (.tex, .html or .htm) atomically with the map's names and notation. Shows the error,
     /// which names the file, and returns it.
-    Status SaveExerciseSheet(const std::string& fileName, const RandomSpec& spec, std::uint64_t seed,
+    Status SaveExerciseSheet(const std::string& fileName, const RandomRequest& request, std::uint64_t seed,
         const std::vector<RandomFunction>& functions, TGlueMethod method);
 
     // --- files ---------------------------------------------------------------

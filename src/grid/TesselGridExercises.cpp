@@ -16,11 +16,11 @@ void TTesselGrid::WriteRandomFunction(const RandomFunction& function)
     Repaint();
 }
 
-Status TTesselGrid::SaveExerciseSheet(const std::string& fileName, const RandomSpec& spec, std::uint64_t seed,
+Status TTesselGrid::SaveExerciseSheet(const std::string& fileName, const RandomRequest& request, std::uint64_t seed,
     const std::vector<RandomFunction>& functions, TGlueMethod method)
 {
     const SheetOptions options { method, Notation, m_varNames, Look.loopStyles };
-    const Status written = writeSheetFile(fileName, exerciseSheet(spec, seed, functions, options));
+    const Status written = writeSheetFile(fileName, exerciseSheet(request, seed, functions, options));
     if (!written)
         ShowMessage(MessageKind::Error, written.error());
     return written;

@@ -27,18 +27,18 @@ std::vector<FormulaPiece> piecesOf(const ExerciseSheet& sheet, const SheetExerci
 
 } // namespace
 
-ExerciseSheet exerciseSheet(const RandomSpec& spec, std::uint64_t seed, const std::vector<RandomFunction>& functions,
-    const SheetOptions& options)
+ExerciseSheet exerciseSheet(const RandomRequest& request, std::uint64_t seed,
+    const std::vector<RandomFunction>& functions, const SheetOptions& options)
 {
     ExerciseSheet sheet;
     sheet.options = options;
-    RandomSpec request = spec;
-    request.seed = seed;
-    sheet.request = randomSpecText(request);
+    RandomRequest seeded = request;
+    seeded.seed = seed;
+    sheet.request = randomRequestText(seeded);
     for (const RandomFunction& function : functions) {
-        assert(function.variableCount == spec.variables);
-        request.seed = function.seed;
-        sheet.exercises.push_back({ function, randomSpecText(request), exerciseKey(function.input(options.method)) });
+        assert(function.variableCount == request.variables);
+        seeded.seed = function.seed;
+        sheet.exercises.push_back({ function, randomRequestText(seeded), exerciseKey(function.input(options.method)) });
     }
     return sheet;
 }

@@ -7,7 +7,7 @@
 #include "engine/common/Notation.h"
 #include "engine/exercise/ExerciseKey.h"
 #include "engine/exercise/RandomFunction.h"
-#include "engine/exercise/RandomSpec.h"
+#include "engine/exercise/RandomRequest.h"
 #include "map/FormulaNotation.h"
 #include "map/GlueMethod.h"
 #include "map/VarNames.h"
@@ -38,9 +38,9 @@ struct ExerciseSheet {
     std::vector<SheetExercise> exercises;
 };
 
-/// The sheet of \a functions, found for \a spec from \a seed, with the key of each.
-ExerciseSheet exerciseSheet(const RandomSpec& spec, std::uint64_t seed, const std::vector<RandomFunction>& functions,
-    const SheetOptions& options);
+/// The sheet of \a functions, found for \a request from \a seed, with the key of each.
+ExerciseSheet exerciseSheet(const RandomRequest& request, std::uint64_t seed,
+    const std::vector<RandomFunction>& functions, const SheetOptions& options);
 
 /// The empty map of an exercise, with its axis labels and the variables' names.
 MapPicture exercisePicture(const ExerciseSheet& sheet, const SheetExercise& exercise);

@@ -15,7 +15,7 @@ inline constexpr std::string_view kExercisesSection = "Exercises";
 
 /// What one dialog last asked for. The texts are the dialog's to read: a file from outside may hold anything.
 struct RandomChoices {
-    std::string request; ///< the request's items without a seed, as randomSpecText writes them
+    std::string request; ///< the request's items without a seed, as randomRequestText writes them
     std::string seed; ///< the seed field as the user left it: empty for a new seed each time
     std::string lastSeed; ///< the seed of the function, or of the sheet, made last
     int count = 10; ///< the exercises of a sheet, 1 to 100

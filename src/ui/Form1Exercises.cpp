@@ -57,9 +57,9 @@ void TForm1::RandomFunctionClick()
     SetSpinner(m_grid.VariableCount());
     // The request with the seed that made the map: the same again makes the same map. The seed leads, as a narrow
     // hint line cuts the end of a long request; a request reads its items in any order.
-    RandomSpec rest = dialog->Request();
+    RandomRequest rest = dialog->Request();
     rest.seed.reset();
-    const std::string made = "seed=" + std::to_string(dialog->Function().seed) + "," + randomSpecText(rest);
+    const std::string made = "seed=" + std::to_string(dialog->Function().seed) + "," + randomRequestText(rest);
     const QString text = findChild<QAction*>(QStringLiteral("RandomFunctionMadeText"))->text();
     ShowHint(text.arg(QString::fromStdString(made)));
 }

@@ -23,7 +23,7 @@ RandomSearch::~RandomSearch()
     m_watcher->waitForFinished();
 }
 
-void RandomSearch::Start(const RandomSpec& spec, TGlueMethod method, int count, std::uint64_t seed)
+void RandomSearch::Start(const RandomRequest& request, TGlueMethod method, int count, std::uint64_t seed)
 {
     Stop();
     m_watcher->waitForFinished();
@@ -31,14 +31,14 @@ void RandomSearch::Start(const RandomSpec& spec, TGlueMethod method, int count, 
     m_stopped = false;
     auto state = std::make_shared<State>();
     m_state = state;
-    m_watcher->setFuture(QtConcurrent::run([state, spec, method, count, seed] {
+    m_watcher->setFuture(QtConcurrent::run([state, request, method, count, seed] {
         RandomSearchOptions options;
         options.shouldStop = [state] { return state->stop.load(); };
         options.onProgress = [state](int found, int tries) {
             state->found.store(found);
             state->tries.store(tries);
         };
-        state->outcome = randomFunctions(spec, method, count, seed, options);
+        state->outcome = randomFunctions(request, method, count, seed, options);
     }));
 }
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/exercise/RandomFunction.h"
-#include "engine/exercise/RandomSpec.h"
+#include "engine/exercise/RandomRequest.h"
 #include "map/GlueMethod.h"
 #include "map/Result.h"
 
@@ -28,8 +28,8 @@ public:
     /// Stops a search still running and waits for it.
     ~RandomSearch() override;
 
-    /// Starts the search for \a count functions of \a spec, judged with \a method, from \a seed.
-    void Start(const RandomSpec& spec, TGlueMethod method, int count, std::uint64_t seed);
+    /// Starts the search for \a count functions of \a request, judged with \a method, from \a seed.
+    void Start(const RandomRequest& request, TGlueMethod method, int count, std::uint64_t seed);
     /// Asks the search to stop; it then ends with "the search was stopped".
     void Stop();
     bool Running() const;

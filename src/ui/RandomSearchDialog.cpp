@@ -1,7 +1,7 @@
 #include "ui/RandomSearchDialog.h"
 
+#include "ui/RandomRequestPanel.h"
 #include "ui/RandomSearch.h"
-#include "ui/RandomSpecPanel.h"
 #include "ui/TextHolder.h"
 
 #include <QAction>
@@ -39,12 +39,12 @@ RandomSearchDialog::RandomSearchDialog(
     textHolder(this, "StoppedText", QStringLiteral("Поиск остановлен."));
     textHolder(this, "LastSeedText", QStringLiteral("Последний раз начальное число было %1."));
 
-    Panel = new RandomSpecPanel(this);
+    Panel = new RandomRequestPanel(this);
     Panel->move(0, top);
-    const int below = top + RandomSpecPanel::kHeight;
+    const int below = top + RandomRequestPanel::kHeight;
     // The three lines below show texts composed while the dialog runs: they carry no component names.
     m_methodLine = new QLabel(this);
-    m_methodLine->setGeometry(8, below + 2, RandomSpecPanel::kWidth - 16, 18);
+    m_methodLine->setGeometry(8, below + 2, RandomRequestPanel::kWidth - 16, 18);
     m_lastSeedLine = new QLabel(this);
     m_lastSeedLine->setGeometry(8, below + 24, 300, 18);
     RepeatButton = new QPushButton(QStringLiteral("Взять его"), this);
@@ -53,7 +53,7 @@ RandomSearchDialog::RandomSearchDialog(
     RepeatButton->setToolTip(QStringLiteral("Поставить это число в поле начального числа, чтобы получить то же снова"));
     RepeatButton->setStatusTip(RepeatButton->toolTip());
     m_searchLine = new QLabel(this);
-    m_searchLine->setGeometry(8, below + 48, RandomSpecPanel::kWidth - 16, 18);
+    m_searchLine->setGeometry(8, below + 48, RandomRequestPanel::kWidth - 16, 18);
     BitBtn1 = new QPushButton(QStringLiteral("Создать"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(246, below + 72, 80, 26);
@@ -61,7 +61,7 @@ RandomSearchDialog::RandomSearchDialog(
     BitBtn2 = new QPushButton(QStringLiteral("Отмена"), this);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
     BitBtn2->setGeometry(332, below + 72, 80, 26);
-    setFixedSize(RandomSpecPanel::kWidth, below + kBottom);
+    setFixedSize(RandomRequestPanel::kWidth, below + kBottom);
 
     m_search = new RandomSearch(this);
     m_progressTimer = new QTimer(this);
@@ -98,23 +98,24 @@ QAction* RandomSearchDialog::holder(const char* name) const
 void RandomSearchDialog::TakeChoices(const RandomChoices& choices)
 {
     // A request the file holds is read as any other text from outside: one that does not read keeps the defaults.
-    const Result<RandomSpec> request = parseRandomSpec(choices.request);
-    m_hasChoices = !choices.request.empty() && request.ok();
+    const Result<RandomRequest> stored = parseRandomRequest(choices.request);
+    m_hasChoices = !choices.request.empty() && stored.ok();
     if (m_hasChoices) {
-        RandomSpec spec = *request;
-        spec.seed.reset();
-        Panel->SetSpec(spec);
+        RandomRequest request = *stored;
+        request.seed.reset();
+        Panel->SetRequest(request);
     }
     Panel->SeedField()->setText(QString::fromStdString(choices.seed).left(20));
-    const Result<RandomSpec> last = parseRandomSpec("seed=" + choices.lastSeed);
+    const Result<RandomRequest> last = parseRandomRequest("seed=" + choices.lastSeed);
     m_lastSeed = last && !choices.lastSeed.empty() ? QString::number(*last->seed) : QString();
 }
 
 RandomChoices RandomSearchDialog::Choices() const
 {
-    RandomSpec request = m_request;
-    request.seed.reset();
-    return { randomSpecText(request), Panel->SeedField()->text().trimmed().toStdString(), m_lastSeed.toStdString(), 1 };
+    RandomRequest unseeded = m_request;
+    unseeded.seed.reset();
+    return { randomRequestText(unseeded), Panel->SeedField()->text().trimmed().toStdString(), m_lastSeed.toStdString(),
+        1 };
 }
 
 void RandomSearchDialog::SetMethod(TGlueMethod method)
@@ -149,15 +150,15 @@ void RandomSearchDialog::BitBtn1Click()
 {
     if (m_search->Running())
         return;
-    const Result<RandomSpec> spec = Panel->Spec();
-    if (!spec) {
+    const Result<RandomRequest> request = Panel->Request();
+    if (!request) {
         if (m_context.messages)
-            m_context.messages->showMessage(MessageKind::Error, spec.error(), MessageButtons::Ok);
+            m_context.messages->showMessage(MessageKind::Error, request.error(), MessageButtons::Ok);
         if (QWidget* field = Panel->RefusedField())
             field->setFocus();
         return;
     }
-    m_request = *spec;
+    m_request = *request;
     if (!m_request.seed)
         m_request.seed = QRandomGenerator::global()->bounded(static_cast<quint64>(kFreshSeedLimit));
     m_functions.clear();

@@ -23,7 +23,7 @@ class QTimer;
 namespace tessel::ui {
 
 class RandomSearch;
-class RandomSpecPanel;
+class RandomRequestPanel;
 
 class RandomSearchDialog : public QDialog {
     Q_OBJECT
@@ -34,7 +34,7 @@ public:
     /// The variables of the map, offered the first time, while no choice has been kept.
     void OfferVariables(int variableCount);
     /// After OK: the request as it was searched, its seed the one the search started from, and what it found.
-    const RandomSpec& Request() const { return m_request; }
+    const RandomRequest& Request() const { return m_request; }
     const std::vector<RandomFunction>& Functions() const { return m_functions; }
     RandomSearch& Search() const { return *m_search; }
     /// The text of the line under the choices that tells how the search goes; empty while none has run.
@@ -42,7 +42,7 @@ public:
     /// The text of the line that names the seed of the function (or sheet) made last.
     QString LastSeedText() const;
 
-    RandomSpecPanel* Panel = nullptr;
+    RandomRequestPanel* Panel = nullptr;
     QPushButton* BitBtn1 = nullptr; // Make
     QPushButton* BitBtn2 = nullptr; // Cancel
     QPushButton* RepeatButton = nullptr; // the last seed into the seed field
@@ -82,7 +82,7 @@ private:
     ChoicesOf m_choices;
     TGlueMethod m_method = gmDNF;
     bool m_hasChoices = false;
-    RandomSpec m_request;
+    RandomRequest m_request;
     std::vector<RandomFunction> m_functions;
     QString m_lastSeed;
     RandomSearch* m_search = nullptr;

@@ -30,11 +30,11 @@ TEST(ExercisesCommand, WritesTheSheetOfTheRequestWithTheMapsNamesMethodNotationA
         run.err, "information: 3 exercises of vars=4,ones=40%,dc=10%,terms=2-4,seed=9 written to \"" + sheet + "\"\n");
 
     // The same sheet as the one the request and the seed make in the core.
-    const RandomSpec spec = *parseRandomSpec("vars=4,ones=40%,dc=10%,terms=2-4");
-    const auto functions = randomFunctions(spec, gmKNF, 3, 9);
+    const RandomRequest request = *parseRandomRequest("vars=4,ones=40%,dc=10%,terms=2-4");
+    const auto functions = randomFunctions(request, gmKNF, 3, 9);
     ASSERT_TRUE(functions);
     SheetOptions options { gmKNF, FormulaNotation::Prime, { "", "A", "B", "C", "D" }, true };
-    EXPECT_EQ(folder.read("sheet.html"), sheetText(exerciseSheet(spec, 9, *functions, options), SheetFormat::Html));
+    EXPECT_EQ(folder.read("sheet.html"), sheetText(exerciseSheet(request, 9, *functions, options), SheetFormat::Html));
     EXPECT_EQ(countOf(folder.read("sheet.html"), "<h2>Exercise "), 6U);
     EXPECT_NE(folder.read("sheet.html").find("f(A, B, C, D) = &Pi;M("), std::string::npos);
 }

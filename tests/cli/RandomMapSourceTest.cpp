@@ -25,7 +25,7 @@ TEST(RandomMapSource, ASeedMakesTheSameMapWithEveryCommand)
     const CliRun again({ "show", "--random", "seed=31,dc=10%,ones=40%,vars=5" });
     EXPECT_EQ(again.out, first.out);
     // The map is the function the seed makes, every other cell "0".
-    const RandomFunction f = candidateFunction(*parseRandomSpec("vars=5,ones=40%,dc=10%"), 31);
+    const RandomFunction f = candidateFunction(*parseRandomRequest("vars=5,ones=40%,dc=10%"), 31);
     const auto list = [](const CellSet& cells) {
         std::string text;
         cells.forEach([&text](int m) { text += (text.empty() ? "" : ",") + std::to_string(m); });

@@ -100,7 +100,7 @@ const std::vector<Edit>& edits()
         { "MoveRow", [](TTesselGrid& g) { ASSERT_TRUE(g.MoveRow(4, 1)); }, false },
         // A random function of another variable count: the shape and the cells are one step.
         { "RandomFunction",
-            [](TTesselGrid& g) { g.WriteRandomFunction(candidateFunction(*parseRandomSpec("vars=6,dc=10%"), 3)); },
+            [](TTesselGrid& g) { g.WriteRandomFunction(candidateFunction(*parseRandomRequest("vars=6,dc=10%"), 3)); },
             false },
     };
     return kEdits;

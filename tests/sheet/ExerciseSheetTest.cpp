@@ -26,9 +26,9 @@ RandomFunction functionOf(const std::vector<int>& ones, const std::vector<int>& 
 /// Two exercises: the cyclic map (two minimum covers, no essential prime) and X3 with a don't care that matters.
 ExerciseSheet twoExercises(SheetOptions options = {})
 {
-    const RandomSpec spec = *parseRandomSpec("vars=3,ones=50%,dc=1,tries=20");
+    const RandomRequest request = *parseRandomRequest("vars=3,ones=50%,dc=1,tries=20");
     return exerciseSheet(
-        spec, 10, { functionOf({ 0, 1, 2, 5, 6, 7 }, {}, 11), functionOf({ 1, 5, 7 }, { 3 }, 12) }, options);
+        request, 10, { functionOf({ 0, 1, 2, 5, 6, 7 }, {}, 11), functionOf({ 1, 5, 7 }, { 3 }, 12) }, options);
 }
 
 std::size_t at(const std::string& text, std::string_view part)

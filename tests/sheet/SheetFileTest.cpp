@@ -32,12 +32,12 @@ int run(const std::string& command, const TempFolder& folder, std::string& print
 /// A small sheet of four variables, with don't cares and names that LaTeX and HTML must escape.
 ExerciseSheet smallSheet()
 {
-    const RandomSpec spec = *parseRandomSpec("vars=4,ones=40%,dc=10%,terms=2-4");
-    const auto functions = randomFunctions(spec, gmDNF, 3, 4);
+    const RandomRequest request = *parseRandomRequest("vars=4,ones=40%,dc=10%,terms=2-4");
+    const auto functions = randomFunctions(request, gmDNF, 3, 4);
     EXPECT_TRUE(functions) << functions.error();
     SheetOptions options;
     options.names = { "", "A_1", "B&C", "C#", "D%" };
-    return exerciseSheet(spec, 4, functions ? *functions : std::vector<RandomFunction> {}, options);
+    return exerciseSheet(request, 4, functions ? *functions : std::vector<RandomFunction> {}, options);
 }
 
 TEST(SheetFile, TheExtensionChoosesTheFormat)

@@ -9,8 +9,8 @@
 #include "sheet/SheetFile.h"
 #include "ui/ExercisesForm.h"
 #include "ui/RandomFunctionForm.h"
+#include "ui/RandomRequestPanel.h"
 #include "ui/RandomSearch.h"
-#include "ui/RandomSpecPanel.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -28,7 +28,7 @@ using tessel::testing::trigger;
 namespace {
 
 /// Fills the panel with a request of five variables.
-void askFor(ui::RandomSpecPanel& panel, const QString& seed)
+void askFor(ui::RandomRequestPanel& panel, const QString& seed)
 {
     panel.Variables->setValue(5);
     panel.Ones->setText(QStringLiteral("40%"));
@@ -75,8 +75,8 @@ void RandomFunctionFormTest::aRandomFunctionGoesIntoTheMapAsOneStep()
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
 
     // The map is the function the core finds for the request from seed 77, judged as a sum of products.
-    const RandomSpec spec = *parseRandomSpec("vars=5,ones=40%,dc=10%,terms=3-5,unique");
-    const auto found = randomFunctions(spec, gmDNF, 1, 77);
+    const RandomRequest request = *parseRandomRequest("vars=5,ones=40%,dc=10%,terms=3-5,unique");
+    const auto found = randomFunctions(request, gmDNF, 1, 77);
     QVERIFY(found.ok());
     const RandomFunction& function = found->front();
     QCOMPARE(f.grid().VariableCount(), 5);
@@ -86,7 +86,7 @@ void RandomFunctionFormTest::aRandomFunctionGoesIntoTheMapAsOneStep()
     QCOMPARE(f.form().HintText(),
         QStringLiteral("Случайная функция: seed=%1,vars=5,ones=40%,dc=10%,terms=3-5,unique").arg(function.seed));
     // What the hint shows is a request that makes the same map again.
-    const auto again = parseRandomSpec(f.form().HintText().section(QStringLiteral(": "), 1).toStdString());
+    const auto again = parseRandomRequest(f.form().HintText().section(QStringLiteral(": "), 1).toStdString());
     QVERIFY(again.ok());
     QCOMPARE(again->seed, std::optional<std::uint64_t>(function.seed));
 
@@ -117,7 +117,7 @@ void RandomFunctionFormTest::theChoicesAndTheLastSeedComeBackAtTheNextStart()
 
     f.restart();
     dialog = &f.app->RandomFunctionForm();
-    ui::RandomSpecPanel& panel = *dialog->Panel;
+    ui::RandomRequestPanel& panel = *dialog->Panel;
     QCOMPARE(panel.Variables->value(), 5);
     QCOMPARE(panel.Ones->text(), QStringLiteral("40%"));
     QCOMPARE(panel.DontCares->text(), QStringLiteral("10%"));
@@ -140,7 +140,7 @@ void RandomFunctionFormTest::aRequestThatCannotBeMetKeepsTheDialogOpen()
 {
     AppFixture f;
     ui::TRandomFunctionForm& dialog = f.app->RandomFunctionForm();
-    ui::RandomSpecPanel& panel = *dialog.Panel;
+    ui::RandomRequestPanel& panel = *dialog.Panel;
     int result = -1;
     f.onModal = [&](QDialog&) {
         panel.Variables->setValue(2);
@@ -177,7 +177,7 @@ void RandomFunctionFormTest::cancelStopsTheSearchAndASecondCancelCloses()
 {
     AppFixture f;
     ui::TRandomFunctionForm& dialog = f.app->RandomFunctionForm();
-    ui::RandomSpecPanel& panel = *dialog.Panel;
+    ui::RandomRequestPanel& panel = *dialog.Panel;
     QString stopped;
     bool closedAfterStop = true;
     f.onModal = [&](QDialog&) {
@@ -223,12 +223,12 @@ void RandomFunctionFormTest::aSheetGoesToTheFileTheFileDialogNames()
     trigger(f, "MenuSaveExercises");
     QCOMPARE(f.ranDialogs, QStringList({ QStringLiteral("ExercisesForm"), QStringLiteral("ExercisesDialog") }));
 
-    const RandomSpec spec = *parseRandomSpec("vars=4");
-    const auto functions = randomFunctions(spec, gmDNF, 3, 5);
+    const RandomRequest request = *parseRandomRequest("vars=4");
+    const auto functions = randomFunctions(request, gmDNF, 3, 5);
     QVERIFY(functions.ok());
     SheetOptions options;
     options.names = f.grid().VarNames();
-    const std::string expected = sheetText(exerciseSheet(spec, 5, *functions, options), SheetFormat::Html);
+    const std::string expected = sheetText(exerciseSheet(request, 5, *functions, options), SheetFormat::Html);
     QCOMPARE(tessel::testing::fileBytes(sheet).toStdString(), expected);
     QCOMPARE(dialog.LastSeedText(), QStringLiteral("Последний раз начальное число было 5."));
 }

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "engine/common/GlueInput.h"
-#include "engine/exercise/RandomSpec.h"
+#include "engine/exercise/RandomRequest.h"
 #include "map/CellSet.h"
 #include "map/GlueMethod.h"
 #include "map/Result.h"
@@ -35,8 +35,8 @@ struct RandomFunction {
     }
 };
 
-/// The candidate of \a seed for \a spec, before any wish about its minimum.
-RandomFunction candidateFunction(const RandomSpec& spec, std::uint64_t seed);
+/// The candidate of \a seed for \a request, before any wish about its minimum.
+RandomFunction candidateFunction(const RandomRequest& request, std::uint64_t seed);
 
 struct RandomSearchOptions {
     /// Asked now and then whether to stop: the search then ends with the message "the search was stopped".
@@ -45,12 +45,12 @@ struct RandomSearchOptions {
     std::function<void(int found, int tries)> onProgress;
 };
 
-/// \a count different functions that meet \a spec with the minimum of \a method, searched from \a seed; each
-/// search for the next function starts at the seed after that of the one before and spends at most spec.tries.
+/// \a count different functions that meet \a request with the minimum of \a method, searched from \a seed; each
+/// search for the next function starts at the seed after that of the one before and spends at most request.tries.
 /// Refused, with a message for the user, when the request cannot be met on its face (more terms than the cells
 /// allow, a wrap-around on a map too small for one, don't cares that matter without any) or a search ends
 /// without a function.
-Result<std::vector<RandomFunction>> randomFunctions(
-    const RandomSpec& spec, TGlueMethod method, int count, std::uint64_t seed, const RandomSearchOptions& options = {});
+Result<std::vector<RandomFunction>> randomFunctions(const RandomRequest& request, TGlueMethod method, int count,
+    std::uint64_t seed, const RandomSearchOptions& options = {});
 
 } // namespace tessel

@@ -62,7 +62,7 @@ bool takesFourCorners(const Cube& cube, const MapShape& shape)
     return wrapsColumns(cube, shape) && wrapsRows(cube, shape);
 }
 
-MissedWish missedWish(const GlueInput& map, const RandomSpec& spec, const std::function<bool()>& shouldStop)
+MissedWish missedWish(const GlueInput& map, const RandomRequest& request, const std::function<bool()>& shouldStop)
 {
     ExactOptions options;
     options.shouldStop = shouldStop;
@@ -70,32 +70,32 @@ MissedWish missedWish(const GlueInput& map, const RandomSpec& spec, const std::f
     if (!minimum.proven)
         return MissedWish::Unproven;
     const int terms = static_cast<int>(minimum.terms.size());
-    if (spec.terms && (terms < spec.terms->least || terms > spec.terms->most))
+    if (request.terms && (terms < request.terms->least || terms > request.terms->most))
         return MissedWish::Terms;
 
-    const bool needsCovers = spec.covers != CoverCount::Any || spec.wrap || spec.corners;
+    const bool needsCovers = request.covers != CoverCount::Any || request.wrap || request.corners;
     if (needsCovers) {
-        const bool everyCover = spec.wrap || spec.corners;
+        const bool everyCover = request.wrap || request.corners;
         const AllCovers all = allMinimumCovers(map, everyCover ? kCoversLookedAt : 2, options);
         if (!all.proven || !all.complete)
             return MissedWish::Unproven;
         // More covers than are looked at: that every one of them has the group cannot be shown.
         if (everyCover && all.more)
-            return spec.wrap ? MissedWish::Wrap : MissedWish::Corners;
+            return request.wrap ? MissedWish::Wrap : MissedWish::Corners;
         const bool several = all.covers.size() > 1 || all.more;
-        if ((spec.covers == CoverCount::Unique && several) || (spec.covers == CoverCount::Several && !several))
+        if ((request.covers == CoverCount::Unique && several) || (request.covers == CoverCount::Several && !several))
             return MissedWish::Covers;
         const MapShape& shape = map.shape;
-        if (spec.wrap && !everyCoverHas(all, [&](const Cube& c) { return wrapsAroundEdge(c, shape); }))
+        if (request.wrap && !everyCoverHas(all, [&](const Cube& c) { return wrapsAroundEdge(c, shape); }))
             return MissedWish::Wrap;
-        if (spec.corners && !everyCoverHas(all, [&](const Cube& c) { return takesFourCorners(c, shape); }))
+        if (request.corners && !everyCoverHas(all, [&](const Cube& c) { return takesFourCorners(c, shape); }))
             return MissedWish::Corners;
     }
 
-    if (spec.cyclic && primeChart(map, minimum.terms).coreCells().empty())
+    if (request.cyclic && primeChart(map, minimum.terms).coreCells().empty())
         return MissedWish::Cyclic;
 
-    if (spec.dontCaresMatter) {
+    if (request.dontCaresMatter) {
         const ExactResult strict = exactMinimum(withoutDontCares(map), options);
         if (!strict.proven)
             return MissedWish::Unproven;

@@ -6,7 +6,7 @@
 
 #include "engine/common/GlueInput.h"
 #include "engine/exact/ExactMinimum.h"
-#include "engine/exercise/RandomSpec.h"
+#include "engine/exercise/RandomRequest.h"
 #include "map/Cube.h"
 #include "map/MapShape.h"
 
@@ -34,9 +34,9 @@ enum class MissedWish {
     DontCares,
 };
 
-/// The first wish of \a spec about the minimum that \a map misses; its shares of cells are not looked at.
+/// The first wish of \a request about the minimum that \a map misses; its shares of cells are not looked at.
 /// \a shouldStop, when given, is asked by the searches as ExactOptions::shouldStop is.
-MissedWish missedWish(const GlueInput& map, const RandomSpec& spec, const std::function<bool()>& shouldStop = {});
+MissedWish missedWish(const GlueInput& map, const RandomRequest& request, const std::function<bool()>& shouldStop = {});
 
 /// Minimum covers listed, at most, to tell whether every one of them has a group that wraps or takes the corners;
 /// a function with more misses that wish, as it cannot be shown to need one.

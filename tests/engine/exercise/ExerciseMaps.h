@@ -4,7 +4,7 @@
 
 #include "engine/common/GlueInput.h"
 #include "engine/exact/ExactMinimum.h"
-#include "engine/exercise/RandomSpec.h"
+#include "engine/exercise/RandomRequest.h"
 #include "engine/teach/TeachMaps.h"
 #include "picture/TermLoops.h"
 
@@ -28,11 +28,11 @@ inline GlueInput mapOf(int n, const std::vector<int>& ones, const std::vector<in
 }
 
 /// The request of \a text, which the test takes to be right.
-inline RandomSpec specOf(std::string_view text)
+inline RandomRequest requestOf(std::string_view text)
 {
-    const Result<RandomSpec> spec = parseRandomSpec(text);
-    EXPECT_TRUE(spec) << spec.error();
-    return spec ? *spec : RandomSpec {};
+    const Result<RandomRequest> request = parseRandomRequest(text);
+    EXPECT_TRUE(request) << request.error();
+    return request ? *request : RandomRequest {};
 }
 
 /// Whether \a term's loop, drawn as the pictures draw it, is open at the map's left and right edges and (for the

@@ -26,14 +26,14 @@ std::vector<int> members(const CellSet& cells)
 TEST(RandomFunction, ASeedMakesTheSameMapsOnEveryMachine)
 {
     // The generator is defined bit for bit: these cells are what seed 7 makes wherever the program runs.
-    const RandomSpec spec = specOf("vars=4,ones=6,dc=2");
-    const RandomFunction f = candidateFunction(spec, 7);
+    const RandomRequest request = requestOf("vars=4,ones=6,dc=2");
+    const RandomFunction f = candidateFunction(request, 7);
     EXPECT_EQ(members(f.ones), (std::vector<int> { 2, 4, 5, 6, 11, 14 }));
     EXPECT_EQ(members(f.dontCares), (std::vector<int> { 1, 13 }));
     EXPECT_EQ(f.seed, 7U);
-    EXPECT_EQ(members(candidateFunction(spec, 8).ones), (std::vector<int> { 1, 4, 5, 7, 8, 12 }));
+    EXPECT_EQ(members(candidateFunction(request, 8).ones), (std::vector<int> { 1, 4, 5, 7, 8, 12 }));
 
-    const RandomSpec wishes = specOf("vars=5,ones=40%,dc=10%,terms=3-5,unique");
+    const RandomRequest wishes = requestOf("vars=5,ones=40%,dc=10%,terms=3-5,unique");
     const auto first = randomFunctions(wishes, gmDNF, 4, 12345);
     const auto again = randomFunctions(wishes, gmDNF, 4, 12345);
     ASSERT_TRUE(first) << first.error();
@@ -50,12 +50,12 @@ TEST(RandomFunction, ASeedMakesTheSameMapsOnEveryMachine)
 
 TEST(RandomFunction, TheSeedOfAFunctionFoundMakesItAgain)
 {
-    const RandomSpec spec = specOf("vars=4,ones=50%,multiple,cyclic");
-    const auto found = randomFunctions(spec, gmDNF, 5, 1);
+    const RandomRequest request = requestOf("vars=4,ones=50%,multiple,cyclic");
+    const auto found = randomFunctions(request, gmDNF, 5, 1);
     ASSERT_TRUE(found) << found.error();
     for (const RandomFunction& f : *found) {
         SCOPED_TRACE(f.seed);
-        const auto again = randomFunctions(spec, gmDNF, 1, f.seed);
+        const auto again = randomFunctions(request, gmDNF, 1, f.seed);
         ASSERT_TRUE(again);
         EXPECT_TRUE(again->front().sameCellsAs(f));
         EXPECT_EQ(again->front().seed, f.seed);
@@ -71,38 +71,38 @@ bool everyCoverHasALoopThatWraps(const AllCovers& all, const GlueInput& map, boo
     return true;
 }
 
-/// Every wish of \a spec checked on \a f from the definitions, and its shares of cells.
-void expectMeets(const RandomFunction& f, const RandomSpec& spec, TGlueMethod method)
+/// Every wish of \a request checked on \a f from the definitions, and its shares of cells.
+void expectMeets(const RandomFunction& f, const RandomRequest& request, TGlueMethod method)
 {
-    EXPECT_EQ(f.variableCount, spec.variables);
-    EXPECT_EQ(f.ones.count(), spec.oneCount());
-    EXPECT_EQ(f.dontCares.count(), spec.dontCareCount());
+    EXPECT_EQ(f.variableCount, request.variables);
+    EXPECT_EQ(f.ones.count(), request.oneCount());
+    EXPECT_EQ(f.dontCares.count(), request.dontCareCount());
     EXPECT_FALSE(f.ones.intersects(f.dontCares));
-    EXPECT_TRUE((f.ones | f.dontCares).isSubsetOf(CellSet::firstN(spec.cellCount())));
+    EXPECT_TRUE((f.ones | f.dontCares).isSubsetOf(CellSet::firstN(request.cellCount())));
 
     const GlueInput map = f.input(method);
     const ExactResult minimum = exactMinimum(map);
     ASSERT_TRUE(minimum.proven);
     const int terms = static_cast<int>(minimum.terms.size());
-    if (spec.terms) {
-        EXPECT_GE(terms, spec.terms->least);
-        EXPECT_LE(terms, spec.terms->most);
+    if (request.terms) {
+        EXPECT_GE(terms, request.terms->least);
+        EXPECT_LE(terms, request.terms->most);
     }
     const AllCovers all = allMinimumCovers(map, 1000);
     ASSERT_TRUE(all.complete && !all.more);
-    if (spec.covers == CoverCount::Unique) {
+    if (request.covers == CoverCount::Unique) {
         EXPECT_EQ(all.covers.size(), 1U);
     }
-    if (spec.covers == CoverCount::Several) {
+    if (request.covers == CoverCount::Several) {
         EXPECT_GE(all.covers.size(), 2U);
     }
-    if (spec.wrap) {
+    if (request.wrap) {
         EXPECT_TRUE(everyCoverHasALoopThatWraps(all, map, false));
     }
-    if (spec.corners) {
+    if (request.corners) {
         EXPECT_TRUE(everyCoverHasALoopThatWraps(all, map, true));
     }
-    if (spec.cyclic) {
+    if (request.cyclic) {
         const PrimeChart chart = primeChart(map, minimum.terms);
         EXPECT_FALSE(chart.coreCells().empty());
         CellSet essential;
@@ -111,18 +111,18 @@ void expectMeets(const RandomFunction& f, const RandomSpec& spec, TGlueMethod me
                 essential |= p.covers;
         EXPECT_FALSE(map.targets.isSubsetOf(essential));
     }
-    if (spec.dontCaresMatter) {
+    if (request.dontCaresMatter) {
         GlueInput strict = map;
         strict.opposites |= strict.dontCares;
         strict.dontCares = {};
-        const int n = spec.variables;
+        const int n = request.variables;
         EXPECT_LT(costOf(minimum, n), costOf(exactMinimum(strict), n));
     }
 }
 
 struct WishCase {
     std::string_view name;
-    std::string_view spec;
+    std::string_view request;
     TGlueMethod method;
 };
 
@@ -143,13 +143,13 @@ class RandomFunctionWishes : public ::testing::TestWithParam<WishCase> { };
 
 TEST_P(RandomFunctionWishes, HoldOnEveryFunctionFound)
 {
-    const RandomSpec spec = specOf(GetParam().spec);
-    const auto found = randomFunctions(spec, GetParam().method, 4, 2024);
+    const RandomRequest request = requestOf(GetParam().request);
+    const auto found = randomFunctions(request, GetParam().method, 4, 2024);
     ASSERT_TRUE(found) << found.error();
     ASSERT_EQ(found->size(), 4U);
     for (std::size_t i = 0; i < found->size(); ++i) {
         SCOPED_TRACE(::testing::Message() << "function " << i << ", seed " << (*found)[i].seed);
-        expectMeets((*found)[i], spec, GetParam().method);
+        expectMeets((*found)[i], request, GetParam().method);
         for (std::size_t j = 0; j < i; ++j)
             EXPECT_FALSE((*found)[i].sameCellsAs((*found)[j])) << "the same as function " << j;
     }
@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(Requests, RandomFunctionWishes, ::testing::ValuesIn(kWi
 TEST(RandomFunction, ARequestThatCannotBeMetOnItsFaceIsRefusedAtOnce)
 {
     const struct {
-        std::string_view spec;
+        std::string_view request;
         TGlueMethod method;
         std::string error;
     } cases[] = {
@@ -180,11 +180,11 @@ TEST(RandomFunction, ARequestThatCannotBeMetOnItsFaceIsRefusedAtOnce)
         { "vars=4,ones=5,dcmatter", gmDNF, "\"dcmatter\" needs cells holding \"*\" (dc=...)" },
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.spec);
+        SCOPED_TRACE(c.request);
         int tries = 0;
         RandomSearchOptions options;
         options.onProgress = [&tries](int, int) { ++tries; };
-        const auto found = randomFunctions(specOf(c.spec), c.method, 1, 1, options);
+        const auto found = randomFunctions(requestOf(c.request), c.method, 1, 1, options);
         ASSERT_FALSE(found);
         EXPECT_EQ(found.error(), c.error);
         EXPECT_EQ(tries, 0);
@@ -197,16 +197,16 @@ TEST(RandomFunction, ARequestTooRareEndsWithItsMessageAfterItsTries)
     int tries = 0;
     RandomSearchOptions options;
     options.onProgress = [&tries](int, int) { ++tries; };
-    const auto found = randomFunctions(specOf("vars=6,ones=50%,terms=1"), gmDNF, 1, 77, options);
+    const auto found = randomFunctions(requestOf("vars=6,ones=50%,terms=1"), gmDNF, 1, 77, options);
     ASSERT_FALSE(found);
     EXPECT_EQ(found.error(),
         "no function of this kind was found in 2000 tries from seed 77; most were turned away by \"terms\" (2000 "
         "times): ask for less, or for other shares of \"1\" and \"*\" (ones=..., dc=...), or allow more tries "
         "(tries=...)");
-    EXPECT_EQ(tries, RandomSpec::kDefaultTries);
+    EXPECT_EQ(tries, RandomRequest::kDefaultTries);
 
     // Only 6 maps of 2 variables have two cells holding "1": a seventh different one is not to be found.
-    const auto six = randomFunctions(specOf("vars=2,ones=2,tries=300"), gmDNF, 7, 5);
+    const auto six = randomFunctions(requestOf("vars=2,ones=2,tries=300"), gmDNF, 7, 5);
     ASSERT_FALSE(six);
     EXPECT_EQ(
         six.error().rfind("function 7 of 7: no other function of this kind was found in 300 tries from seed ", 0), 0U)
@@ -220,7 +220,7 @@ TEST(RandomFunction, AStoppedSearchEndsAtOnceWithItsMessage)
     std::atomic<int> asked { 0 };
     RandomSearchOptions options;
     options.shouldStop = [&asked] { return ++asked > 3; };
-    const auto found = randomFunctions(specOf("vars=8,ones=50%,terms=1"), gmDNF, 1, 3, options);
+    const auto found = randomFunctions(requestOf("vars=8,ones=50%,terms=1"), gmDNF, 1, 3, options);
     ASSERT_FALSE(found);
     EXPECT_EQ(found.error(), "the search was stopped");
     EXPECT_LT(asked.load(), 100);

@@ -47,7 +47,7 @@ TEST(RequestCheck, EachWishIsMetOrMissedAsTheMinimumIs)
     const struct {
         std::string_view name;
         const GlueInput& map;
-        std::string_view spec;
+        std::string_view request;
         MissedWish missed;
     } cases[] = {
         { "corners meet corners", corners, "terms=1,unique,wrap,corners", MissedWish::None },
@@ -66,7 +66,7 @@ TEST(RequestCheck, EachWishIsMetOrMissedAsTheMinimumIs)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(missedWish(c.map, specOf(c.spec)), c.missed);
+        EXPECT_EQ(missedWish(c.map, requestOf(c.request)), c.missed);
     }
 }
 

@@ -1,4 +1,4 @@
-#include "ui/RandomSpecPanel.h"
+#include "ui/RandomRequestPanel.h"
 
 #include "map/MapShape.h"
 
@@ -36,7 +36,7 @@ QString fieldName(const QLabel* label)
 
 } // namespace
 
-RandomSpecPanel::RandomSpecPanel(QWidget* parent)
+RandomRequestPanel::RandomRequestPanel(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("RandomPanel"));
@@ -84,7 +84,7 @@ RandomSpecPanel::RandomSpecPanel(QWidget* parent)
         QStringLiteral("Если считать «*» нулями (в КНФ — единицами), минимальная форма дороже"));
 
     Tries = new QSpinBox(this);
-    Tries->setRange(1, RandomSpec::kMaxTries);
+    Tries->setRange(1, RandomRequest::kMaxTries);
     addRow("TriesLabel", 266, QStringLiteral("Попыток поиска, не более:"),
         QStringLiteral("Сколько случайных функций проверить, прежде чем сказать, что такой не нашлось"), Tries);
     m_seed = new QLineEdit(this);
@@ -92,10 +92,11 @@ RandomSpecPanel::RandomSpecPanel(QWidget* parent)
     addRow("SeedLabel", 294, QStringLiteral("Начальное число:"),
         QStringLiteral("Одно и то же число с теми же условиями даёт ту же карту; пусто — каждый раз новое"), m_seed);
 
-    SetSpec(RandomSpec {});
+    SetRequest(RandomRequest {});
 }
 
-QLabel* RandomSpecPanel::addRow(const char* name, int top, const QString& caption, const QString& hint, QWidget* field)
+QLabel* RandomRequestPanel::addRow(
+    const char* name, int top, const QString& caption, const QString& hint, QWidget* field)
 {
     auto* label = new QLabel(caption, this);
     label->setObjectName(QString::fromLatin1(name));
@@ -109,7 +110,7 @@ QLabel* RandomSpecPanel::addRow(const char* name, int top, const QString& captio
     return label;
 }
 
-QCheckBox* RandomSpecPanel::addWish(const char* name, int top, const QString& caption, const QString& hint)
+QCheckBox* RandomRequestPanel::addWish(const char* name, int top, const QString& caption, const QString& hint)
 {
     auto* box = new QCheckBox(caption, this);
     box->setObjectName(QString::fromLatin1(name));
@@ -118,11 +119,11 @@ QCheckBox* RandomSpecPanel::addWish(const char* name, int top, const QString& ca
     return box;
 }
 
-Result<RandomSpec> RandomSpecPanel::Spec() const
+Result<RandomRequest> RandomRequestPanel::Request() const
 {
-    RandomSpec spec;
-    spec.variables = Variables->value();
-    spec.tries = Tries->value();
+    RandomRequest request;
+    request.variables = Variables->value();
+    request.tries = Tries->value();
     m_refused = nullptr;
     const std::vector<std::pair<QLineEdit*, const char*>> fields
         = { { Ones, "ones" }, { DontCares, "dc" }, { Terms, "terms" }, { m_seed, "seed" } };
@@ -131,47 +132,47 @@ Result<RandomSpec> RandomSpecPanel::Spec() const
         if (text.isEmpty() && (field == Terms || field == m_seed))
             continue; // any number of terms; a new seed
         const std::string value = text.toStdString();
-        if (const Status read = readRandomSpecItem(spec, item, value); !read) {
+        if (const Status read = readRandomRequestItem(request, item, value); !read) {
             m_refused = field;
             const auto* label = qobject_cast<const QLabel*>(field->property("fieldLabel").value<QObject*>());
             return Error { fieldName(label).toStdString() + ": " + read.error() };
         }
     }
-    if (const Status fits = checkRandomSpec(spec); !fits) {
+    if (const Status fits = checkRandomRequest(request); !fits) {
         m_refused = Ones;
         return fits.failure();
     }
     if (OneCover->isChecked())
-        spec.covers = CoverCount::Unique;
+        request.covers = CoverCount::Unique;
     if (SeveralCovers->isChecked())
-        spec.covers = CoverCount::Several;
-    spec.wrap = Wrap->isChecked();
-    spec.corners = Corners->isChecked();
-    spec.cyclic = Cyclic->isChecked();
-    spec.dontCaresMatter = DontCaresMatter->isChecked();
-    return spec;
+        request.covers = CoverCount::Several;
+    request.wrap = Wrap->isChecked();
+    request.corners = Corners->isChecked();
+    request.cyclic = Cyclic->isChecked();
+    request.dontCaresMatter = DontCaresMatter->isChecked();
+    return request;
 }
 
-void RandomSpecPanel::SetSpec(const RandomSpec& spec)
+void RandomRequestPanel::SetRequest(const RandomRequest& request)
 {
     const auto share
         = [](const CellShare& s) { return QString::number(s.value) + (s.percent ? QStringLiteral("%") : QString()); };
-    Variables->setValue(spec.variables);
-    Ones->setText(share(spec.ones));
-    DontCares->setText(share(spec.dontCares));
-    Terms->setText(!spec.terms ? QString()
-            : spec.terms->least == spec.terms->most
-            ? QString::number(spec.terms->least)
-            : QStringLiteral("%1-%2").arg(spec.terms->least).arg(spec.terms->most));
-    AnyCovers->setChecked(spec.covers == CoverCount::Any);
-    OneCover->setChecked(spec.covers == CoverCount::Unique);
-    SeveralCovers->setChecked(spec.covers == CoverCount::Several);
-    Wrap->setChecked(spec.wrap);
-    Corners->setChecked(spec.corners);
-    Cyclic->setChecked(spec.cyclic);
-    DontCaresMatter->setChecked(spec.dontCaresMatter);
-    Tries->setValue(spec.tries);
-    m_seed->setText(spec.seed ? QString::number(*spec.seed) : QString());
+    Variables->setValue(request.variables);
+    Ones->setText(share(request.ones));
+    DontCares->setText(share(request.dontCares));
+    Terms->setText(!request.terms ? QString()
+            : request.terms->least == request.terms->most
+            ? QString::number(request.terms->least)
+            : QStringLiteral("%1-%2").arg(request.terms->least).arg(request.terms->most));
+    AnyCovers->setChecked(request.covers == CoverCount::Any);
+    OneCover->setChecked(request.covers == CoverCount::Unique);
+    SeveralCovers->setChecked(request.covers == CoverCount::Several);
+    Wrap->setChecked(request.wrap);
+    Corners->setChecked(request.corners);
+    Cyclic->setChecked(request.cyclic);
+    DontCaresMatter->setChecked(request.dontCaresMatter);
+    Tries->setValue(request.tries);
+    m_seed->setText(request.seed ? QString::number(*request.seed) : QString());
 }
 
 } // namespace tessel::ui

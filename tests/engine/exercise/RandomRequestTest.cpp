@@ -1,38 +1,38 @@
 // The text of a request for a random function: every item read into its field, the text written back so that it
 // reads as the same request, and every wrong item refused with a message that names it.
-#include "engine/exercise/RandomSpec.h"
+#include "engine/exercise/RandomRequest.h"
 
 #include <gtest/gtest.h>
 
 namespace tessel::testing {
 namespace {
 
-TEST(RandomSpec, EveryItemReadsIntoItsField)
+TEST(RandomRequest, EveryItemReadsIntoItsField)
 {
-    const Result<RandomSpec> spec = parseRandomSpec(
+    const Result<RandomRequest> request = parseRandomRequest(
         " vars=6 , ones=25%, DC=3,terms=2-5,multiple,wrap,corners,cyclic,dcmatter,tries=50,seed=18446744073709551615");
-    ASSERT_TRUE(spec) << spec.error();
-    EXPECT_EQ(spec->variables, 6);
-    EXPECT_EQ(spec->ones, (CellShare { 25, true }));
-    EXPECT_EQ(spec->oneCount(), 16);
-    EXPECT_EQ(spec->dontCares, (CellShare { 3, false }));
-    EXPECT_EQ(spec->dontCareCount(), 3);
-    EXPECT_EQ(spec->terms, (TermRange { 2, 5 }));
-    EXPECT_EQ(spec->covers, CoverCount::Several);
-    EXPECT_TRUE(spec->wrap && spec->corners && spec->cyclic && spec->dontCaresMatter);
-    EXPECT_EQ(spec->tries, 50);
-    EXPECT_EQ(spec->seed, 18446744073709551615ULL);
+    ASSERT_TRUE(request) << request.error();
+    EXPECT_EQ(request->variables, 6);
+    EXPECT_EQ(request->ones, (CellShare { 25, true }));
+    EXPECT_EQ(request->oneCount(), 16);
+    EXPECT_EQ(request->dontCares, (CellShare { 3, false }));
+    EXPECT_EQ(request->dontCareCount(), 3);
+    EXPECT_EQ(request->terms, (TermRange { 2, 5 }));
+    EXPECT_EQ(request->covers, CoverCount::Several);
+    EXPECT_TRUE(request->wrap && request->corners && request->cyclic && request->dontCaresMatter);
+    EXPECT_EQ(request->tries, 50);
+    EXPECT_EQ(request->seed, 18446744073709551615ULL);
 }
 
-TEST(RandomSpec, NothingAsksForTheDefaults)
+TEST(RandomRequest, NothingAsksForTheDefaults)
 {
-    const Result<RandomSpec> spec = parseRandomSpec("");
-    ASSERT_TRUE(spec);
-    EXPECT_EQ(*spec, RandomSpec {});
-    EXPECT_EQ(randomSpecText(*spec), "vars=4,ones=50%,dc=0%");
+    const Result<RandomRequest> request = parseRandomRequest("");
+    ASSERT_TRUE(request);
+    EXPECT_EQ(*request, RandomRequest {});
+    EXPECT_EQ(randomRequestText(*request), "vars=4,ones=50%,dc=0%");
 }
 
-TEST(RandomSpec, AShareIsRoundedToTheNearestCount)
+TEST(RandomRequest, AShareIsRoundedToTheNearestCount)
 {
     // 40% of 16 cells is 6.4, 10% is 1.6; 37% of 8 is 2.96, 25% is 2.
     const struct {
@@ -42,14 +42,14 @@ TEST(RandomSpec, AShareIsRoundedToTheNearestCount)
     } cases[] = { { "vars=4,ones=40%,dc=10%", 6, 2 }, { "vars=3,ones=37%,dc=25%", 3, 2 }, { "vars=8,ones=0%", 0, 0 } };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        const Result<RandomSpec> spec = parseRandomSpec(c.text);
-        ASSERT_TRUE(spec) << spec.error();
-        EXPECT_EQ(spec->oneCount(), c.ones);
-        EXPECT_EQ(spec->dontCareCount(), c.dontCares);
+        const Result<RandomRequest> request = parseRandomRequest(c.text);
+        ASSERT_TRUE(request) << request.error();
+        EXPECT_EQ(request->oneCount(), c.ones);
+        EXPECT_EQ(request->dontCareCount(), c.dontCares);
     }
 }
 
-TEST(RandomSpec, TheTextWrittenReadsBackAsTheSameRequest)
+TEST(RandomRequest, TheTextWrittenReadsBackAsTheSameRequest)
 {
     const std::string_view texts[] = {
         "vars=4,ones=40%,dc=10%,terms=3-4,unique,seed=7",
@@ -58,14 +58,14 @@ TEST(RandomSpec, TheTextWrittenReadsBackAsTheSameRequest)
     };
     for (const std::string_view text : texts) {
         SCOPED_TRACE(text);
-        const Result<RandomSpec> spec = parseRandomSpec(text);
-        ASSERT_TRUE(spec) << spec.error();
-        EXPECT_EQ(randomSpecText(*spec), text);
-        EXPECT_EQ(*parseRandomSpec(randomSpecText(*spec)), *spec);
+        const Result<RandomRequest> request = parseRandomRequest(text);
+        ASSERT_TRUE(request) << request.error();
+        EXPECT_EQ(randomRequestText(*request), text);
+        EXPECT_EQ(*parseRandomRequest(randomRequestText(*request)), *request);
     }
     // Items in another order, other letter case and blanks read as the same request, written in one order.
-    EXPECT_EQ(
-        randomSpecText(*parseRandomSpec("seed=7, Unique ,terms=4,dc=1")), "vars=4,ones=50%,dc=1,terms=4,unique,seed=7");
+    EXPECT_EQ(randomRequestText(*parseRandomRequest("seed=7, Unique ,terms=4,dc=1")),
+        "vars=4,ones=50%,dc=1,terms=4,unique,seed=7");
 }
 
 struct RefusedCase {
@@ -99,16 +99,16 @@ const RefusedCase kRefused[] = {
     { "TooManyTries", "tries=100001", "\"tries\" takes 1 to 100000 tries, not \"100001\"" },
 };
 
-class RandomSpecRefused : public ::testing::TestWithParam<RefusedCase> { };
+class RandomRequestRefused : public ::testing::TestWithParam<RefusedCase> { };
 
-TEST_P(RandomSpecRefused, NamesTheItem)
+TEST_P(RandomRequestRefused, NamesTheItem)
 {
-    const Result<RandomSpec> spec = parseRandomSpec(GetParam().text);
-    ASSERT_FALSE(spec);
-    EXPECT_EQ(spec.error(), GetParam().error);
+    const Result<RandomRequest> request = parseRandomRequest(GetParam().text);
+    ASSERT_FALSE(request);
+    EXPECT_EQ(request.error(), GetParam().error);
 }
 
-INSTANTIATE_TEST_SUITE_P(Items, RandomSpecRefused, ::testing::ValuesIn(kRefused),
+INSTANTIATE_TEST_SUITE_P(Items, RandomRequestRefused, ::testing::ValuesIn(kRefused),
     [](const ::testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -4,7 +4,7 @@
 // fields hold the user's values and carry no component names: a language file changes their captions, never them.
 #pragma once
 
-#include "engine/exercise/RandomSpec.h"
+#include "engine/exercise/RandomRequest.h"
 #include "map/Result.h"
 
 #include <QWidget>
@@ -18,21 +18,21 @@ class QSpinBox;
 
 namespace tessel::ui {
 
-class RandomSpecPanel : public QWidget {
+class RandomRequestPanel : public QWidget {
     Q_OBJECT
 public:
     /// The panel's height at its fixed width.
     static constexpr int kHeight = 324;
     static constexpr int kWidth = 420;
 
-    explicit RandomSpecPanel(QWidget* parent);
+    explicit RandomRequestPanel(QWidget* parent);
 
     /// The request the fields ask for, its seed the one of the seed field (none when the field is empty); the
     /// reason, beginning with the caption of the first field refused, when one is.
-    Result<RandomSpec> Spec() const;
-    /// Puts \a spec into the fields; its seed goes into the seed field, or the field is emptied.
-    void SetSpec(const RandomSpec& spec);
-    /// The field that the last refusal of Spec named, to put the focus there.
+    Result<RandomRequest> Request() const;
+    /// Puts \a request into the fields; its seed goes into the seed field, or the field is emptied.
+    void SetRequest(const RandomRequest& request);
+    /// The field that the last refusal of Request named, to put the focus there.
     QWidget* RefusedField() const { return m_refused; }
     QLineEdit* SeedField() const { return m_seed; }
 

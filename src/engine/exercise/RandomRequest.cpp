@@ -1,4 +1,4 @@
-#include "engine/exercise/RandomSpec.h"
+#include "engine/exercise/RandomRequest.h"
 
 #include "map/MapShape.h"
 #include "map/Utf8Text.h"
@@ -28,7 +28,7 @@ std::optional<std::uint64_t> wholeNumber(std::string_view text, std::uint64_t mo
     return value;
 }
 
-using ItemReader = Status (*)(RandomSpec& spec, std::string_view name, std::string_view value);
+using ItemReader = Status (*)(RandomRequest& request, std::string_view name, std::string_view value);
 
 Error wrongValue(std::string_view name, std::string_view value, std::string_view wanted)
 {
@@ -36,12 +36,12 @@ Error wrongValue(std::string_view name, std::string_view value, std::string_view
         + "\"" };
 }
 
-Status readVariables(RandomSpec& spec, std::string_view name, std::string_view value)
+Status readVariables(RandomRequest& request, std::string_view name, std::string_view value)
 {
     const std::optional<std::uint64_t> n = wholeNumber(value, MapShape::kMaxVariables);
     if (!n || !MapShape::isValidCount(static_cast<int>(*n)))
         return wrongValue(name, value, "2 to 8 variables");
-    spec.variables = static_cast<int>(*n);
+    request.variables = static_cast<int>(*n);
     return {};
 }
 
@@ -56,17 +56,17 @@ Status readShare(CellShare& share, std::string_view name, std::string_view value
     return {};
 }
 
-Status readOnes(RandomSpec& spec, std::string_view name, std::string_view value)
+Status readOnes(RandomRequest& request, std::string_view name, std::string_view value)
 {
-    return readShare(spec.ones, name, value);
+    return readShare(request.ones, name, value);
 }
 
-Status readDontCares(RandomSpec& spec, std::string_view name, std::string_view value)
+Status readDontCares(RandomRequest& request, std::string_view name, std::string_view value)
 {
-    return readShare(spec.dontCares, name, value);
+    return readShare(request.dontCares, name, value);
 }
 
-Status readTerms(RandomSpec& spec, std::string_view name, std::string_view value)
+Status readTerms(RandomRequest& request, std::string_view name, std::string_view value)
 {
     const std::size_t dash = value.find('-');
     const std::optional<std::uint64_t> least = wholeNumber(withoutBlanksAround(value.substr(0, dash)), 256);
@@ -74,25 +74,25 @@ Status readTerms(RandomSpec& spec, std::string_view name, std::string_view value
         = dash == std::string_view::npos ? least : wholeNumber(withoutBlanksAround(value.substr(dash + 1)), 256);
     if (!least || !most || *least > *most)
         return wrongValue(name, value, "a number of terms or a range such as 3-4");
-    spec.terms = TermRange { static_cast<int>(*least), static_cast<int>(*most) };
+    request.terms = TermRange { static_cast<int>(*least), static_cast<int>(*most) };
     return {};
 }
 
-Status readSeed(RandomSpec& spec, std::string_view name, std::string_view value)
+Status readSeed(RandomRequest& request, std::string_view name, std::string_view value)
 {
     const std::optional<std::uint64_t> seed = wholeNumber(value, UINT64_MAX);
     if (!seed)
         return wrongValue(name, value, "a whole number from 0 to 18446744073709551615");
-    spec.seed = *seed;
+    request.seed = *seed;
     return {};
 }
 
-Status readTries(RandomSpec& spec, std::string_view name, std::string_view value)
+Status readTries(RandomRequest& request, std::string_view name, std::string_view value)
 {
-    const std::optional<std::uint64_t> tries = wholeNumber(value, RandomSpec::kMaxTries);
+    const std::optional<std::uint64_t> tries = wholeNumber(value, RandomRequest::kMaxTries);
     if (!tries || *tries == 0)
-        return wrongValue(name, value, "1 to " + std::to_string(RandomSpec::kMaxTries) + " tries");
-    spec.tries = static_cast<int>(*tries);
+        return wrongValue(name, value, "1 to " + std::to_string(RandomRequest::kMaxTries) + " tries");
+    request.tries = static_cast<int>(*tries);
     return {};
 }
 
@@ -100,7 +100,7 @@ struct Item {
     std::string_view name;
     bool takesValue;
     ItemReader read; ///< for an item with a value
-    bool RandomSpec::*flag; ///< for an item without one
+    bool RandomRequest::*flag; ///< for an item without one
     CoverCount covers = CoverCount::Any; ///< for "unique" and "multiple"
 };
 
@@ -113,10 +113,10 @@ const std::vector<Item>& items()
         { "terms", true, &readTerms, nullptr },
         { "unique", false, nullptr, nullptr, CoverCount::Unique },
         { "multiple", false, nullptr, nullptr, CoverCount::Several },
-        { "wrap", false, nullptr, &RandomSpec::wrap },
-        { "corners", false, nullptr, &RandomSpec::corners },
-        { "cyclic", false, nullptr, &RandomSpec::cyclic },
-        { "dcmatter", false, nullptr, &RandomSpec::dontCaresMatter },
+        { "wrap", false, nullptr, &RandomRequest::wrap },
+        { "corners", false, nullptr, &RandomRequest::corners },
+        { "cyclic", false, nullptr, &RandomRequest::cyclic },
+        { "dcmatter", false, nullptr, &RandomRequest::dontCaresMatter },
         { "tries", true, &readTries, nullptr },
         { "seed", true, &readSeed, nullptr },
     };
@@ -124,13 +124,13 @@ const std::vector<Item>& items()
 }
 
 /// One item of a request's text: its name and, after "=", its value.
-Status readItem(RandomSpec& spec, std::string_view item)
+Status readItem(RandomRequest& request, std::string_view item)
 {
     const std::size_t equals = item.find('=');
     const std::string name = asciiLower(withoutBlanksAround(item.substr(0, equals)));
     if (equals == std::string_view::npos)
-        return readRandomSpecItem(spec, name, std::nullopt);
-    return readRandomSpecItem(spec, name, withoutBlanksAround(item.substr(equals + 1)));
+        return readRandomRequestItem(request, name, std::nullopt);
+    return readRandomRequestItem(request, name, withoutBlanksAround(item.substr(equals + 1)));
 }
 
 std::string shareText(const CellShare& share)
@@ -140,51 +140,52 @@ std::string shareText(const CellShare& share)
 
 } // namespace
 
-Status readRandomSpecItem(RandomSpec& spec, std::string_view name, std::optional<std::string_view> value)
+Status readRandomRequestItem(RandomRequest& request, std::string_view name, std::optional<std::string_view> value)
 {
     const auto found
         = std::find_if(items().begin(), items().end(), [&](const Item& known) { return known.name == name; });
     if (found == items().end())
-        return Error { "unknown item \"" + std::string(name) + "\" (the items are " + randomSpecItems() + ")" };
+        return Error { "unknown item \"" + std::string(name) + "\" (the items are " + randomRequestItems() + ")" };
     if (!found->takesValue) {
         if (value)
             return Error { "\"" + std::string(name) + "\" takes no value" };
         if (found->flag)
-            spec.*(found->flag) = true;
-        else if (spec.covers != CoverCount::Any && spec.covers != found->covers)
+            request.*(found->flag) = true;
+        else if (request.covers != CoverCount::Any && request.covers != found->covers)
             return Error { "\"unique\" and \"multiple\" exclude each other" };
         else
-            spec.covers = found->covers;
+            request.covers = found->covers;
         return {};
     }
     if (!value)
         return Error { "\"" + std::string(name) + "\" needs a value (" + std::string(name) + "=...)" };
-    return found->read(spec, name, *value);
+    return found->read(request, name, *value);
 }
 
-Status checkRandomSpec(const RandomSpec& spec)
+Status checkRandomRequest(const RandomRequest& request)
 {
-    const int cells = spec.cellCount();
-    const std::string map = "a map of " + std::to_string(spec.variables) + " variables";
-    const int ones = spec.oneCount();
-    const int dontCares = spec.dontCareCount();
-    if (!spec.ones.percent && ones > cells)
-        return Error { "\"ones=" + shareText(spec.ones) + "\" asks for more cells than the " + std::to_string(cells)
+    const int cells = request.cellCount();
+    const std::string map = "a map of " + std::to_string(request.variables) + " variables";
+    const int ones = request.oneCount();
+    const int dontCares = request.dontCareCount();
+    if (!request.ones.percent && ones > cells)
+        return Error { "\"ones=" + shareText(request.ones) + "\" asks for more cells than the " + std::to_string(cells)
             + " of " + map };
-    if (!spec.dontCares.percent && dontCares > cells)
-        return Error { "\"dc=" + shareText(spec.dontCares) + "\" asks for more cells than the " + std::to_string(cells)
-            + " of " + map };
+    if (!request.dontCares.percent && dontCares > cells)
+        return Error { "\"dc=" + shareText(request.dontCares) + "\" asks for more cells than the "
+            + std::to_string(cells) + " of " + map };
     if (ones + dontCares > cells)
-        return Error { "\"ones=" + shareText(spec.ones) + "\" and \"dc=" + shareText(spec.dontCares) + "\" ask for "
-            + std::to_string(ones + dontCares) + " cells, more than the " + std::to_string(cells) + " of " + map };
+        return Error { "\"ones=" + shareText(request.ones) + "\" and \"dc=" + shareText(request.dontCares)
+            + "\" ask for " + std::to_string(ones + dontCares) + " cells, more than the " + std::to_string(cells)
+            + " of " + map };
     return {};
 }
 
-Result<RandomSpec> parseRandomSpec(std::string_view text)
+Result<RandomRequest> parseRandomRequest(std::string_view text)
 {
-    RandomSpec spec;
+    RandomRequest request;
     if (withoutBlanksAround(text).empty())
-        return spec;
+        return request;
     std::set<std::string> seen;
     for (std::size_t start = 0;;) {
         const std::size_t comma = text.find(',', start);
@@ -194,42 +195,42 @@ Result<RandomSpec> parseRandomSpec(std::string_view text)
         const std::string name = asciiLower(withoutBlanksAround(item.substr(0, item.find('='))));
         if (!seen.insert(name).second)
             return Error { "\"" + name + "\" is given twice" };
-        if (const Status read = readItem(spec, item); !read)
+        if (const Status read = readItem(request, item); !read)
             return read.failure();
         if (comma == std::string_view::npos)
             break;
         start = comma + 1;
     }
-    if (const Status fits = checkRandomSpec(spec); !fits)
+    if (const Status fits = checkRandomRequest(request); !fits)
         return fits.failure();
-    return spec;
+    return request;
 }
 
-std::string randomSpecText(const RandomSpec& spec)
+std::string randomRequestText(const RandomRequest& request)
 {
-    std::string text = "vars=" + std::to_string(spec.variables) + ",ones=" + shareText(spec.ones)
-        + ",dc=" + shareText(spec.dontCares);
-    if (spec.terms) {
-        text += ",terms=" + std::to_string(spec.terms->least);
-        if (spec.terms->most != spec.terms->least)
-            text += "-" + std::to_string(spec.terms->most);
+    std::string text = "vars=" + std::to_string(request.variables) + ",ones=" + shareText(request.ones)
+        + ",dc=" + shareText(request.dontCares);
+    if (request.terms) {
+        text += ",terms=" + std::to_string(request.terms->least);
+        if (request.terms->most != request.terms->least)
+            text += "-" + std::to_string(request.terms->most);
     }
-    if (spec.covers == CoverCount::Unique)
+    if (request.covers == CoverCount::Unique)
         text += ",unique";
-    if (spec.covers == CoverCount::Several)
+    if (request.covers == CoverCount::Several)
         text += ",multiple";
     for (const Item& item : items()) {
-        if (item.flag && spec.*(item.flag))
+        if (item.flag && request.*(item.flag))
             text += "," + std::string(item.name);
     }
-    if (spec.tries != RandomSpec::kDefaultTries)
-        text += ",tries=" + std::to_string(spec.tries);
-    if (spec.seed)
-        text += ",seed=" + std::to_string(*spec.seed);
+    if (request.tries != RandomRequest::kDefaultTries)
+        text += ",tries=" + std::to_string(request.tries);
+    if (request.seed)
+        text += ",seed=" + std::to_string(*request.seed);
     return text;
 }
 
-std::string randomSpecItems()
+std::string randomRequestItems()
 {
     std::string names;
     for (const Item& item : items())

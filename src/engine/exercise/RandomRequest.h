@@ -42,7 +42,7 @@ struct TermRange {
 /// Seeds chosen for a request that names none lie below this: short enough to read out and to type again.
 inline constexpr std::uint64_t kFreshSeedLimit = 1000000;
 
-struct RandomSpec {
+struct RandomRequest {
     /// Tries of the search for one function when the request does not say.
     static constexpr int kDefaultTries = 2000;
     static constexpr int kMaxTries = 100000;
@@ -63,27 +63,27 @@ struct RandomSpec {
     int oneCount() const { return ones.countOf(cellCount()); }
     int dontCareCount() const { return dontCares.countOf(cellCount()); }
 
-    friend bool operator==(const RandomSpec&, const RandomSpec&) = default;
+    friend bool operator==(const RandomRequest&, const RandomRequest&) = default;
 };
 
 /// The request written as \a text: items joined by ",", each "name=value" or a name alone, in any order, blanks
 /// around them ignored, names in either letter case. An empty text asks for the defaults. Refused, with the reason
 /// naming the item, when an item is unknown, given twice, has a wrong value, or the shares do not fit the map.
-Result<RandomSpec> parseRandomSpec(std::string_view text);
+Result<RandomRequest> parseRandomRequest(std::string_view text);
 
 /// Reads the item called \a name, with \a value for an item that takes one (none for a wish alone, such as
-/// "unique"), into \a spec, as parseRandomSpec reads an item; the value is taken whole, commas and all. The reason,
-/// naming the item, when it is refused. Whether the shares fit the map is checkRandomSpec's question.
-Status readRandomSpecItem(RandomSpec& spec, std::string_view name, std::optional<std::string_view> value);
+/// "unique"), into \a request, as parseRandomRequest reads an item; the value is taken whole, commas and all. The
+/// reason, naming the item, when it is refused. Whether the shares fit the map is checkRandomRequest's question.
+Status readRandomRequestItem(RandomRequest& request, std::string_view name, std::optional<std::string_view> value);
 
-/// Whether the shares of cells of \a spec fit its map; the reason, naming them, when they do not.
-Status checkRandomSpec(const RandomSpec& spec);
+/// Whether the shares of cells of \a request fit its map; the reason, naming them, when they do not.
+Status checkRandomRequest(const RandomRequest& request);
 
-/// \a spec as the items parseRandomSpec reads back to it: vars, ones and dc always, then the terms, the wishes
+/// \a request as the items parseRandomRequest reads back to it: vars, ones and dc always, then the terms, the wishes
 /// for the minimum, tries when not the default, and the seed when there is one.
-std::string randomSpecText(const RandomSpec& spec);
+std::string randomRequestText(const RandomRequest& request);
 
 /// The names of the items, for a message: "vars, ones, dc, ...".
-std::string randomSpecItems();
+std::string randomRequestItems();
 
 } // namespace tessel
