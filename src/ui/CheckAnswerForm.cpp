@@ -2,16 +2,13 @@
 
 #include "input/AnswerReader.h"
 #include "ui/ExpressionErrorTexts.h"
-#include "ui/InputExpression.h"
 #include "ui/InputForm.h"
-#include "ui/InputFormula.h"
 #include "ui/TextHolder.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -23,10 +20,7 @@ TCheckAnswerForm::TCheckAnswerForm(AppContext& context, QWidget* parent)
     , m_context(context)
 {
     setObjectName(QStringLiteral("CheckAnswerForm"));
-    // The title is a component of its own, so that a language file translates it.
-    QAction* title = textHolder(this, "TitleText", QStringLiteral("Проверка ответа"));
-    setWindowTitle(title->text());
-    connect(title, &QAction::changed, this, [this, title] { setWindowTitle(title->text()); });
+    translatableTitle(this, QStringLiteral("Проверка ответа"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
     m_errorTexts = std::make_unique<ExpressionErrorTexts>(*this);
     createControls();
@@ -104,11 +98,7 @@ void TCheckAnswerForm::BitBtn1Click()
     const FormulaForm form = Method() == gmKNF ? FormulaForm::Knf : FormulaForm::Dnf;
     const AnswerReading reading = readAnswer(text.toStdString(), form, m_names);
     if (reading.error) {
-        if (m_context.messages)
-            m_context.messages->showMessage(
-                MessageKind::Error, m_errorTexts->Text(*reading.error).toStdString(), MessageButtons::Ok);
-        ComboBox1->setFocus();
-        ComboBox1->lineEdit()->setCursorPosition(codePointIndex(text, reading.error->position));
+        m_errorTexts->ShowAt(*ComboBox1, text, *reading.error, m_context.messages);
         return;
     }
     addToHistory(ComboBox1, text);

@@ -3,6 +3,8 @@
 #include "ui/TextHolder.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QWidget>
 
 namespace tessel::ui {
@@ -59,6 +61,27 @@ QString ExpressionErrorTexts::Text(const ExpressionError& error) const
         return filled;
     }
     return {};
+}
+
+void ExpressionErrorTexts::ShowAt(
+    QComboBox& field, const QString& text, const ExpressionError& error, MessagePort* messages) const
+{
+    if (messages)
+        messages->showMessage(MessageKind::Error, Text(error).toStdString(), MessageButtons::Ok);
+    field.setFocus();
+    field.lineEdit()->setCursorPosition(codePointIndex(text, error.position));
+}
+
+int codePointIndex(const QString& text, int position)
+{
+    int counted = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isLowSurrogate())
+            continue;
+        if (++counted == position)
+            return static_cast<int>(i);
+    }
+    return static_cast<int>(text.size());
 }
 
 } // namespace tessel::ui

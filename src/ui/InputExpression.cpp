@@ -8,22 +8,9 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 
 namespace tessel::ui {
-
-int codePointIndex(const QString& text, int position)
-{
-    int counted = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i].isLowSurrogate())
-            continue;
-        if (++counted == position)
-            return static_cast<int>(i);
-    }
-    return static_cast<int>(text.size());
-}
 
 TInputExpression::TInputExpression(AppContext& context, QWidget* parent)
     : QDialog(parent)
@@ -31,9 +18,7 @@ TInputExpression::TInputExpression(AppContext& context, QWidget* parent)
     , m_context(context)
 {
     setObjectName(QStringLiteral("InputExpression"));
-    QAction* title = textHolder(this, "TitleText", QStringLiteral("Ввод выражения"));
-    setWindowTitle(title->text());
-    connect(title, &QAction::changed, this, [this, title] { setWindowTitle(title->text()); });
+    translatableTitle(this, QStringLiteral("Ввод выражения"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
     m_errorTexts = std::make_unique<ExpressionErrorTexts>(*this);
     createControls();
@@ -96,11 +81,7 @@ void TInputExpression::BitBtn1Click()
     const QString text = ExpressionText();
     const ExpressionReading reading = readExpression(text.toStdString(), m_names);
     if (reading.error) {
-        if (m_context.messages)
-            m_context.messages->showMessage(
-                MessageKind::Error, ErrorText(*reading.error).toStdString(), MessageButtons::Ok);
-        ComboBox1->setFocus();
-        ComboBox1->lineEdit()->setCursorPosition(codePointIndex(text, reading.error->position));
+        m_errorTexts->ShowAt(*ComboBox1, text, *reading.error, m_context.messages);
         return;
     }
     addToHistory(ComboBox1, text);

@@ -54,8 +54,4 @@ private:
     std::unique_ptr<ExpressionErrorTexts> m_errorTexts;
 };
 
-/// Where the character that the reader counts as \a position (from 1, in code points, blanks included) stands in
-/// the text as typed, in the text's own units; the end of the text when the position lies past the last character.
-int codePointIndex(const QString& text, int position);
-
 } // namespace tessel::ui

@@ -29,9 +29,7 @@ RandomSearchDialog::RandomSearchDialog(
     , m_choices(choices)
 {
     setObjectName(QString::fromLatin1(name));
-    QAction* titleText = textHolder(this, "TitleText", title);
-    setWindowTitle(titleText->text());
-    connect(titleText, &QAction::changed, this, [this, titleText] { setWindowTitle(titleText->text()); });
+    translatableTitle(this, title);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
     textHolder(this, "SumOfProductsText", QStringLiteral("Минимальная форма — ДНФ, как выбрано в установках."));
     textHolder(this, "ProductOfSumsText", QStringLiteral("Минимальная форма — КНФ, как выбрано в установках."));

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QObject>
 #include <QString>
+#include <QWidget>
 
 namespace tessel::ui {
 
@@ -16,6 +17,15 @@ inline QAction* textHolder(QObject* owner, const char* name, const QString& text
     auto* holder = new QAction(text, owner);
     holder->setObjectName(QString::fromLatin1(name));
     return holder;
+}
+
+/// The title of \a window as a component of its own ("TitleText"), so that a language file translates it; the
+/// window follows the holder's text as it changes.
+inline void translatableTitle(QWidget* window, const QString& text)
+{
+    QAction* title = textHolder(window, "TitleText", text);
+    window->setWindowTitle(title->text());
+    QObject::connect(title, &QAction::changed, window, [window, title] { window->setWindowTitle(title->text()); });
 }
 
 } // namespace tessel::ui
