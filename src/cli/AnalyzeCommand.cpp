@@ -67,33 +67,31 @@ int printAllCovers(CliSession& session, int limit)
 
 int runAnalyze(const ParsedArguments& arguments, CliSession& session)
 {
-    const MapSourceResult source = mapSourceFrom(arguments);
-    if (!source)
-        return session.usageError(source.error());
-    const Result<TGlueMethod> method = methodFrom(arguments);
-    if (!method)
-        return session.usageError(method.error());
     const bool exact = arguments.has(kExact);
-    const std::optional<int> limit = coverLimit(arguments);
-    if ((arguments.has(kAll) || arguments.has(kLimit)) && !exact)
-        return session.usageError("--all and --limit go with --exact");
-    if (arguments.has(kLimit) && !arguments.has(kAll))
-        return session.usageError("--limit goes with --all");
-    if (!limit)
-        return session.usageError(
-            "--limit takes a number of covers from 1 on, not " + quotedForDisplay(*arguments.option(kLimit)));
-    if (arguments.has(kAll) && arguments.has(kFormula))
-        return session.usageError("--all prints result lines, not a formula");
-    // Result lines stay as they are: a notation writes only the whole formula.
-    if (arguments.has(kNotationOption) && !arguments.has(kFormula))
-        return session.usageError("--notation goes with --formula");
-    const Result<FormulaNotation> notation = notationFrom(arguments);
-    if (!notation)
-        return session.usageError(notation.error());
-    if (const int loaded = (*source)->load(session); loaded != kExitSuccess)
+    std::optional<int> limit;
+    FormulaNotation notation = FormulaNotation::System;
+    const auto wrongOptions = [&]() -> std::optional<std::string> {
+        limit = coverLimit(arguments);
+        if ((arguments.has(kAll) || arguments.has(kLimit)) && !exact)
+            return "--all and --limit go with --exact";
+        if (arguments.has(kLimit) && !arguments.has(kAll))
+            return "--limit goes with --all";
+        if (!limit)
+            return "--limit takes a number of covers from 1 on, not " + quotedForDisplay(*arguments.option(kLimit));
+        if (arguments.has(kAll) && arguments.has(kFormula))
+            return "--all prints result lines, not a formula";
+        // Result lines stay as they are: a notation writes only the whole formula.
+        if (arguments.has(kNotationOption) && !arguments.has(kFormula))
+            return "--notation goes with --formula";
+        const Result<FormulaNotation> named = notationFrom(arguments);
+        if (!named)
+            return named.error();
+        notation = *named;
+        return std::nullopt;
+    };
+    if (const int loaded = loadMapWithMethod(arguments, session, wrongOptions); loaded != kExitSuccess)
         return loaded;
 
-    session.grid.GlueMethod = *method;
     session.grid.ExactMinimum = exact;
     if (arguments.has(kAll))
         return printAllCovers(session, *limit);
@@ -103,7 +101,7 @@ int runAnalyze(const ParsedArguments& arguments, CliSession& session)
     if (exact)
         reportExactSummary(report->summary, session.err);
     if (arguments.has(kNotationOption)) {
-        session.out << displayText(session.grid.ResultFormulaText(*notation)) << '\n';
+        session.out << displayText(session.grid.ResultFormulaText(notation)) << '\n';
     } else if (arguments.has(kFormula)) {
         session.out << displayText(report->formula) << '\n';
     } else {
