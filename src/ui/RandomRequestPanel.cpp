@@ -1,7 +1,9 @@
 #include "ui/RandomRequestPanel.h"
 
 #include "map/MapShape.h"
+#include "ui/TextHolder.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -34,6 +36,13 @@ QString fieldName(const QLabel* label)
     return caption;
 }
 
+/// The placeholder of \a field is the text of \a holder, and follows it when a language file changes it.
+void followPlaceholder(QLineEdit* field, const QAction* holder)
+{
+    field->setPlaceholderText(holder->text());
+    QObject::connect(holder, &QAction::changed, field, [field, holder] { field->setPlaceholderText(holder->text()); });
+}
+
 } // namespace
 
 RandomRequestPanel::RandomRequestPanel(QWidget* parent)
@@ -54,7 +63,7 @@ RandomRequestPanel::RandomRequestPanel(QWidget* parent)
         QStringLiteral("Безразличные клетки: доля карты в процентах или число клеток; остальные клетки — «0»"),
         DontCares);
     Terms = new QLineEdit(this);
-    Terms->setPlaceholderText(QStringLiteral("любое"));
+    followPlaceholder(Terms, textHolder(this, "AnyTermsText", QStringLiteral("любое")));
     addRow("TermsLabel", 88, QStringLiteral("Термов в минимуме:"),
         QStringLiteral("Число термов минимальной формы (3) или их пределы (3-4); пусто — любое"), Terms);
 
@@ -88,7 +97,7 @@ RandomRequestPanel::RandomRequestPanel(QWidget* parent)
     addRow("TriesLabel", 266, QStringLiteral("Попыток поиска, не более:"),
         QStringLiteral("Сколько случайных функций проверить, прежде чем сказать, что такой не нашлось"), Tries);
     m_seed = new QLineEdit(this);
-    m_seed->setPlaceholderText(QStringLiteral("новое"));
+    followPlaceholder(m_seed, textHolder(this, "NewSeedText", QStringLiteral("новое")));
     addRow("SeedLabel", 294, QStringLiteral("Начальное число:"),
         QStringLiteral("Одно и то же число с теми же условиями даёт ту же карту; пусто — каждый раз новое"), m_seed);
 

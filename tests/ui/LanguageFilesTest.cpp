@@ -207,6 +207,16 @@ void LanguageFilesTest::switchingToEnglishChangesEveryWindowAndBack()
     for (const char* window : { "Form1", "InputForm", "Options", "AboutBox", "InputFormula", "TruthTableForm",
              "PrimeChartForm", "CheckAnswerForm", "InputExpression", "RandomFunctionForm", "ExercisesForm" })
         QVERIFY2(changedPerWindow[QLatin1String(window)] > 0, window);
+    // What an empty field shows is a text of the language too.
+    for (const char* window : { "RandomFunctionForm", "ExercisesForm" }) {
+        QStringList placeholders;
+        for (const QLineEdit* field : windowNamed(app, QLatin1String(window))->findChildren<QLineEdit*>()) {
+            if (!field->placeholderText().isEmpty())
+                placeholders << field->placeholderText();
+        }
+        placeholders.sort();
+        QCOMPARE(placeholders, QStringList({ QStringLiteral("any"), QStringLiteral("new") }));
+    }
     // The user's data stays: names, variable count.
     QCOMPARE(app.Options().NameEdit(1)->text(), QStringLiteral("A"));
     QCOMPARE(app.Form1().MapGrid().VariableCount(), 6);
